@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+namespace korvane {
+
+// Places and sizes are in twips (1/1440 inch), relative to the control that holds the control.
+using Twips = std::int32_t;
+inline constexpr int TwipsPerPixel = 15;
+
+struct Rect {
+    Twips left = 0;
+    Twips top = 0;
+    Twips width = 0;
+    Twips height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+} // namespace korvane

@@ -1,0 +1,131 @@
+#pragma once
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/services.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+// Told about the life of windows, so a front end can draw them and a transcript can record them.
+class FormsObserver {
+public:
+    virtual ~FormsObserver() = default;
+    virtual void formLoaded(Form&) {}
+    virtual void formUnloaded(Form&) {}
+    virtual void formShown(Form&) {}
+    virtual void formHidden(Form&) {}
+    virtual void programEnded() {}
+};
+
+// The one running program: its forms, focus, services and the event boundary.
+class Runtime {
+public:
+    static Runtime& instance();
+
+    using FormFactory = std::function<std::unique_ptr<Form>()>;
+    void registerForm(const std::string& name, FormFactory factory);
+    bool isRegistered(const std::string& name) const;
+    std::vector<std::string> registeredForms() const;
+
+    // The form by name, loaded first when it is not loaded (its load handler runs then).
+    Form& form(const std::string& name);
+    // Whether the form is loaded; never loads it.
+    bool isLoaded(const std::string& name) const;
+    Form* loadedForm(const std::string& name) const;
+    // Loaded forms in the order they were loaded.
+    std::vector<Form*> loadedForms() const;
+    // Runs the form's unload handler and discards it (unless the handler cancels); a form that is not
+    // loaded is left alone. The form object itself lives on until the current event has ended.
+    void unload(const std::string& name);
+    // The rep closes the window with its close button.
+    void userClose(const std::string& name);
+
+    // The control that has the keyboard focus, and moving it (LostFocus then GotFocus).
+    Control* focused() const { return focused_; }
+    void focus(Control* control);
+    void leaveFocus(); // the focus leaves the focused control for no other
+    Form* activeForm() const { return activeForm_; }
+    void activate(Form* form);
+    void deactivate(Form* form);
+
+    // Ends the program at once: no unload handler runs, nothing after the call runs.
+    [[noreturn]] void end();
+    bool ended() const { return ended_; }
+
+    // The event boundary: every event from the rep enters here. A failure that no rule traps becomes one
+    // critical message, then the program ends.
+    void dispatch(const std::function<void()>& event);
+
+    // Services.
+    void setMessageBoxService(MessageBoxService* s) { messageBoxes_ = s; }
+    MessageBoxService* messageBoxService() const { return messageBoxes_; }
+    void setShellService(ShellService* s) { shell_ = s; }
+    ShellService* shellService() const { return shell_; }
+    void setProgramFolder(const std::filesystem::path& p) { programFolder_ = p; }
+    const std::filesystem::path& programFolder() const { return programFolder_; }
+    // The desktop's size in twips, for windows centred on the screen.
+    void setScreenSize(Twips width, Twips height) { screenWidth_ = width, screenHeight_ = height; }
+    Twips screenWidth() const { return screenWidth_; }
+    Twips screenHeight() const { return screenHeight_; }
+
+    void addObserver(FormsObserver* o);
+    void removeObserver(FormsObserver* o);
+
+    // Incremented by every change a front end shows; lets it redraw only when something changed.
+    std::uint64_t revision() const { return revision_; }
+    void touch() { ++revision_; }
+
+    // Back to a fresh program: every form discarded without its handlers, focus and end cleared.
+    // Registrations, services and observers stay. For tests and the scenario driver.
+    void reset();
+
+    // Called by forms.
+    void notifyShown(Form& f);
+    void notifyHidden(Form& f);
+
+private:
+    Runtime() = default;
+    struct Entry {
+        std::unique_ptr<Form> form;
+        std::uint64_t order = 0;
+    };
+    std::map<std::string, FormFactory> factories_;
+    std::map<std::string, Entry> loaded_;
+    std::vector<std::unique_ptr<Form>> graveyard_;
+    std::vector<FormsObserver*> observers_;
+    Control* focused_ = nullptr;
+    Form* activeForm_ = nullptr;
+    MessageBoxService* messageBoxes_ = nullptr;
+    ShellService* shell_ = nullptr;
+    std::filesystem::path programFolder_ = ".";
+    Twips screenWidth_ = 1024 * TwipsPerPixel;
+    Twips screenHeight_ = 768 * TwipsPerPixel;
+    std::uint64_t revision_ = 0;
+    std::uint64_t loadCounter_ = 0;
+    int depth_ = 0;
+    bool ended_ = false;
+};
+
+// Typed access: every form class names itself with a static Name.
+template <class F> F& form() {
+    auto* f = dynamic_cast<F*>(&Runtime::instance().form(F::Name));
+    if (!f) throw RuntimeFailure(std::string("Form ") + F::Name + " is not of the expected kind");
+    return *f;
+}
+template <class F> bool isLoaded() { return Runtime::instance().isLoaded(F::Name); }
+template <class F> void unloadForm() { Runtime::instance().unload(F::Name); }
+template <class F> void registerForm() {
+    Runtime::instance().registerForm(F::Name, [] { return std::make_unique<F>(); });
+}
+
+// Ends the program at once.
+[[noreturn]] inline void End() { Runtime::instance().end(); }
+
+} // namespace korvane
