@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// Numbers read from texts, rounded and written back as the old runtime did. Every function here
+// uses the point as decimal separator whatever the machine's locale says.
+
+// The leading number of a text. Blanks, tabs, carriage returns and line feeds anywhere in the text
+// are ignored; then an optional sign, digits with at most one decimal point and an optional exponent
+// (E or D, taken only when digits follow) are read up to the first character that cannot continue
+// the number, so a comma ends it ("10,000" reads as 10). "&H1F" and "&O17" read as hexadecimal and
+// octal whole numbers. A text that does not begin with a number reads as 0. A number too large for a
+// double throws RuntimeFailure("Overflow").
+double Val(std::string_view text);
+
+// The text with every comma taken out, for the readers that accept thousands separators.
+std::string RemoveCommas(std::string_view text);
+
+// The number a whole text states: blanks and tabs around it allowed, commas taken as thousands
+// separators ("1,500" is 1500), an optional sign, digits with at most one point, an optional exponent.
+// Empty when the text is not a number ("", "abc", "12x").
+std::optional<double> ParseNumber(std::string_view text);
+
+// Rounds to the given number of decimals with a half going to the even neighbour (6.5 gives 6,
+// 7.5 gives 8). The decimal the value is written as is rounded, not its binary neighbour, so 2.675
+// goes to 2.68 as the rep would expect from the figure on screen.
+double RoundHalfEven(double value, int decimals = 0);
+
+// Conversions to the 16-bit and 32-bit whole numbers: halves to even; a result out of range throws
+// RuntimeFailure("Overflow").
+std::int16_t CInt(double value);
+std::int32_t CLng(double value);
+
+// The value written with a picture pattern such as "$###,###" or "#.##": "#" is a digit printed only
+// when significant, "0" a digit always printed, a "," among the integer placeholders groups the
+// integer digits by thousands, "." prints the point always, and any other character prints as it
+// stands. The value is rounded to the pattern's last decimal place, halves away from zero; a value
+// that rounds to 0 prints no digits under "#" ("$###,###" of 0 gives "$"); a negative value gets its
+// minus sign at the very front ("-$1,235"). An empty pattern writes the plain decimal form.
+std::string FormatNumber(double value, std::string_view pattern);
+
+// A text formatted as the number it states (commas accepted as thousands separators). An empty text
+// gives the empty text; a text that is not a number comes back unchanged.
+std::string FormatText(std::string_view text, std::string_view pattern);
+
+// The signed form of a number, as messages write it: its decimal form with "." and no thousands
+// separator, no zero before the point below 1, and one blank before it when it is not negative
+// (5 gives " 5", 0.5 gives " .5", -0.5 gives "-.5"). At most 15 significant digits, as the old runtime
+// printed them; beyond 15 integer digits or below 0.0001 the exponent form ("1E+20", "1E-05").
+std::string Str(double value);
+
+// The plain decimal form of a number: no leading blank, a zero before the point below 1 ("0.75",
+// "1440", "7.5", "-3"); the same 15 significant digits and exponent limits as Str.
+std::string ShortestDecimal(double value);
+
+} // namespace korvane
