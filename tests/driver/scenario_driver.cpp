@@ -1,0 +1,493 @@
+#include "scenario_driver.h"
+
+#include "direct_fired/choice_table.h"
+#include "platform/file_lists.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "platform/runtime.h"
+#include "shell/program_state.h"
+#include "shell/startup.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimLeft(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    return s;
+}
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+std::optional<int> wholeNumber(std::string_view s) {
+    int value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+bool isName(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
+}
+
+// "PATH ARGUMENT": the argument is everything after the first blank, exactly as written, so texts may
+// begin or end with blanks.
+std::pair<std::string_view, std::optional<std::string_view>> splitArgument(std::string_view rest) {
+    auto blank = rest.find(' ');
+    if (blank == std::string_view::npos) return {rest, std::nullopt};
+    return {rest.substr(0, blank), rest.substr(blank + 1)};
+}
+
+std::string_view withoutArgument(std::string_view rest, std::string_view verb) {
+    auto [target, argument] = splitArgument(rest);
+    if (target.empty()) throw ScriptError{std::string(verb) + " needs a name"};
+    if (argument) throw ScriptError{std::string(verb) + " takes nothing after " + std::string(target)};
+    return target;
+}
+
+std::string_view requiredArgument(const std::optional<std::string_view>& argument, std::string_view verb,
+                                  std::string_view what) {
+    if (!argument || argument->empty()) throw ScriptError{std::string(verb) + " needs " + std::string(what)};
+    return *argument;
+}
+
+ControlPath parseControlPath(std::string_view text) {
+    auto malformed = [&] {
+        return ScriptError{"expected FORM.CONTROL or FORM.CONTROL(INDEX), found " + inQuotes(text)};
+    };
+    auto dot = text.find('.');
+    if (dot == std::string_view::npos) throw malformed();
+    ControlPath path;
+    path.text = std::string(text);
+    path.form = std::string(text.substr(0, dot));
+    std::string_view control = text.substr(dot + 1);
+    if (!control.empty() && control.back() == ')') {
+        auto open = control.find('(');
+        if (open == std::string_view::npos) throw malformed();
+        auto index = wholeNumber(control.substr(open + 1, control.size() - open - 2));
+        if (!index || *index < 0) throw malformed();
+        path.index = *index;
+        control = control.substr(0, open);
+    }
+    if (!isName(path.form) || !isName(control)) throw malformed();
+    path.control = std::string(control);
+    return path;
+}
+
+std::string formName(std::string_view text) {
+    if (!isName(text)) throw ScriptError{"expected a form name, found " + inQuotes(text)};
+    return std::string(text);
+}
+
+void requireRegistered(const std::string& name) {
+    if (!Runtime::instance().isRegistered(name)) throw ScriptError{"unknown form " + name};
+}
+
+// The keys a text types: each character is one key; {BS} is Backspace and {ENTER} is Enter.
+std::vector<int> keysOf(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, int>, 2> Tokens{{{"{BS}", 8}, {"{ENTER}", 13}}};
+    std::vector<int> keys;
+    while (!text.empty()) {
+        bool token = false;
+        for (const auto& [name, key] : Tokens) {
+            if (text.starts_with(name)) {
+                keys.push_back(key);
+                text.remove_prefix(name.size());
+                token = true;
+                break;
+            }
+        }
+        if (token) continue;
+        keys.push_back(static_cast<unsigned char>(text.front()));
+        text.remove_prefix(1);
+    }
+    return keys;
+}
+
+// "3", "1-4", "1,2,7" or a mix such as "1-3,7", each number from 0 to limit - 1.
+std::vector<int> indexList(std::string_view text, int limit, std::string_view what) {
+    auto malformed = [&] {
+        return ScriptError{"expected " + std::string(what) + " such as 1-3,7, found " + inQuotes(text)};
+    };
+    auto inRange = [&](int i) {
+        if (i < 0 || i >= limit)
+            throw ScriptError{std::string(what) + " " + std::to_string(i) + " is outside 0 to " +
+                              std::to_string(limit - 1)};
+        return i;
+    };
+    std::vector<int> result;
+    std::string_view rest = text;
+    while (true) {
+        auto comma = rest.find(',');
+        std::string_view item = rest.substr(0, comma);
+        auto dash = item.find('-');
+        auto first = wholeNumber(item.substr(0, dash));
+        auto last = dash == std::string_view::npos ? first : wholeNumber(item.substr(dash + 1));
+        if (!first || !last || *first > *last) throw malformed();
+        for (int i = inRange(*first); i <= inRange(*last); ++i)
+            result.push_back(i);
+        if (comma == std::string_view::npos) break;
+        rest = rest.substr(comma + 1);
+    }
+    return result;
+}
+
+// The properties of a window a script may read; Loaded is read without loading the form.
+struct FormProperty {
+    std::string_view name;
+    PropertyValue (*read)(const Form&);
+};
+const std::array<FormProperty, 15> FormProperties{{
+    {"Name", [](const Form& f) -> PropertyValue { return f.Name(); }},
+    {"Caption", [](const Form& f) -> PropertyValue { return f.Caption(); }},
+    {"Left", [](const Form& f) -> PropertyValue { return double(f.Left()); }},
+    {"Top", [](const Form& f) -> PropertyValue { return double(f.Top()); }},
+    {"Width", [](const Form& f) -> PropertyValue { return double(f.Width()); }},
+    {"Height", [](const Form& f) -> PropertyValue { return double(f.Height()); }},
+    {"Visible", [](const Form& f) -> PropertyValue { return f.Visible(); }},
+    {"BackColor", [](const Form& f) -> PropertyValue { return double(f.BackColor()); }},
+    {"BorderStyle", [](const Form& f) -> PropertyValue { return double(f.BorderStyle()); }},
+    {"ControlBox", [](const Form& f) -> PropertyValue { return f.ControlBox(); }},
+    {"MinButton", [](const Form& f) -> PropertyValue { return f.MinButton(); }},
+    {"MaxButton", [](const Form& f) -> PropertyValue { return f.MaxButton(); }},
+    {"ShowInTaskbar", [](const Form& f) -> PropertyValue { return f.ShowInTaskbar(); }},
+    {"StartUpPosition", [](const Form& f) -> PropertyValue { return double(f.StartUpPosition()); }},
+    // The control that has the keyboard focus on this window, or "".
+    {"ActiveControl",
+     [](const Form& f) -> PropertyValue {
+         return f.ActiveControl() ? f.ActiveControl()->path() : std::string();
+     }},
+}};
+
+struct Command {
+    std::string_view verb;
+    void (ScenarioDriver::*run)(std::string_view rest);
+};
+
+} // namespace
+
+int ScenarioDriver::run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    try {
+        while (std::getline(script, line)) {
+            ++number;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            execute(line);
+            if (Runtime::instance().ended()) return 0;
+        }
+        // A script of nothing but answers still starts the program.
+        startOnce();
+    } catch (const ScriptError& e) {
+        transcript_.line("error: line " + std::to_string(number) + ": " + e.what);
+        return 2;
+    }
+    return 0;
+}
+
+void ScenarioDriver::execute(std::string_view line) {
+    static const std::array<Command, 15> Commands{{
+        {"click", &ScenarioDriver::click},
+        {"dblclick", &ScenarioDriver::dblclick},
+        {"hover", &ScenarioDriver::hover},
+        {"type", &ScenarioDriver::type},
+        {"set", &ScenarioDriver::set},
+        {"pick", &ScenarioDriver::pick},
+        {"tab", &ScenarioDriver::tab},
+        {"focus", &ScenarioDriver::focus},
+        {"leave", &ScenarioDriver::leave},
+        {"close", &ScenarioDriver::close},
+        {"answer", &ScenarioDriver::answer},
+        {"show", &ScenarioDriver::show},
+        {"grid", &ScenarioDriver::grid},
+        {"table", &ScenarioDriver::table},
+        {"global", &ScenarioDriver::global},
+    }};
+    line = trimLeft(line);
+    if (line.empty() || line.front() == '#') return;
+    auto blank = line.find(' ');
+    std::string_view verb = line.substr(0, blank);
+    std::string_view rest =
+        blank == std::string_view::npos ? std::string_view() : trimLeft(line.substr(blank + 1));
+    const Command* command = nullptr;
+    for (const auto& c : Commands)
+        if (c.verb == verb) command = &c;
+    if (!command) throw ScriptError{"unknown command " + inQuotes(verb)};
+    // Answers written before the first action are meant for the boxes the start-up may show.
+    if (verb != "answer") {
+        startOnce();
+        if (Runtime::instance().ended()) return;
+    }
+    (this->*command->run)(rest);
+}
+
+void ScenarioDriver::startOnce() {
+    if (started_) return;
+    started_ = true;
+    event([] { StartKorvane(); });
+}
+
+void ScenarioDriver::event(const std::function<void()>& action) {
+    std::optional<ScriptError> failure;
+    Runtime::instance().dispatch([&] {
+        try {
+            action();
+        } catch (ScriptError& e) {
+            failure = std::move(e);
+        }
+    });
+    if (failure) throw std::move(*failure);
+}
+
+Control& ScenarioDriver::resolve(const ControlPath& path) {
+    requireRegistered(path.form);
+    Form& form = Runtime::instance().form(path.form);
+    Control* control = form.findControl(path.control, path.index);
+    if (!control) throw ScriptError{"unknown control " + path.text};
+    return *control;
+}
+
+bool ScenarioDriver::reach(Control& control, std::string_view verb, const ControlPath& path) {
+    auto& rt = Runtime::instance();
+    Form* form = control.form();
+    // Turning to a window makes it the active one first; its activation may change what can be reached.
+    if (form && form->Visible()) rt.activate(form);
+    if (!form || !form->reachable(control)) {
+        transcript_.line("ignored " + std::string(verb) + " " + path.text);
+        return false;
+    }
+    if (control.canTakeFocus()) rt.focus(&control);
+    return true;
+}
+
+void ScenarioDriver::click(std::string_view rest) {
+    auto path = parseControlPath(withoutArgument(rest, "click"));
+    event([&] {
+        Control& c = resolve(path);
+        if (reach(c, "click", path)) c.userClick();
+    });
+}
+
+void ScenarioDriver::dblclick(std::string_view rest) {
+    auto path = parseControlPath(withoutArgument(rest, "dblclick"));
+    event([&] {
+        Control& c = resolve(path);
+        if (reach(c, "dblclick", path) && c.onDblClick) c.onDblClick();
+    });
+}
+
+void ScenarioDriver::hover(std::string_view rest) {
+    auto path = parseControlPath(withoutArgument(rest, "hover"));
+    event([&] {
+        Control& c = resolve(path);
+        // The pointer passing over a window neither activates it nor moves the focus.
+        if (c.form() && c.form()->reachable(c))
+            c.userMouseMove();
+        else
+            transcript_.line("ignored hover " + path.text);
+    });
+}
+
+void ScenarioDriver::type(std::string_view rest) {
+    auto [target, argument] = splitArgument(rest);
+    auto path = parseControlPath(target);
+    auto keys = keysOf(argument.value_or(""));
+    event([&] {
+        Control& c = resolve(path);
+        auto* box = dynamic_cast<TextBox*>(&c);
+        auto* combo = dynamic_cast<ComboBox*>(&c);
+        if (!box && !combo)
+            throw ScriptError{"cannot type into " + path.text + ", a " + std::string(kindName(c.kind()))};
+        if (!reach(c, "type", path)) return;
+        // Tabbing into an edit box selects its whole text, so what is typed replaces it.
+        if (box) {
+            box->setSelStart(0);
+            box->setSelLength(static_cast<int>(box->Text().size()));
+        }
+        for (int key : keys) {
+            if (box)
+                box->typeKey(key);
+            else
+                combo->typeKey(key);
+        }
+    });
+}
+
+void ScenarioDriver::set(std::string_view rest) {
+    auto [target, argument] = splitArgument(rest);
+    auto path = parseControlPath(target);
+    std::string text(argument.value_or(""));
+    event([&] {
+        Control& c = resolve(path);
+        if (auto* box = dynamic_cast<TextBox*>(&c))
+            box->setText(text);
+        else if (auto* combo = dynamic_cast<ComboBox*>(&c))
+            combo->setText(text);
+        else if (auto* label = dynamic_cast<Label*>(&c))
+            label->setCaption(text);
+        else
+            throw ScriptError{"cannot set the text of " + path.text + ", a " +
+                              std::string(kindName(c.kind()))};
+    });
+}
+
+void ScenarioDriver::pick(std::string_view rest) {
+    auto [target, argument] = splitArgument(rest);
+    auto path = parseControlPath(target);
+    std::string item(requiredArgument(argument, "pick", "an item"));
+    event([&] {
+        Control& c = resolve(path);
+        auto* list = dynamic_cast<ListBase*>(&c);
+        auto* files = dynamic_cast<FileListBox*>(&c);
+        if (!list && !files)
+            throw ScriptError{"cannot pick from " + path.text + ", a " + std::string(kindName(c.kind()))};
+        if (!reach(c, "pick", path)) return;
+        const auto& items = list ? list->items() : files->files();
+        int index = -1;
+        for (int i = 0; i < static_cast<int>(items.size()) && index < 0; ++i)
+            if (items[i] == item) index = i;
+        if (index < 0) throw ScriptError{"no item " + inQuotes(escapeText(item)) + " in " + path.text};
+        if (auto* combo = dynamic_cast<ComboBox*>(&c))
+            combo->userPick(index);
+        else if (auto* box = dynamic_cast<ListBox*>(&c))
+            box->userPick(index);
+        else
+            files->userPick(index);
+    });
+}
+
+void ScenarioDriver::tab(std::string_view rest) {
+    auto [target, argument] = splitArgument(rest);
+    auto path = parseControlPath(target);
+    auto number = wholeNumber(requiredArgument(argument, "tab", "a tab number"));
+    if (!number) throw ScriptError{"tab needs a tab number, found " + inQuotes(*argument)};
+    event([&] {
+        Control& c = resolve(path);
+        auto* strip = dynamic_cast<TabStrip*>(&c);
+        if (!strip)
+            throw ScriptError{path.text + " is a " + std::string(kindName(c.kind())) + ", not a tab strip"};
+        if (*number < 1 || *number > strip->tabCount())
+            throw ScriptError{path.text + " has no tab " + std::to_string(*number)};
+        if (reach(c, "tab", path)) strip->userSelectTab(*number);
+    });
+}
+
+void ScenarioDriver::focus(std::string_view rest) {
+    auto path = parseControlPath(withoutArgument(rest, "focus"));
+    event([&] { Runtime::instance().focus(&resolve(path)); });
+}
+
+void ScenarioDriver::leave(std::string_view rest) {
+    auto path = parseControlPath(withoutArgument(rest, "leave"));
+    event([&] {
+        Control& c = resolve(path);
+        if (Runtime::instance().focused() == &c) Runtime::instance().leaveFocus();
+    });
+}
+
+void ScenarioDriver::close(std::string_view rest) {
+    std::string name = formName(withoutArgument(rest, "close"));
+    requireRegistered(name);
+    event([&] {
+        auto& rt = Runtime::instance();
+        // Only a window on the screen with a close button in its title bar can be closed by the rep.
+        Form* form = rt.loadedForm(name);
+        if (!form || !form->Visible() || !form->ControlBox() || form->BorderStyle() == vbBSNone) {
+            transcript_.line("ignored close " + name);
+            return;
+        }
+        rt.userClose(name);
+    });
+}
+
+void ScenarioDriver::answer(std::string_view rest) {
+    std::string_view name = withoutArgument(rest, "answer");
+    auto answer = answerByName(name);
+    if (!answer)
+        throw ScriptError{"unknown answer " + inQuotes(name) +
+                          " (OK, Cancel, Yes, No, Abort, Retry, Ignore)"};
+    transcript_.queueAnswer(*answer);
+}
+
+void ScenarioDriver::show(std::string_view rest) {
+    auto [target, argument] = splitArgument(rest);
+    std::string property(requiredArgument(argument, "show", "a property"));
+    if (target.find('.') == std::string_view::npos) {
+        std::string name = formName(target);
+        requireRegistered(name);
+        if (property == "Loaded") {
+            transcript_.line(name + ".Loaded = " + valueText(Runtime::instance().isLoaded(name)));
+            return;
+        }
+        const FormProperty* known = nullptr;
+        for (const auto& p : FormProperties)
+            if (p.name == property) known = &p;
+        if (!known) throw ScriptError{"form " + name + " has no property " + inQuotes(property)};
+        event([&] {
+            const Form& form = Runtime::instance().form(name);
+            transcript_.line(name + "." + property + " = " + valueText(known->read(form)));
+        });
+        return;
+    }
+    auto path = parseControlPath(target);
+    event([&] {
+        Control& c = resolve(path);
+        std::optional<PropertyValue> value;
+        try {
+            value = c.property(property);
+        } catch (const std::exception& e) {
+            throw ScriptError{"cannot read " + path.text + "." + property + ": " + e.what()};
+        }
+        if (!value) throw ScriptError{path.text + " has no property " + inQuotes(property)};
+        transcript_.line(path.text + "." + property + " = " + valueText(*value));
+    });
+}
+
+void ScenarioDriver::grid(std::string_view rest) {
+    auto path = parseControlPath(withoutArgument(rest, "grid"));
+    event([&] {
+        Control& c = resolve(path);
+        auto* g = dynamic_cast<Grid*>(&c);
+        if (!g) throw ScriptError{path.text + " is a " + std::string(kindName(c.kind())) + ", not a grid"};
+        for (int r = 0; r < g->Rows(); ++r) {
+            std::string row = "row " + std::to_string(r) + ":";
+            for (int col = 0; col < g->Cols(); ++col)
+                row += (col == 0 ? " " : " | ") + escapeText(g->TextMatrix(r, col));
+            transcript_.line(row);
+        }
+    });
+}
+
+void ScenarioDriver::table(std::string_view rest) {
+    auto [rowsText, fieldsText] = splitArgument(rest);
+    if (!fieldsText || fieldsText->find(' ') != std::string_view::npos)
+        throw ScriptError{"table needs ROWS FIELDS, such as 1-2 1,2,3,4,7"};
+    auto rows = indexList(rowsText, CandidateTable::Rows, "row");
+    auto fields = indexList(*fieldsText, CandidateTable::Fields, "field");
+    for (int r : rows)
+        for (int f : fields)
+            transcript_.line("ChoiceTable(" + std::to_string(r) + "," + std::to_string(f) +
+                             ") = " + escapeText(ChoiceTable(r, f).describe()));
+}
+
+void ScenarioDriver::global(std::string_view rest) {
+    std::string name(withoutArgument(rest, "global"));
+    auto value = DescribeGlobal(name);
+    if (!value) throw ScriptError{"unknown global " + inQuotes(name)};
+    transcript_.line(name + " = " + escapeText(*value));
+}
+
+} // namespace korvane

@@ -1,0 +1,65 @@
+#pragma once
+#include "transcript.h"
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+class Control;
+class Form;
+
+// A control as a script names it: "frmMain.txtQty" or "frmMain.optSelect(3)".
+struct ControlPath {
+    std::string form;
+    std::string control;
+    int index = -1;
+    std::string text; // as written, for the transcript
+};
+
+// Runs a scenario script against the program: every action enters the program through the event
+// boundary, as the rep's actions do, and what the program shows is written to the transcript.
+class ScenarioDriver {
+public:
+    explicit ScenarioDriver(Transcript& transcript) : transcript_(transcript) {}
+
+    // Runs the script to its end, or until the program ends. Returns the exit status: 0, or 2 after
+    // writing "error: ..." for the first line that cannot be carried out.
+    int run(std::istream& script);
+
+private:
+    // The commands, one per script verb; `rest` is the line after the verb and its blank.
+    void click(std::string_view rest);
+    void dblclick(std::string_view rest);
+    void hover(std::string_view rest);
+    void type(std::string_view rest);
+    void set(std::string_view rest);
+    void pick(std::string_view rest);
+    void tab(std::string_view rest);
+    void focus(std::string_view rest);
+    void leave(std::string_view rest);
+    void close(std::string_view rest);
+    void answer(std::string_view rest);
+    void show(std::string_view rest);
+    void grid(std::string_view rest);
+    void table(std::string_view rest);
+    void global(std::string_view rest);
+
+    void execute(std::string_view line);
+    void startOnce();
+    // Runs one action of the rep inside the event boundary; a ScriptError raised in it stops the run.
+    void event(const std::function<void()>& action);
+    // The form and control a path names, loading the form as any reference to it does.
+    Control& resolve(const ControlPath& path);
+    // The rep turns to a control: its window becomes the active one and, when it takes the focus, the
+    // focus moves to it. False (after writing "ignored VERB PATH") when the rep cannot reach it.
+    bool reach(Control& control, std::string_view verb, const ControlPath& path);
+
+    Transcript& transcript_;
+    bool started_ = false;
+};
+
+} // namespace korvane
