@@ -30,6 +30,9 @@ public:
     // The design: window settings and every control with its design values.
     virtual FormDesign design() = 0;
 
+    // Binds the form's rules to its controls' events; runs once after the design is built, before Load.
+    virtual void bindEvents() {}
+
     // Events of the window.
     virtual void Form_Load() {}
     virtual void Form_Unload(int& cancel) { (void)cancel; }

@@ -1,0 +1,560 @@
+#include "platform/control.h"
+
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+namespace korvane {
+
+std::string_view kindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox: return "TextBox";
+    case ControlKind::Label: return "Label";
+    case ControlKind::CommandButton: return "CommandButton";
+    case ControlKind::OptionButton: return "OptionButton";
+    case ControlKind::CheckBox: return "CheckBox";
+    case ControlKind::ComboBox: return "ComboBox";
+    case ControlKind::ListBox: return "ListBox";
+    case ControlKind::Frame: return "Frame";
+    case ControlKind::Shape: return "Shape";
+    case ControlKind::Line: return "Line";
+    case ControlKind::Image: return "Image";
+    case ControlKind::PictureBox: return "PictureBox";
+    case ControlKind::Grid: return "Grid";
+    case ControlKind::TabStrip: return "TabStrip";
+    case ControlKind::DriveList: return "DriveListBox";
+    case ControlKind::DirList: return "DirListBox";
+    case ControlKind::FileList: return "FileListBox";
+    }
+    return "Control";
+}
+
+namespace {
+PropertyValue num(double v) { return v; }
+
+// Parses "List(3)" into ("List", 3); a plain name gives index -1.
+std::pair<std::string_view, int> splitIndexed(std::string_view name) {
+    auto open = name.find('(');
+    if (open == std::string_view::npos || name.back() != ')') return {name, -1};
+    int index = -1;
+    auto digits = name.substr(open + 1, name.size() - open - 2);
+    std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    return {name.substr(0, open), index};
+}
+} // namespace
+
+// --- Control ----------------------------------------------------------------------------------
+
+Control::Control(ControlKind kind, std::string name, int index)
+    : kind_(kind), name_(std::move(name)), index_(index) {}
+
+std::string Control::path() const {
+    if (index_ < 0) return name_;
+    return name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::attach(Form* form, Control* container) {
+    form_ = form;
+    container_ = container;
+}
+
+void Control::touched() {
+    if (form_) Runtime::instance().touch();
+}
+
+void Control::raise(const Handler& handler) {
+    // A control of a design that is not on a form yet raises nothing.
+    if (form_ && handler) handler();
+}
+
+void Control::setLeft(Twips v) {
+    rect_.left = v;
+    touched();
+}
+void Control::setTop(Twips v) {
+    rect_.top = v;
+    touched();
+}
+void Control::setWidth(Twips v) {
+    rect_.width = v;
+    touched();
+}
+void Control::setHeight(Twips v) {
+    rect_.height = v;
+    touched();
+}
+void Control::Move(Twips left, Twips top) {
+    rect_.left = left;
+    rect_.top = top;
+    touched();
+}
+void Control::Move(Twips left, Twips top, Twips width, Twips height) {
+    rect_ = {left, top, width, height};
+    touched();
+}
+void Control::setVisible(bool v) {
+    visible_ = v;
+    touched();
+}
+void Control::setEnabled(bool v) {
+    enabled_ = v;
+    touched();
+}
+void Control::setBackColor(Color c) {
+    backColor_ = c;
+    touched();
+}
+void Control::setForeColor(Color c) {
+    foreColor_ = c;
+    touched();
+}
+void Control::setFont(const Font& f) {
+    font_ = f;
+    touched();
+}
+void Control::setToolTipText(const std::string& t) {
+    toolTip_ = t;
+    touched();
+}
+
+void Control::ZOrder(int position) {
+    if (!form_) return;
+    zIndex_ = position == 0 ? form_->frontZ() : form_->backZ();
+    touched();
+}
+
+void Control::SetFocus() {
+    if (!form_) return;
+    Runtime::instance().focus(this);
+}
+
+void Control::userClick() { raise(onClick); }
+
+void Control::userMouseMove() { raise(onMouseMove); }
+
+std::optional<PropertyValue> Control::property(std::string_view name) const {
+    if (name == "Name") return name_;
+    if (name == "Index") return num(index_);
+    if (name == "Left") return num(rect_.left);
+    if (name == "Top") return num(rect_.top);
+    if (name == "Width") return num(rect_.width);
+    if (name == "Height") return num(rect_.height);
+    if (name == "Visible") return visible_;
+    if (name == "Enabled") return enabled_;
+    if (name == "BackColor") return num(backColor_);
+    if (name == "ForeColor") return num(foreColor_);
+    if (name == "ToolTipText") return toolTip_;
+    if (name == "FontName") return font_.name;
+    if (name == "FontSize") return num(font_.size);
+    if (name == "FontBold") return font_.bold;
+    if (name == "FontItalic") return font_.italic;
+    if (name == "Container") return container_ ? container_->path() : std::string(form_ ? form_->Name() : "");
+    if (name == "ZOrder") return num(zIndex_);
+    return std::nullopt;
+}
+
+// --- TextBox ----------------------------------------------------------------------------------
+
+TextBox::TextBox(std::string name, int index) : Control(ControlKind::TextBox, std::move(name), index) {
+    setBackColor(WindowBackground);
+}
+
+void TextBox::assign(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    touched();
+    raise(onChange);
+}
+
+void TextBox::setText(const std::string& text) {
+    if (text == text_) return;
+    // The edit box puts the caret at the start of a text set by code.
+    selStart_ = 0;
+    selLength_ = 0;
+    assign(text);
+}
+
+void TextBox::userSetText(const std::string& text) {
+    if (text == text_) return;
+    selStart_ = static_cast<int>(text.size());
+    selLength_ = 0;
+    assign(text);
+}
+
+void TextBox::setLocked(bool v) {
+    locked_ = v;
+    touched();
+}
+
+void TextBox::setAlignment(int a) {
+    alignment_ = a;
+    touched();
+}
+
+void TextBox::setSelStart(int v) {
+    selStart_ = std::clamp(v, 0, static_cast<int>(text_.size()));
+    selLength_ = 0;
+    touched();
+}
+
+void TextBox::setSelLength(int v) {
+    selLength_ = std::clamp(v, 0, static_cast<int>(text_.size()) - selStart_);
+    touched();
+}
+
+std::string TextBox::SelText() const { return text_.substr(selStart_, selLength_); }
+
+void TextBox::typeKey(int keyAscii) {
+    if (onKeyPress && form()) onKeyPress(keyAscii);
+    if (keyAscii == 0 || locked_) return;
+    // The handler may have replaced the text: keep the caret inside it.
+    selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
+    selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
+    std::string next = text_;
+    int caret = selStart_;
+    if (keyAscii == 8) {
+        if (selLength_ > 0) {
+            next.erase(selStart_, selLength_);
+        } else if (selStart_ > 0) {
+            next.erase(selStart_ - 1, 1);
+            caret = selStart_ - 1;
+        } else {
+            return;
+        }
+    } else {
+        std::string insert;
+        if (keyAscii == 13) {
+            if (!multiLine_) return;
+            insert = "\r\n";
+        } else if (keyAscii < 32 && keyAscii != 9) {
+            return;
+        } else {
+            insert = std::string(1, static_cast<char>(keyAscii));
+        }
+        // The typing limit counts the text that stays plus what is typed.
+        if (maxLength_ > 0 &&
+            static_cast<int>(text_.size()) - selLength_ + static_cast<int>(insert.size()) > maxLength_)
+            return;
+        next.replace(selStart_, selLength_, insert);
+        caret = selStart_ + static_cast<int>(insert.size());
+    }
+    selStart_ = caret;
+    selLength_ = 0;
+    assign(std::move(next));
+}
+
+std::optional<PropertyValue> TextBox::property(std::string_view name) const {
+    if (name == "Text") return text_;
+    if (name == "MaxLength") return num(maxLength_);
+    if (name == "Locked") return locked_;
+    if (name == "MultiLine") return multiLine_;
+    if (name == "Alignment") return num(alignment_);
+    if (name == "SelStart") return num(selStart_);
+    if (name == "SelLength") return num(selLength_);
+    return Control::property(name);
+}
+
+// --- Label ------------------------------------------------------------------------------------
+
+Label::Label(std::string name, int index) : Control(ControlKind::Label, std::move(name), index) {}
+
+void Label::setCaption(const std::string& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    touched();
+    raise(onChange);
+}
+
+void Label::setAlignment(int a) {
+    alignment_ = a;
+    touched();
+}
+
+void Label::setBackStyle(int v) {
+    backStyle_ = v;
+    touched();
+}
+
+std::optional<PropertyValue> Label::property(std::string_view name) const {
+    if (name == "Caption") return caption_;
+    if (name == "Alignment") return num(alignment_);
+    if (name == "AutoSize") return autoSize_;
+    if (name == "WordWrap") return wordWrap_;
+    if (name == "BackStyle") return num(backStyle_);
+    return Control::property(name);
+}
+
+// --- Buttons ----------------------------------------------------------------------------------
+
+void ButtonBase::setCaption(const std::string& caption) {
+    caption_ = caption;
+    touched();
+}
+
+void ButtonBase::setPicture(const std::string& p) {
+    picture_ = p;
+    touched();
+}
+
+std::optional<PropertyValue> ButtonBase::property(std::string_view name) const {
+    if (name == "Caption") return caption_;
+    if (name == "Style") return num(style_);
+    if (name == "Picture") return picture_;
+    if (name == "DisabledPicture") return disabledPicture_;
+    return Control::property(name);
+}
+
+CommandButton::CommandButton(std::string name, int index)
+    : ButtonBase(ControlKind::CommandButton, std::move(name), index) {}
+
+void CommandButton::userClick() {
+    // The pressed state is how a shared handler tells which button of an array was pressed.
+    value_ = true;
+    struct Release {
+        bool& v;
+        ~Release() { v = false; }
+    } release{value_};
+    raise(onClick);
+}
+
+std::optional<PropertyValue> CommandButton::property(std::string_view name) const {
+    if (name == "Value") return value_;
+    return ButtonBase::property(name);
+}
+
+OptionButton::OptionButton(std::string name, int index)
+    : ButtonBase(ControlKind::OptionButton, std::move(name), index) {}
+
+void OptionButton::setValue(bool v) {
+    if (v == value_) return;
+    if (!v) {
+        value_ = false;
+        touched();
+        return;
+    }
+    if (form()) {
+        for (const auto& other : form()->controls()) {
+            auto* option = dynamic_cast<OptionButton*>(other.get());
+            if (option && option != this && option->value_ && option->groupKey() == groupKey()) {
+                option->value_ = false;
+            }
+        }
+    }
+    value_ = true;
+    touched();
+    raise(onClick);
+}
+
+void OptionButton::userClick() { setValue(true); }
+
+std::optional<PropertyValue> OptionButton::property(std::string_view name) const {
+    if (name == "Value") return value_;
+    return ButtonBase::property(name);
+}
+
+CheckBox::CheckBox(std::string name, int index) : ButtonBase(ControlKind::CheckBox, std::move(name), index) {}
+
+void CheckBox::setValue(int v) {
+    if (v == value_) return;
+    value_ = v;
+    touched();
+    raise(onClick);
+}
+
+void CheckBox::userClick() { setValue(value_ == 1 ? 0 : 1); }
+
+std::optional<PropertyValue> CheckBox::property(std::string_view name) const {
+    if (name == "Value") return num(value_);
+    return ButtonBase::property(name);
+}
+
+// --- Lists ------------------------------------------------------------------------------------
+
+void ListBase::AddItem(const std::string& item, int index) {
+    if (index >= 0) {
+        if (index > ListCount()) throw RuntimeFailure("Invalid procedure call or argument");
+        items_.insert(items_.begin() + index, item);
+    } else if (sorted_) {
+        auto at = std::upper_bound(items_.begin(), items_.end(), item, [](const auto& a, const auto& b) {
+            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+                return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+            });
+        });
+        items_.insert(at, item);
+    } else {
+        items_.push_back(item);
+    }
+    touched();
+}
+
+void ListBase::RemoveItem(int index) {
+    if (index < 0 || index >= ListCount()) throw RuntimeFailure("Invalid procedure call or argument");
+    items_.erase(items_.begin() + index);
+    if (listIndex_ >= ListCount()) listIndex_ = -1;
+    touched();
+}
+
+void ListBase::Clear() {
+    items_.clear();
+    listIndex_ = -1;
+    touched();
+}
+
+const std::string& ListBase::List(int i) const {
+    static const std::string empty;
+    if (i < 0 || i >= ListCount()) return empty;
+    return items_[i];
+}
+
+void ListBase::setListIndexQuiet(int i) {
+    if (i < -1 || i >= ListCount()) throw RuntimeFailure("Invalid property value");
+    listIndex_ = i;
+    touched();
+}
+
+std::optional<PropertyValue> ListBase::property(std::string_view name) const {
+    auto [base, index] = splitIndexed(name);
+    if (base == "List" && index >= 0) return List(index);
+    if (name == "ListCount") return num(ListCount());
+    if (name == "ListIndex") return num(listIndex_);
+    if (name == "Sorted") return sorted_;
+    return Control::property(name);
+}
+
+ComboBox::ComboBox(std::string name, int index) : ListBase(ControlKind::ComboBox, std::move(name), index) {
+    setBackColor(WindowBackground);
+}
+
+void ComboBox::setText(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    touched();
+    raise(onChange);
+}
+
+void ComboBox::setListIndex(int i) {
+    setListIndexQuiet(i);
+    if (i >= 0) setText(List(i));
+}
+
+void ComboBox::userPick(int i) {
+    if (i < 0 || i >= ListCount()) return;
+    setListIndex(i);
+    raise(onClick);
+}
+
+void ComboBox::typeKey(int keyAscii) {
+    if (onKeyPress && form()) onKeyPress(keyAscii);
+    if (keyAscii == 0 || locked_ || style_ == 2) return;
+    if (keyAscii == 8) {
+        if (!text_.empty()) setText(text_.substr(0, text_.size() - 1));
+    } else if (keyAscii >= 32) {
+        setText(text_ + static_cast<char>(keyAscii));
+    }
+}
+
+std::optional<PropertyValue> ComboBox::property(std::string_view name) const {
+    if (name == "Text") return text_;
+    if (name == "Style") return num(style_);
+    return ListBase::property(name);
+}
+
+ListBox::ListBox(std::string name, int index) : ListBase(ControlKind::ListBox, std::move(name), index) {
+    setBackColor(WindowBackground);
+}
+
+void ListBox::setListIndex(int i) { setListIndexQuiet(i); }
+
+std::string ListBox::Text() const { return ListIndex() >= 0 ? List(ListIndex()) : std::string(); }
+
+void ListBox::userPick(int i) {
+    if (i < 0 || i >= ListCount()) return;
+    setListIndexQuiet(i);
+    raise(onClick);
+}
+
+std::optional<PropertyValue> ListBox::property(std::string_view name) const {
+    if (name == "Text") return Text();
+    return ListBase::property(name);
+}
+
+// --- Frames, shapes, lines, pictures -------------------------------------------------------------
+
+Frame::Frame(std::string name, int index) : Control(ControlKind::Frame, std::move(name), index) {}
+
+void Frame::setCaption(const std::string& c) {
+    caption_ = c;
+    touched();
+}
+
+void Frame::setBorderStyle(int v) {
+    borderStyle_ = v;
+    touched();
+}
+
+std::optional<PropertyValue> Frame::property(std::string_view name) const {
+    if (name == "Caption") return caption_;
+    if (name == "BorderStyle") return num(borderStyle_);
+    return Control::property(name);
+}
+
+Shape::Shape(std::string name, int index) : Control(ControlKind::Shape, std::move(name), index) {}
+
+void Shape::setBorderColor(Color c) {
+    borderColor_ = c;
+    touched();
+}
+
+std::optional<PropertyValue> Shape::property(std::string_view name) const {
+    if (name == "Shape") return num(shape_);
+    if (name == "BorderColor") return num(borderColor_);
+    if (name == "BorderWidth") return num(borderWidth_);
+    if (name == "BackStyle") return num(backStyle_);
+    if (name == "FillStyle") return num(fillStyle_);
+    return Control::property(name);
+}
+
+Line::Line(std::string name, int index) : Control(ControlKind::Line, std::move(name), index) {}
+
+void Line::setPoints(Twips x1, Twips y1, Twips x2, Twips y2) {
+    x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+    setRect({std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)});
+    touched();
+}
+
+void Line::setBorderColor(Color c) {
+    borderColor_ = c;
+    touched();
+}
+
+std::optional<PropertyValue> Line::property(std::string_view name) const {
+    if (name == "X1") return num(x1_);
+    if (name == "Y1") return num(y1_);
+    if (name == "X2") return num(x2_);
+    if (name == "Y2") return num(y2_);
+    if (name == "BorderColor") return num(borderColor_);
+    if (name == "BorderWidth") return num(borderWidth_);
+    return Control::property(name);
+}
+
+Image::Image(std::string name, int index, ControlKind kind) : Control(kind, std::move(name), index) {}
+
+void Image::setPicture(const std::string& p) {
+    picture_ = p;
+    touched();
+}
+
+std::optional<PropertyValue> Image::property(std::string_view name) const {
+    if (name == "Picture") return picture_;
+    if (name == "Stretch") return stretch_;
+    return Control::property(name);
+}
+
+PictureBox::PictureBox(std::string name, int index) : Image(std::move(name), index, ControlKind::PictureBox) {}
+
+} // namespace korvane

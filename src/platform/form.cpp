@@ -1,0 +1,150 @@
+#include "platform/form.h"
+
+#include "platform/runtime.h"
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+std::string key(std::string_view name, int index) {
+    std::string k(name);
+    if (index >= 0) k += "(" + std::to_string(index) + ")";
+    return k;
+}
+} // namespace
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+Form::~Form() = default;
+
+void Form::instantiate() {
+    FormDesign d = design();
+    settings_ = d.settings;
+    caption_ = d.caption;
+    rect_ = {d.left, d.top, d.width, d.height};
+    backColor_ = d.backColor;
+    controls_.clear();
+    byName_.clear();
+    for (auto& spec : d.controls) {
+        const auto& c = spec.control();
+        auto k = key(c->Name(), c->Index());
+        if (byName_.count(k)) throw RuntimeFailure("Design of " + name_ + " names " + k + " twice");
+        byName_[k] = c.get();
+        controls_.push_back(c);
+    }
+    // Containers are named in the design; later controls lie in front of earlier ones.
+    int z = 0;
+    for (auto& c : controls_) {
+        Control* container = nullptr;
+        if (!c->containerName().empty()) {
+            container = findControl(c->containerName(), c->containerIndex());
+            if (!container)
+                throw RuntimeFailure("Design of " + name_ + ": container " +
+                                     key(c->containerName(), c->containerIndex()) + " of " + c->path() +
+                                     " does not exist");
+        }
+        c->attach(this, container);
+        c->setZIndex(++z);
+        // Option buttons group by their container unless the design groups them otherwise.
+        if (auto* o = dynamic_cast<OptionButton*>(c.get()); o && o->groupKey().empty())
+            o->setGroupKey(container ? "@" + container->path() : "@");
+    }
+    topZ_ = z;
+    bottomZ_ = 0;
+}
+
+void Form::setCaption(const std::string& c) {
+    caption_ = c;
+    Runtime::instance().touch();
+}
+
+void Form::setLeft(Twips v) { Move(v, rect_.top); }
+void Form::setTop(Twips v) { Move(rect_.left, v); }
+void Form::setWidth(Twips v) {
+    rect_.width = v;
+    Runtime::instance().touch();
+}
+void Form::setHeight(Twips v) {
+    rect_.height = v;
+    Runtime::instance().touch();
+}
+void Form::Move(Twips left, Twips top) {
+    rect_.left = left;
+    rect_.top = top;
+    positioned_ = true;
+    Runtime::instance().touch();
+}
+void Form::Move(Twips left, Twips top, Twips width, Twips height) {
+    rect_ = {left, top, width, height};
+    positioned_ = true;
+    Runtime::instance().touch();
+}
+
+void Form::setVisible(bool v) {
+    if (v) Show();
+    else Hide();
+}
+
+void Form::Show() {
+    auto& rt = Runtime::instance();
+    if (!visible_) {
+        // A window centred on the screen is centred when it first appears.
+        if (!positioned_ && settings_.startUpPosition == vbStartUpScreen) {
+            rect_.left = (rt.screenWidth() - rect_.width) / 2;
+            rect_.top = (rt.screenHeight() - rect_.height) / 2;
+        }
+        positioned_ = true;
+        visible_ = true;
+        rt.touch();
+        rt.notifyShown(*this);
+    }
+    rt.activate(this);
+}
+
+void Form::Hide() {
+    auto& rt = Runtime::instance();
+    if (!visible_) return;
+    visible_ = false;
+    rt.touch();
+    rt.notifyHidden(*this);
+    rt.deactivate(this);
+}
+
+void Form::setBackColor(Color c) {
+    backColor_ = c;
+    Runtime::instance().touch();
+}
+
+Control* Form::findControl(std::string_view name, int index) const {
+    auto it = byName_.find(key(name, index));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+Control& Form::control(std::string_view name, int index) const {
+    if (auto* c = findControl(name, index)) return *c;
+    throw RuntimeFailure("Form " + name_ + " has no control " + key(name, index));
+}
+
+std::vector<Control*> Form::childrenOf(const Control* container) const {
+    std::vector<Control*> result;
+    for (const auto& c : controls_)
+        if (c->container() == container) result.push_back(c.get());
+    std::stable_sort(result.begin(), result.end(),
+                     [](const Control* a, const Control* b) { return a->zIndex() < b->zIndex(); });
+    return result;
+}
+
+bool Form::reachable(const Control& c) const {
+    if (!visible_) return false;
+    for (const Control* p = &c; p; p = p->container())
+        if (!p->Visible() || !p->Enabled()) return false;
+    return true;
+}
+
+Control* Form::ActiveControl() const {
+    Control* f = Runtime::instance().focused();
+    return f && f->form() == this ? f : nullptr;
+}
+
+} // namespace korvane
