@@ -1,0 +1,12 @@
+#pragma once
+
+namespace korvane {
+
+// Prices every "GOOD" direct-fired row of the candidate table with the chosen options.
+void PriceDFUnits();
+// Sets the weight and list-price totals of rows 1 to 10.
+void TotalDFPrices();
+// Fills the job summary, the choice grid and the choice buttons of the choice page.
+void FillDFChoiceGrid();
+
+} // namespace korvane

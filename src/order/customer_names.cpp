@@ -1,0 +1,7 @@
+#include "order/customer_names.h"
+
+namespace korvane {
+
+void LoadCustomerNames() {}
+
+} // namespace korvane
