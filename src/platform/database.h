@@ -1,0 +1,95 @@
+#pragma once
+#include "platform/errors.h"
+#include "platform/variant.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace korvane {
+
+// One row of a result: its values by column name. Column names are matched without regard to case, as the
+// old engine matched field names.
+class Row {
+public:
+    Row(std::shared_ptr<const std::vector<std::string>> columns, std::vector<Variant> values,
+        std::shared_ptr<const std::string> source);
+
+    // The value of the field. A SQL NULL reads as Variant::Null(), as an empty field of the old engine
+    // read as Null; integers and reals read as numbers, texts as texts.
+    // A field the row does not have is a RuntimeFailure naming the field.
+    Variant field(std::string_view name) const;
+    bool has(std::string_view name) const;
+    const std::vector<std::string>& columns() const { return *columns_; }
+    const std::vector<Variant>& values() const { return values_; }
+
+private:
+    std::optional<std::size_t> indexOf(std::string_view name) const;
+
+    std::shared_ptr<const std::vector<std::string>> columns_;
+    std::vector<Variant> values_;
+    std::shared_ptr<const std::string> source_; // "table KORVANEreps of database \"KORVANE.db\"" and the like
+};
+
+// An open SQLite database file, closed when the object goes. Every failure (a missing or unreadable file,
+// a missing table or field, a write to a read-only database) is a RuntimeFailure whose text names the file.
+//
+// Every value goes in as a bound parameter (the ? placeholders of the statement): Empty and Null bind as
+// SQL NULL, numbers bind as integers when they are whole and as reals otherwise, texts as texts.
+// Text keys compare without regard to case because the schemas declare text columns COLLATE NOCASE.
+class Database {
+public:
+    // Opens an existing database; never creates a missing file.
+    static Database open(const std::filesystem::path& file, bool readOnly);
+    // Creates a new, empty database file; an existing file is a RuntimeFailure and is left alone.
+    // For tools and test fixtures: the program itself only opens what the installation provides.
+    static Database create(const std::filesystem::path& file);
+
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    const std::filesystem::path& file() const { return file_; }
+    bool readOnly() const { return readOnly_; }
+
+    // One statement with its parameters; the rows it gives.
+    std::vector<Row> query(std::string_view sql, std::vector<Variant> params = {});
+    // The first row of the statement, or nothing when it gives none.
+    std::optional<Row> queryFirst(std::string_view sql, std::vector<Variant> params = {});
+    // One statement that gives no rows worth reading (INSERT, UPDATE, DELETE, CREATE).
+    void execute(std::string_view sql, std::vector<Variant> params = {});
+    // Several statements without parameters, for schema text written in code or shipped SQL files.
+    // Never for text that holds values from the rep.
+    void executeScript(std::string_view sql);
+
+    std::int64_t lastInsertRowId() const;
+    int changes() const;
+
+    // All rows of the table in stored order, as the old engine walked a table from its first row.
+    std::vector<Row> table(std::string_view tableName);
+    // The first row in stored order that satisfies the condition (with ? placeholders), or nothing.
+    std::optional<Row> findFirst(std::string_view tableName, std::string_view where,
+                                 std::vector<Variant> params = {});
+
+private:
+    Database(sqlite3* handle, std::filesystem::path file, bool readOnly);
+    std::vector<Row> run(std::string_view sql, const std::vector<Variant>& params, std::size_t maxRows,
+                         std::shared_ptr<const std::string> source);
+    [[noreturn]] void fail(std::string_view what) const;
+    std::string name() const; // the file's name, for messages
+    void close() noexcept;
+
+    sqlite3* handle_ = nullptr;
+    std::filesystem::path file_;
+    bool readOnly_ = false;
+};
+
+} // namespace korvane

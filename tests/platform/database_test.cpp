@@ -1,0 +1,230 @@
+#include "platform/database.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        folder_ = fs::temp_directory_path() / ("korvane-database-test-" + std::to_string(random()));
+        fs::create_directories(folder_);
+        file_ = folder_ / "fixture.db";
+        Database db = Database::create(file_);
+        db.executeScript("CREATE TABLE Customers (CustomerID INTEGER PRIMARY KEY,"
+                         " CustomerName TEXT COLLATE NOCASE, City TEXT COLLATE NOCASE, Credit REAL);"
+                         "CREATE INDEX CustomersByCity ON Customers (City);");
+        for (const auto& [name, city] : std::vector<std::pair<std::string, std::string>>{
+                 {"Acme Ducts", "Dayton"}, {"Baxter Sheet Metal", "Toledo"}, {"ACME DUCTS", "Akron"}})
+            db.execute("INSERT INTO Customers (CustomerName, City) VALUES (?, ?)", {name, city});
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::size_t customerCount() { return Database::open(file_, true).table("Customers").size(); }
+
+    fs::path folder_;
+    fs::path file_;
+};
+
+std::string messageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeFailure& failure) {
+        return failure.what();
+    }
+    ADD_FAILURE() << "no RuntimeFailure";
+    return {};
+}
+
+TEST_F(DatabaseTest, ValuesAreBoundLiterallyAndHarmNothing) {
+    Database db = Database::open(file_, false);
+    const std::vector<std::string> names = {"O'Brien Heating", "x'; DROP TABLE Customers; --",
+                                            "\"quoted\" ?  and %_ wildcards", ""};
+    for (const std::string& name : names) {
+        db.execute("INSERT INTO Customers (CustomerName) VALUES (?)", {name});
+        const auto id = db.lastInsertRowId();
+        EXPECT_EQ(db.changes(), 1);
+        const auto row = db.findFirst("Customers", "CustomerName = ?", {name});
+        ASSERT_TRUE(row) << name;
+        EXPECT_EQ(row->field("CustomerName").toText(), name);
+        EXPECT_EQ(row->field("CustomerID").toDouble(), static_cast<double>(id));
+    }
+    EXPECT_EQ(db.table("Customers").size(), 3 + names.size());
+    // A wildcard in a value is no wildcard: nothing else matches it.
+    EXPECT_FALSE(db.findFirst("Customers", "CustomerName = ?", {"%"}));
+}
+
+TEST_F(DatabaseTest, TextKeysIgnoreCaseAndTheFirstStoredRowWins) {
+    Database db = Database::open(file_, true);
+    const auto rows = db.table("Customers");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].field("City").toText(), "Dayton");
+    EXPECT_EQ(rows[1].field("City").toText(), "Toledo");
+    EXPECT_EQ(rows[2].field("City").toText(), "Akron");
+
+    // "acme ducts" matches rows 1 and 3; the first in stored order is found, though the index on City
+    // would give Akron first.
+    for (const std::string key : {"acme ducts", "ACME DUCTS", "Acme Ducts"}) {
+        const auto row = db.findFirst("Customers", "CustomerName = ? AND City > ''", {key});
+        ASSERT_TRUE(row) << key;
+        EXPECT_EQ(row->field("City").toText(), "Dayton") << key;
+    }
+    EXPECT_FALSE(db.findFirst("Customers", "CustomerName = ?", {"Acme"}));
+    EXPECT_TRUE(db.queryFirst("SELECT * FROM Customers WHERE City = ?", {"TOLEDO"}));
+    EXPECT_FALSE(db.queryFirst("SELECT * FROM Customers WHERE City = ?", {"Columbus"}));
+}
+
+TEST_F(DatabaseTest, ValuesReadBackByKind) {
+    Database db = Database::open(file_, false);
+    db.execute("INSERT INTO Customers (CustomerName, City, Credit) VALUES (?, ?, ?)",
+               {Variant("Null city"), Variant(), Variant(2500)});
+    db.execute("INSERT INTO Customers (CustomerName, City, Credit) VALUES (?, ?, ?)",
+               {Variant("Half"), Variant::Null(), Variant(0.55)});
+    const auto whole = db.findFirst("Customers", "CustomerName = ?", {"Null city"});
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(whole->field("City").isNull()); // Empty binds as NULL and NULL reads as Null
+    EXPECT_TRUE(whole->field("Credit").isNumber());
+    EXPECT_EQ(whole->field("Credit").toDouble(), 2500.0);
+    EXPECT_TRUE(whole->field("CustomerID").isNumber()); // integers read as numbers
+    const auto half = db.findFirst("Customers", "Credit = ?", {0.55});
+    ASSERT_TRUE(half);
+    EXPECT_TRUE(half->field("City").isNull());
+    EXPECT_EQ(half->field("customername").toText(), "Half"); // field names ignore case
+    EXPECT_TRUE(half->has("CREDIT"));
+    EXPECT_FALSE(half->has("Phone"));
+    EXPECT_EQ(half->columns(), (std::vector<std::string>{"CustomerID", "CustomerName", "City", "Credit"}));
+    // A whole number finds a stored whole number.
+    EXPECT_TRUE(db.findFirst("Customers", "Credit = ?", {2500}));
+}
+
+TEST_F(DatabaseTest, AMissingFileFailsAndIsNotCreated) {
+    const fs::path missing = folder_ / "data" / "KORVANE.db";
+    for (bool readOnly : {true, false}) {
+        const std::string message = messageOf([&] { Database::open(missing, readOnly); });
+        EXPECT_NE(message.find("KORVANE.db"), std::string::npos) << message;
+        EXPECT_NE(message.find("cannot be opened"), std::string::npos) << message;
+        EXPECT_FALSE(fs::exists(missing));
+        EXPECT_FALSE(fs::exists(missing.parent_path()));
+    }
+    // A file that is no database fails at the opening, not at the first lookup.
+    const fs::path text = folder_ / "notes.db";
+    std::ofstream(text) << "END OF TEXT\r\n";
+    EXPECT_NE(messageOf([&] { Database::open(text, true); }).find("notes.db"), std::string::npos);
+    // Creating never overwrites.
+    EXPECT_NE(messageOf([&] { Database::create(file_); }).find("fixture.db"), std::string::npos);
+    EXPECT_EQ(customerCount(), 3u);
+}
+
+TEST_F(DatabaseTest, MissingTablesAndFieldsAreNamed) {
+    Database db = Database::open(file_, true);
+    const struct {
+        std::function<void()> action;
+        std::string named;
+    } cases[] = {
+        {[&] { db.table("KORVANEreps"); }, "KORVANEreps"},
+        {[&] { db.findFirst("KORVANEreps", "Selected = ?", {"Y"}); }, "KORVANEreps"},
+        {[&] { db.findFirst("Customers", "Selected = ?", {"Y"}); }, "Selected"},
+        {[&] { db.query("SELECT Phone FROM Customers"); }, "Phone"},
+        {[&] { db.table("Customers").front().field("PhoneNumber"); }, "PhoneNumber"},
+        {[&] { db.queryFirst("SELECT City FROM Customers")->field("CustomerName"); }, "CustomerName"},
+        {[&] { db.table("Customers; DROP TABLE Customers"); }, "Customers; DROP TABLE Customers"},
+        {[&] { db.table(""); }, "\"\""},
+        {[&] { db.query("SELECT * FROM Customers WHERE City = ?"); }, "takes 1 values and was given 0"},
+        {[&] { db.query("SELECT 1; DROP TABLE Customers"); }, "one statement at a time"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = messageOf(c.action);
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_NE(message.find("fixture.db"), std::string::npos) << message;
+    }
+    EXPECT_EQ(customerCount(), 3u);
+}
+
+TEST_F(DatabaseTest, AReadOnlyDatabaseRefusesWrites) {
+    {
+        Database db = Database::open(file_, true);
+        EXPECT_TRUE(db.readOnly());
+        const std::string message =
+            messageOf([&] { db.execute("INSERT INTO Customers (CustomerName) VALUES (?)", {"New"}); });
+        EXPECT_NE(message.find("readonly"), std::string::npos) << message;
+        EXPECT_NE(messageOf([&] { db.execute("DELETE FROM Customers"); }), "");
+    }
+    EXPECT_EQ(customerCount(), 3u);
+
+    // A moved database stays open under its new owner.
+    Database first = Database::open(file_, false);
+    Database second = std::move(first);
+    second.execute("DELETE FROM Customers WHERE City = ?", {"akron"});
+    EXPECT_EQ(second.changes(), 1);
+    EXPECT_EQ(customerCount(), 2u);
+}
+
+// --- The data folder the build lays out beside the program ---
+
+const fs::path dataFolder = fs::path(KORVANE_TEST_PROGRAM_FOLDER) / "data";
+
+TEST(DataFolder, TheProductDatabaseMarksExactlyOneRep) {
+    Database db = Database::open(dataFolder / "KORVANE.db", true);
+    int selected = 0;
+    for (const Row& row : db.table("KORVANEreps")) {
+        // The rep profile is the row whose Selected is exactly "Y", case included.
+        if (!row.field("Selected").isText() || row.field("Selected").toText() != "Y") continue;
+        ++selected;
+        for (const char* field :
+             {"RepName", "Address1", "Address2", "City", "State", "ZipCode", "Phone", "Fax"})
+            EXPECT_TRUE(row.field(field).isText()) << field;
+        EXPECT_FALSE(row.field("RepName").toText().empty());
+        EXPECT_TRUE(row.field("Multiplier").isText());
+        EXPECT_GT(std::stod(row.field("Multiplier").toText()), 0.0);
+        EXPECT_TRUE(row.field("CanMult").isNumber());
+        EXPECT_NE(row.field("CanMult").toDouble(), 0.0);
+    }
+    EXPECT_EQ(selected, 1);
+}
+
+TEST(DataFolder, TheCustomerDatabaseHoldsTheCustomerFields) {
+    Database db = Database::open(dataFolder / "KORVANECustomers.db", true);
+    // The maintenance window's own record source.
+    EXPECT_NO_THROW(db.query("select CustomerName,Address1,Address2,City,State,ZipCode,PhoneNumber,FaxNumber,"
+                             "EmailAddress,Notes, Contact from Customers"));
+}
+
+TEST(DataFolder, TheAgreementIsOneParagraphPerCrLfLineAndEndsWithTheMarker) {
+    std::ifstream in(dataFolder / "KORVANE-QX-SPL.FIL", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::stringstream content;
+    content << in.rdbuf();
+    std::vector<std::string> lines;
+    std::string text = content.str();
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos) << "a line without CR LF";
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LE(lines.size(), 100u);
+    EXPECT_EQ(lines.back(), "END OF TEXT");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].find_first_of("\r\n"), std::string::npos) << "line " << i + 1;
+        // Paragraphs stand apart: no two text lines in a row, which would run together.
+        if (i > 0 && i + 1 < lines.size()) {
+            EXPECT_TRUE(lines[i].empty() || lines[i - 1].empty()) << "line " << i + 1;
+        }
+    }
+}
+
+} // namespace
+} // namespace korvane
