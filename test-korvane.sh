@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds Korvane with AddressSanitizer and UndefinedBehaviorSanitizer (installing what a fresh Debian
+# machine lacks), checks the code format and runs every test.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/scripts/setup-debian.sh"
+
+# The format check: every C++ file as .clang-format lays it out.
+mapfile -t sources < <(cd "$here" && git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests tools bench -name '*.cpp' -o -name '*.h')
+(cd "$here" && clang-format --dry-run --Werror "${sources[@]}")
+
+build="$here/build/test"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_TESTS=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

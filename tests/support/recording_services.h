@@ -1,0 +1,59 @@
+#pragma once
+#include "platform/runtime.h"
+#include "platform/services.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace korvane::testing {
+
+// Records every message box and answers from a queue (default button when the queue is empty).
+class RecordingMessageBoxes : public MessageBoxService {
+public:
+    std::vector<MessageBoxRequest> shown;
+    std::deque<int> answers;
+    int show(const MessageBoxRequest& request) override {
+        shown.push_back(request);
+        if (answers.empty()) return request.defaultAnswer();
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> t;
+        for (const auto& r : shown) t.push_back(r.text);
+        return t;
+    }
+};
+
+// Records every request to open a document or address.
+class RecordingShell : public ShellService {
+public:
+    std::vector<std::string> opened;
+    bool open(const std::string& target) override {
+        opened.push_back(target);
+        return true;
+    }
+};
+
+// Installs the recording services on the runtime for one test and puts a fresh runtime back afterwards.
+class ServicesFixture {
+public:
+    RecordingMessageBoxes messages;
+    RecordingShell shell;
+    ServicesFixture() {
+        auto& rt = Runtime::instance();
+        rt.reset();
+        rt.setMessageBoxService(&messages);
+        rt.setShellService(&shell);
+    }
+    ~ServicesFixture() {
+        auto& rt = Runtime::instance();
+        rt.reset();
+        rt.setMessageBoxService(nullptr);
+        rt.setShellService(nullptr);
+    }
+};
+
+} // namespace korvane::testing
