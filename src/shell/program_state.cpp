@@ -20,7 +20,8 @@ void ResetProgramState() {
     ChoiceCount = 0;
     ResettingForms = false;
     VersionName.clear();
-    for (Variant* v : {&RepName, &RepAddress1, &RepAddress2, &RepCity, &RepState, &RepZipCode, &RepPhone, &RepFax})
+    for (Variant* v :
+         {&RepName, &RepAddress1, &RepAddress2, &RepCity, &RepState, &RepZipCode, &RepPhone, &RepFax})
         *v = Variant();
     RepMultiplier.clear();
     RepCanMult = 1.0;

@@ -29,9 +29,9 @@ struct ScreenRow {
     const char* form;
     const char* page; // nullptr: the form has one page
     const char* caption;
-    int marker;         // the bar button the markers stand under
-    bool clears;        // whether the choice buttons are cleared first
-    const char* focus;  // the control that gets the focus at the end
+    int marker;        // the bar button the markers stand under
+    bool clears;       // whether the choice buttons are cleared first
+    const char* focus; // the control that gets the focus at the end
 };
 
 // Every screen of the system, by number.
@@ -62,17 +62,19 @@ const std::array<ScreenRow, 23> Screens = {{
 }};
 
 // The screen forms in the order the dispatcher looks for the visible one.
+// clang-format off
 const std::array<const char*, 14> ScreenForms = {
-    "frmMain",          "frmAirflow",         "frmControls",  "frmHousing",    "frmConfiguration",
-    "frmDFEngineering", "frmIDEngineering",   "frmIDConfiguration", "frmIDAirflow", "frmIDControls",
-    "frmIDHousing",     "frmShipping",        "frmAT",        "frmSpecials"};
+    "frmMain", "frmAirflow", "frmControls", "frmHousing", "frmConfiguration", "frmDFEngineering",
+    "frmIDEngineering", "frmIDConfiguration", "frmIDAirflow", "frmIDControls", "frmIDHousing", "frmShipping",
+    "frmAT", "frmSpecials"};
+// clang-format on
 
 const std::vector<const char*> DirectFiredForms = {"frmConfiguration", "frmDFEngineering", "frmAirflow",
                                                    "frmControls",      "frmHousing",       "frmSpecials",
                                                    "frmMain",          "frmShipping"};
-const std::vector<const char*> IndirectFiredForms = {"frmIDConfiguration", "frmIDEngineering", "frmIDAirflow",
-                                                     "frmIDControls",      "frmIDHousing",     "frmSpecials",
-                                                     "frmMain",            "frmShipping"};
+const std::vector<const char*> IndirectFiredForms = {
+    "frmIDConfiguration", "frmIDEngineering", "frmIDAirflow", "frmIDControls",
+    "frmIDHousing",       "frmSpecials",      "frmMain",      "frmShipping"};
 const std::vector<const char*> AirTurnoverForms = {"frmAT", "frmSpecials", "frmMain", "frmShipping"};
 
 // The line procedures of a choice screen.
@@ -89,16 +91,18 @@ struct ChoiceRun {
 };
 
 const std::array<ChoiceRun, 3>& choiceRuns() {
+    // clang-format off
     static const std::array<ChoiceRun, 3> runs = {{
         {7, CheckDFInputs, SelectDFUnits, 10, PriceDFUnits, TotalDFPrices, FillDFChoiceGrid, true,
          {"frmAirflow", "frmControls", "frmHousing", "frmDFEngineering", "frmConfiguration", "frmShipping",
           "frmSpecials"}},
         {36, CheckIDInputs, SelectIDUnits, 10, PriceIDUnits, TotalIDPrices, FillIDChoiceGrid, false,
-         {"frmIDEngineering", "frmIDAirflow", "frmIDControls", "frmIDHousing", "frmIDConfiguration", "frmSpecials",
-          "frmShipping"}},
+         {"frmIDEngineering", "frmIDAirflow", "frmIDControls", "frmIDHousing", "frmIDConfiguration",
+          "frmSpecials", "frmShipping"}},
         {54, CheckATInputs, SelectATUnits, 20, PriceATUnits, TotalATPrices, FillATChoiceGrid, false,
          {"frmAT", "frmShipping", "frmSpecials"}},
     }};
+    // clang-format on
     return runs;
 }
 
@@ -145,7 +149,8 @@ void takePlaceOfVisibleScreen() {
 }
 
 void fold() {
-    static constexpr std::array<std::pair<int, int>, 6> folds = {{{9, 8}, {-1, 0}, {29, 0}, {38, 37}, {49, 0}, {56, 55}}};
+    static constexpr std::array<std::pair<int, int>, 6> folds = {
+        {{9, 8}, {-1, 0}, {29, 0}, {38, 37}, {49, 0}, {56, 55}}};
     for (const auto& [from, to] : folds)
         if (CurrentScreen == from) {
             CurrentScreen = static_cast<std::int16_t>(to);
@@ -155,7 +160,8 @@ void fold() {
 
 void setMainBar(int screen) {
     auto& main = form<frmMain>();
-    for (int k = 1; k <= 10; ++k) main.cmdM(k).setEnabled(screen != 0);
+    for (int k = 1; k <= 10; ++k)
+        main.cmdM(k).setEnabled(screen != 0);
     if (screen > 48) {
         main.cmdM(3).setEnabled(false);
         main.cmdM(5).setEnabled(false);
@@ -190,7 +196,8 @@ void runChoiceScreen(const ChoiceRun& run) {
     }
     run.select();
     bool anyGood = false;
-    for (int row = 1; row <= run.rowsTested; ++row) anyGood = anyGood || ChoiceTable(row, 2).isText("GOOD");
+    for (int row = 1; row <= run.rowsTested; ++row)
+        anyGood = anyGood || ChoiceTable(row, 2).isText("GOOD");
     if (!anyGood) {
         MsgBox("No Korvane Models have met your Criteria.  Please contact Korvane at (555) 014-3300 for a "
                "customized selection.",
@@ -228,7 +235,8 @@ void runChoiceScreen(const ChoiceRun& run) {
         } done;
         main.optSelect(SavedChoice).setValue(true);
     }
-    for (const char* name : run.hiddenAtEnd) Runtime::instance().form(name).Hide();
+    for (const char* name : run.hiddenAtEnd)
+        Runtime::instance().form(name).Hide();
 }
 
 void showPlainScreen(const ScreenRow& row) {
@@ -268,7 +276,8 @@ void ShowScreen() {
 
 void ClearChoiceButtons() {
     auto& main = form<frmMain>();
-    for (int i = 1; i <= 10; ++i) main.optSelect(i).setValue(false);
+    for (int i = 1; i <= 10; ++i)
+        main.optSelect(i).setValue(false);
 }
 
 } // namespace korvane

@@ -22,7 +22,9 @@ constexpr Color Grey = RGB(192, 192, 192);
 BarLayout directFired(Twips markerTop, std::vector<BarLayout::Page> pages) {
     return {Grey, true, 150, 170, markerTop, true, std::move(pages)};
 }
-BarLayout otherLines(std::vector<BarLayout::Page> pages) { return {Grey, false, 160, 180, -45, true, std::move(pages)}; }
+BarLayout otherLines(std::vector<BarLayout::Page> pages) {
+    return {Grey, false, 160, 180, -45, true, std::move(pages)};
+}
 } // namespace
 
 void LayoutScreenForm(ScreenForm& f, const BarLayout& layout) {
@@ -60,7 +62,8 @@ void LayoutScreenForm(ScreenForm& f, const BarLayout& layout) {
         f.fraMenu().Move(0, 75);
         f.fraMisc().Move(15, 0);
     }
-    for (const auto& page : layout.pages) f.get<Frame>(page.frame).Move(0, 840, 8296, page.height);
+    for (const auto& page : layout.pages)
+        f.get<Frame>(page.frame).Move(0, 840, 8296, page.height);
 }
 
 BarLayout StandardBarLayout() { return directFired(-45, {}); }
@@ -80,18 +83,25 @@ void SetFramesControls() {
     LayoutScreenForm(form<frmControls>(), layout);
 }
 
-void SetFramesHousing() { LayoutScreenForm(form<frmHousing>(), directFired(-135, {{"fraMainHousing", 6401}})); }
+void SetFramesHousing() {
+    LayoutScreenForm(form<frmHousing>(), directFired(-135, {{"fraMainHousing", 6401}}));
+}
 
-void SetFramesIDEngineering() { LayoutScreenForm(form<frmIDEngineering>(), otherLines({{"fraIFMainMotor", 6001}})); }
+void SetFramesIDEngineering() {
+    LayoutScreenForm(form<frmIDEngineering>(), otherLines({{"fraIFMainMotor", 6001}}));
+}
 
 void SetFramesIDAirflow() { LayoutScreenForm(form<frmIDAirflow>(), otherLines({{"fraMainAir", 6001}})); }
 
-void SetFramesIDControls() { LayoutScreenForm(form<frmIDControls>(), otherLines({{"fraMainControl", 6001}})); }
+void SetFramesIDControls() {
+    LayoutScreenForm(form<frmIDControls>(), otherLines({{"fraMainControl", 6001}}));
+}
 
 void SetFramesIDHousing() { LayoutScreenForm(form<frmIDHousing>(), otherLines({{"fraMainHousing", 6001}})); }
 
 void SetFramesAT() {
-    LayoutScreenForm(form<frmAT>(), otherLines({{"fraMainAT", 6001}, {"fraATcontrols", 6001}, {"fraATHousing", 6001}}));
+    LayoutScreenForm(form<frmAT>(),
+                     otherLines({{"fraMainAT", 6001}, {"fraATcontrols", 6001}, {"fraATHousing", 6001}}));
 }
 
 } // namespace korvane

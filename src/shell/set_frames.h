@@ -11,17 +11,17 @@ class ScreenForm;
 
 // The numbers in which the layouts of the screen forms differ.
 struct BarLayout {
-    Color colour;              // buttons, separators, strips (and the bar itself when colourBar)
-    bool colourBar;            // the direct-fired forms colour the bar frame too
-    Twips separatorWidth;      // 150 direct-fired, 160 indirect-fired and air turnover
-    Twips topStripHeight;      // 170 or 180
-    Twips bottomMarkerTop;     // -45 or -135
-    bool placeMenu = true;     // whether the menu frame and its heading are put in place
+    Color colour;          // buttons, separators, strips (and the bar itself when colourBar)
+    bool colourBar;        // the direct-fired forms colour the bar frame too
+    Twips separatorWidth;  // 150 direct-fired, 160 indirect-fired and air turnover
+    Twips topStripHeight;  // 170 or 180
+    Twips bottomMarkerTop; // -45 or -135
+    bool placeMenu = true; // whether the menu frame and its heading are put in place
     struct Page {
         std::string frame;
         Twips height;
     };
-    std::vector<Page> pages;   // page frames laid under the bar
+    std::vector<Page> pages; // page frames laid under the bar
 };
 
 // The one layout rule every screen form follows, so that button k stands at 630 * k on every bar and the
