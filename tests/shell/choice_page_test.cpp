@@ -1,0 +1,297 @@
+#include "direct_fired/choice_table.h"
+#include "direct_fired/frm_configuration.h"
+#include "direct_fired/frm_df_engineering.h"
+#include "indirect_fired/frm_id_housing.h"
+#include "platform/runtime.h"
+#include "shell/frm_main.h"
+#include "shell/new_selection.h"
+#include "shell/screen_dispatcher.h"
+#include "support/korvane_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+class ShellChoicePageTest : public testing::KorvaneTest {
+protected:
+    void SetUp() override { startAndAccept(); }
+
+    static frmMain& main() { return form<frmMain>(); }
+
+    // The rep tabs into the box, which selects its whole text, and types the keys ('\b' is Backspace).
+    void typeInto(TextBox& box, const std::string& keys) {
+        event([&] {
+            box.SetFocus();
+            box.setSelStart(0);
+            box.setSelLength(static_cast<int>(box.Text().size()));
+            for (char key : keys)
+                box.typeKey(key == '\b' ? 8 : static_cast<unsigned char>(key));
+        });
+    }
+    void leave() {
+        event([] { Runtime::instance().leaveFocus(); });
+    }
+
+    // Three direct-fired models with the list totals of the worked example.
+    static void threeModels(const std::string& designation = "T-350") {
+        const double totals[] = {10000, 12000, 15000};
+        for (int row = 1; row <= 3; ++row) {
+            ChoiceTable(row, 1) = row == 1 ? designation : "T-" + std::to_string(row);
+            ChoiceTable(row, 200) = totals[row - 1];
+        }
+        ChoiceCount = 3;
+    }
+
+    static std::vector<std::string> gridRow(int row) {
+        std::vector<std::string> cells;
+        for (int col = 1; col <= 3; ++col)
+            cells.push_back(main().grdKVSelect().TextMatrix(row, col));
+        return cells;
+    }
+
+    void enterPrices(const std::string& multiplier, const std::string& quantity, const std::string& freight) {
+        event([&] {
+            main().txtMultiplier().setText(multiplier);
+            main().txtQty().setText(quantity);
+            main().txtFreight().setText(freight);
+        });
+    }
+};
+
+using Cells = std::vector<std::string>;
+
+TEST_F(ShellChoicePageTest, StartPageOffersOnlyTheDirectFiredLine) {
+    auto& m = main();
+    EXPECT_TRUE(m.cmdDF().Visible());
+    EXPECT_TRUE(m.get<Label>("lblHeader2", 2).Visible());
+    EXPECT_TRUE(m.get<Label>("lblHeader2", 5).Visible());
+    for (int heading : {3, 4, 6, 7})
+        EXPECT_FALSE(m.get<Label>("lblHeader2", heading).Visible()) << heading;
+    EXPECT_FALSE(m.cmdIF().Visible());
+    EXPECT_FALSE(m.cmdAT().Visible());
+
+    struct Case {
+        void (frmMain::*click)();
+        const char* line;
+        int screen;
+        const char* form;
+    };
+    const std::vector<Case> cases = {{&frmMain::cmdDF_Click, "DF", 1, "frmConfiguration"},
+                                     {&frmMain::cmdIF_Click, "ID", 30, "frmIDConfiguration"},
+                                     {&frmMain::cmdAT_Click, "AT", 50, "frmAT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        event([] {
+            CurrentScreen = 0;
+            ShowScreen();
+        });
+        event([&] { (main().*c.click)(); });
+        EXPECT_EQ(UnitType, c.line);
+        EXPECT_EQ(CurrentScreen, c.screen);
+        EXPECT_TRUE(Runtime::instance().form(c.form).Visible());
+        EXPECT_FALSE(main().Visible());
+    }
+}
+
+TEST_F(ShellChoicePageTest, EntryRulesOfQuantityMultiplierAndFreight) {
+    struct Case {
+        const char* box;
+        const char* before;
+        const char* keys;
+        bool leaves;
+        const char* after;
+    };
+    const std::vector<Case> cases = {
+        {"txtQty", "25", "12", false, "12"},
+        {"txtQty", "25", "x", false, "1"},
+        {"txtQty", "25", "\b", false, "1"},
+        {"txtQty", "1", "\b", false, "1"},
+        {"txtQty", "1", "1000", false, "1000"},
+        {"txtQty", "1", "1001", false, "1"},
+        {"txtQty", "1", "0", false, "1"},
+        {"txtMultiplier", "0.5", "1", true, "0.5"},
+        {"txtMultiplier", "0.5", "0.99", true, "0.99"},
+        {"txtMultiplier", "0.5", "0.65", false, "0.65"},
+        {"txtMultiplier", "0.5", "\b", false, ""},
+        {"txtMultiplier", "0.5", "\b", true, "0.5"},
+        {"txtMultiplier", "0.5", "0", true, "0.5"},
+        {"txtMultiplier", "0.5", "0.6x", false, "x"},
+        {"txtMultiplier", "0.5", "0.6x", true, "0.5"},
+        {"txtFreight", "", "2500", false, "2500"},
+        {"txtFreight", "", "2500", true, "2,500"},
+        {"txtFreight", "", "100000", true, "100,000"},
+        {"txtFreight", "", "100001", false, ""},
+        {"txtFreight", "", "0", true, ""},
+        {"txtFreight", "", "2,500", true, "2,500"},
+        {"txtFreight", "300", "25a", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.box << " typed " << c.keys << (c.leaves ? " and left" : ""));
+        auto& box = main().get<TextBox>(c.box);
+        event([&] { box.setText(c.before); });
+        typeInto(box, c.keys);
+        if (c.leaves) leave();
+        EXPECT_EQ(box.Text(), c.after);
+        leave();
+    }
+}
+
+TEST_F(ShellChoicePageTest, WorkedPriceExample) {
+    threeModels();
+    main().grdKVSelect().setTextMatrix(3, 1, "$10,000");
+    enterPrices("0.5", "2", "300");
+    EXPECT_EQ(gridRow(4), (Cells{"$5,000", "$6,000", "$7,500"}));
+    EXPECT_EQ(gridRow(5), (Cells{"$10,300", "$12,300", "$15,300"}));
+    // Only the two price rows change, and only the models' columns.
+    EXPECT_EQ(main().grdKVSelect().TextMatrix(3, 1), "$10,000");
+    EXPECT_EQ(main().grdKVSelect().TextMatrix(4, 4), "");
+
+    // A freight shown with its thousands comma still counts in full.
+    typeInto(main().txtFreight(), "2500");
+    leave();
+    EXPECT_EQ(main().txtFreight().Text(), "2,500");
+    EXPECT_EQ(gridRow(5), (Cells{"$12,500", "$14,500", "$17,500"}));
+}
+
+TEST_F(ShellChoicePageTest, AnEmptyMultiplierPricesAtNothingUntilTheRepLeavesTheBox) {
+    threeModels();
+    enterPrices("0.5", "2", "300");
+    typeInto(main().txtMultiplier(), "\b");
+    EXPECT_EQ(gridRow(4), (Cells{"$", "$", "$"}));
+    EXPECT_EQ(gridRow(5), (Cells{"$300", "$300", "$300"}));
+    leave();
+    EXPECT_EQ(main().txtMultiplier().Text(), "0.5");
+    EXPECT_EQ(gridRow(4), (Cells{"$5,000", "$6,000", "$7,500"}));
+
+    // The multiplier is read as it stands: a comma ends the number.
+    event([] { main().txtMultiplier().setText("1,5"); });
+    EXPECT_EQ(gridRow(4), (Cells{"$10,000", "$12,000", "$15,000"}));
+}
+
+TEST_F(ShellChoicePageTest, TheModelsLineDecidesThePriceRows) {
+    struct Case {
+        const char* designation;
+        bool coilHousing;
+        int repRow, finalRow; // -1: nothing written
+    };
+    const std::vector<Case> cases = {
+        {"TMA-200", false, 8, 9}, {"TMA-200", true, 9, 10},  {"T-350", false, 4, 5},
+        {"TAR-40", false, 6, 7},  {"XT-350", false, -1, -1}, {"TA-40", false, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.designation + std::string(c.coilHousing ? " with coil housing" : ""));
+        event([&] {
+            auto& housing = form<frmIDHousing>();
+            (c.coilHousing ? housing.optCoilHousing() : housing.optCoilHousingNo()).setValue(true);
+            for (int row = 0; row < main().grdKVSelect().Rows(); ++row)
+                main().grdKVSelect().setTextMatrix(row, 1, "");
+        });
+        threeModels(c.designation);
+        enterPrices("0.5", "2", "300");
+        // Force a new price pass whatever the boxes held before.
+        event([] { main().UpdateChoicePrices(); });
+        for (int row = 0; row < main().grdKVSelect().Rows(); ++row) {
+            std::string expected = row == c.repRow ? "$5,000" : row == c.finalRow ? "$10,300" : "";
+            EXPECT_EQ(main().grdKVSelect().TextMatrix(row, 1), expected) << "row " << row;
+        }
+    }
+}
+
+TEST_F(ShellChoicePageTest, ChoiceButtonHighlightsItsColumn) {
+    auto& grid = main().grdKVSelect();
+    for (int screen : {7, 36, 54}) {
+        SCOPED_TRACE(screen);
+        CurrentScreen = static_cast<std::int16_t>(screen);
+        for (int k : {2, 5, 10}) {
+            event([&] { main().optSelect(k).userClick(); });
+            EXPECT_EQ(grid.Row(), 0);
+            EXPECT_EQ(grid.Col(), k);
+            EXPECT_EQ(grid.RowSel(), grid.Rows() - 1);
+            EXPECT_EQ(grid.ColSel(), k);
+            EXPECT_TRUE(grid.isSelected(grid.Rows() - 1, k));
+            EXPECT_FALSE(grid.isSelected(1, k - 1));
+            EXPECT_EQ(ChosenColumn, k);
+        }
+    }
+}
+
+TEST_F(ShellChoicePageTest, LargerMotorGoesIntoTheChosenModel) {
+    auto& combo = main().cboLargerHP();
+    event([&] {
+        for (const char* item : {"10", "7.5 HP", "HP"})
+            combo.AddItem(item);
+    });
+    CurrentScreen = 7;
+    // No choice button clicked yet: nothing changes.
+    event([&] { combo.userPick(0); });
+    for (int row = 0; row <= 10; ++row)
+        EXPECT_TRUE(ChoiceTable(row, 7).isEmpty()) << row;
+
+    event([] { main().optSelect(3).userClick(); });
+    struct Case {
+        int item;
+        double motor;
+    };
+    for (const auto& c : std::vector<Case>{{0, 10}, {1, 7.5}, {2, 0}}) {
+        event([&] { combo.userPick(c.item); });
+        EXPECT_EQ(ChoiceTable(3, 7), Variant(c.motor)) << combo.Text();
+    }
+    EXPECT_TRUE(ChoiceTable(1, 7).isEmpty());
+}
+
+TEST_F(ShellChoicePageTest, NewSelectionPutsEveryScreenBackToItsDesign) {
+    event([] { main().cmdDF_Click(); });
+    event([] {
+        form<frmConfiguration>().Move(3000, 2500);
+        form<frmDFEngineering>().txtCFM().setText("5000");
+        main().txtQty().setText("5");
+        main().txtFreight().setText("300");
+        main().txtMultiplier().setText("0.7");
+        main().optSelect(2).setVisible(true);
+        main().optSelect(2).setValue(true);
+    });
+    ChoiceTable(1, 1) = "T-350";
+    ChoiceCount = 1;
+    SavedChoice = 2;
+    SavedLargerHP = "5";
+
+    event([] {
+        StartNewSelection();
+        CurrentScreen = 0;
+        ShowScreen();
+    });
+
+    EXPECT_FALSE(Runtime::instance().ended());
+    EXPECT_FALSE(ResettingForms);
+    auto& m = main();
+    EXPECT_TRUE(m.Visible());
+    EXPECT_EQ(m.Left(), 720);
+    EXPECT_EQ(m.Top(), 720);
+    EXPECT_EQ(m.lblpage().Caption(), "Menu");
+    EXPECT_FALSE(form<frmConfiguration>().Visible());
+    EXPECT_EQ(m.childrenOf(nullptr).back(), &m.fraMainBegin());
+    EXPECT_EQ(m.txtQty().Text(), "1");
+    EXPECT_EQ(m.txtFreight().Text(), "");
+    EXPECT_EQ(m.txtMultiplier().Text(), RepMultiplier);
+    EXPECT_FALSE(m.optSelect(2).Visible());
+    EXPECT_FALSE(m.optSelect(2).Value());
+    EXPECT_EQ(form<frmDFEngineering>().txtCFM().Text(), "");
+    // The job's line, the candidates and the remembered choice outlive the reset.
+    EXPECT_EQ(UnitType, "DF");
+    EXPECT_EQ(ChoiceTable(1, 1), Variant("T-350"));
+    EXPECT_EQ(ChoiceCount, 1);
+    EXPECT_EQ(SavedChoice, 2);
+    EXPECT_EQ(SavedLargerHP, "5");
+
+    // The next screen stands where the reset put the main window.
+    event([] { main().cmdDF_Click(); });
+    EXPECT_EQ(form<frmConfiguration>().Left(), 720);
+    EXPECT_EQ(form<frmConfiguration>().Top(), 720);
+}
+
+} // namespace
+} // namespace korvane
