@@ -15,8 +15,10 @@
 #include "shell/screen_dispatcher.h"
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 namespace korvane {
 
@@ -85,34 +87,51 @@ const std::array<JumpRow, 8> JumpTargets = {{
 int jumpTarget(ProductLine line, int b) {
     const JumpRow& row = JumpTargets[b - 3];
     switch (line) {
-    case ProductLine::DirectFired: return row.df;
-    case ProductLine::IndirectFired: return row.id;
-    case ProductLine::AirTurnover: return row.at;
-    case ProductLine::None: return 0;
+    case ProductLine::DirectFired:
+        return row.df;
+    case ProductLine::IndirectFired:
+        return row.id;
+    case ProductLine::AirTurnover:
+        return row.at;
+    case ProductLine::None:
+        return 0;
     }
     return 0;
 }
 
-// The line of a form that shows several lines' screens, told by the caption the dispatcher gave it.
-ProductLine lineOfCaption(const std::string& caption) {
-    static const std::array<std::pair<const char*, ProductLine>, 6> captions = {{
-        {" Direct-Fired Supplemental Items", ProductLine::DirectFired},
-        {" Indirect-Fired Supplemental Items", ProductLine::IndirectFired},
-        {" Air-Turnover Supplemental Items", ProductLine::AirTurnover},
-        {" Direct-Fired Complete Order Information", ProductLine::DirectFired},
-        {" Indirect-Fired Complete Order Information", ProductLine::IndirectFired},
-        {" Air-Turnover Complete Order Information", ProductLine::AirTurnover},
+// The line of a form that shows several lines' screens, told by the caption the dispatcher gave it; each
+// of the two forms knows only its own three captions.
+ProductLine lineOfCaption(const ScreenForm& f) {
+    struct Captions {
+        const char* form;
+        std::array<std::pair<const char*, ProductLine>, 3> lines;
+    };
+    static const std::array<Captions, 2> captions = {{
+        {frmSpecials::Name,
+         {{{" Direct-Fired Supplemental Items", ProductLine::DirectFired},
+           {" Indirect-Fired Supplemental Items", ProductLine::IndirectFired},
+           {" Air-Turnover Supplemental Items", ProductLine::AirTurnover}}}},
+        {frmShipping::Name,
+         {{{" Direct-Fired Complete Order Information", ProductLine::DirectFired},
+           {" Indirect-Fired Complete Order Information", ProductLine::IndirectFired},
+           {" Air-Turnover Complete Order Information", ProductLine::AirTurnover}}}},
     }};
-    for (const auto& [text, line] : captions)
-        if (caption == text) return line;
+    for (const auto& [form, lines] : captions) {
+        if (f.Name() != form) continue;
+        for (const auto& [text, line] : lines)
+            if (f.Caption() == text) return line;
+    }
     return ProductLine::None;
 }
 
 ProductLine lineOfForm(const ScreenForm& f) {
     switch (f.barVariant().lineSource) {
-    case BarVariant::LineSource::Fixed: return f.barVariant().line;
-    case BarVariant::LineSource::CurrentScreen: return lineOfScreen(CurrentScreen);
-    case BarVariant::LineSource::OwnCaption: return lineOfCaption(f.Caption());
+    case BarVariant::LineSource::Fixed:
+        return f.barVariant().line;
+    case BarVariant::LineSource::CurrentScreen:
+        return lineOfScreen(CurrentScreen);
+    case BarVariant::LineSource::OwnCaption:
+        return lineOfCaption(f);
     }
     return ProductLine::None;
 }
@@ -120,27 +139,44 @@ ProductLine lineOfForm(const ScreenForm& f) {
 std::string pictureOf(int k) { return "pictures/nav" + std::to_string(k) + ".png"; }
 std::string disabledPictureOf(int k) { return "pictures/nav" + std::to_string(k) + "_off.png"; }
 
-// The main window remembers the chosen model only when the rep leaves for the order information of the
-// indirect-fired and air-turnover lines; most other moves forget it.
-void rememberChoice(int b) {
-    if (b == 9) return;
-    if (b == 10) {
-        if (lineOfScreen(CurrentScreen) == ProductLine::DirectFired) return;
-        auto& main = form<frmMain>();
-        SavedLargerHP = main.cboLargerHP().Text();
-        SavedChoice = 0;
-        for (int i = 1; i <= 10; ++i)
-            if (main.optSelect(i).Value()) SavedChoice = static_cast<std::int16_t>(i);
-        return;
-    }
+// Leaving the choice page by Back, Forward or a jump to an option screen forgets the chosen model.
+void forgetChoice() {
     SavedChoice = 0;
     SavedLargerHP.clear();
+}
+
+// The main window remembers the chosen model only when the rep leaves for the order information of the
+// indirect-fired and air-turnover lines; asking for the available units again keeps what is remembered.
+void rememberChoiceOnJump(int b, ProductLine line) {
+    if (b == 9) return;
+    if (b != 10) {
+        forgetChoice();
+        return;
+    }
+    if (line == ProductLine::DirectFired) return;
+    auto& main = form<frmMain>();
+    SavedLargerHP = main.cboLargerHP().Text();
+    SavedChoice = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (main.optSelect(i).Value()) SavedChoice = static_cast<std::int16_t>(i);
+}
+
+// Only a web address is handed to the desktop: a setting naming anything else opens nothing.
+bool isWebAddress(const std::string& address) {
+    auto startsWith = [&](std::string_view scheme) {
+        if (address.size() <= scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 
 bool modelChosen() {
     auto& main = form<frmMain>();
     bool chosen = false;
-    for (int i = 1; i <= 10; ++i) chosen = main.optSelect(i).Value() || chosen;
+    for (int i = 1; i <= 10; ++i)
+        chosen = main.optSelect(i).Value() || chosen;
     return chosen;
 }
 
@@ -191,7 +227,8 @@ ScreenForm::ScreenForm(std::string name, BarVariant variant) : Form(std::move(na
 const std::vector<std::string>& ScreenForm::menuItemNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
-        for (const auto& item : MenuItems) n.push_back(item.name);
+        for (const auto& item : MenuItems)
+            n.push_back(item.name);
         return n;
     }();
     return names;
@@ -211,10 +248,12 @@ std::vector<ControlSpec> ScreenForm::navigationDesign() const {
         specs.push_back(button);
     }
     for (int k = 0; k <= 13; ++k)
-        specs.push_back(frame("fraV", {630 * k - 75, -1, 150, 849}, k).in("fraButtons").borderless().back(PanelGrey));
+        specs.push_back(
+            frame("fraV", {630 * k - 75, -1, 150, 849}, k).in("fraButtons").borderless().back(PanelGrey));
     specs.push_back(frame("fraT", {-1, -1, 8300, 170}, 0).in("fraButtons").borderless().back(PanelGrey));
     specs.push_back(frame("fraT", {-1, 650, 8300, 190}, 1).in("fraButtons").borderless().back(PanelGrey));
-    specs.push_back(shape("shpWhere", {120, 105, 375, 195}, 0).in("fraT", 0).borderColor(DarkRed).borderWidth(2));
+    specs.push_back(
+        shape("shpWhere", {120, 105, 375, 195}, 0).in("fraT", 0).borderColor(DarkRed).borderWidth(2));
     specs.push_back(shape("shpWhere", {120, -45, 375, variant_.bottomMarkerHeight}, 1)
                         .in("fraT", 1)
                         .borderColor(DarkRed)
@@ -229,8 +268,9 @@ std::vector<ControlSpec> ScreenForm::navigationDesign() const {
                         .fore(DarkRed)
                         .transparent()
                         .font("Tahoma", 9.75, true));
-    specs.push_back(
-        image("Image4", {variant_.image4Left, variant_.image4Top, 585, 675}).in("fraMisc").picture(pictureOf(0)));
+    specs.push_back(image("Image4", {variant_.image4Left, variant_.image4Top, 585, 675})
+                        .in("fraMisc")
+                        .picture(pictureOf(0)));
     specs.push_back(line("Line2", 285, 705, 1635, 705, 0).in("fraMisc").borderColor(DarkRed));
     specs.push_back(shape("Shape1", {15, 795, 1965, 2730}).in("fraMenu").borderColor(DarkRed));
     specs.push_back(line("Line2", 420, 2070, 1515, 2070, 1).in("fraMenu").borderColor(DarkRed));
@@ -284,8 +324,6 @@ void NavigateFromBar(ScreenForm& f, int b) {
         return;
     }
     if (v.otherVoltageCheck) {
-        // The air-turnover bar has no arrangement or airflow screen to go to.
-        if (b == 3 || b == 5) return;
         auto& at = dynamic_cast<frmAT&>(f);
         if (at.optVolOther().Value() && Val(at.txtVolOtherPrice().Text()) == 0) {
             MsgBox("You have selected Other voltage.  Please enter a price before continuing.", vbCritical,
@@ -295,20 +333,23 @@ void NavigateFromBar(ScreenForm& f, int b) {
     }
     if (b == 1 || b == 2) {
         CurrentScreen = static_cast<std::int16_t>(CurrentScreen + (b == 2 ? 1 : -1));
-        if (v.remembersChoice) rememberChoice(b);
+        if (v.remembersChoice) forgetChoice();
         ShowScreen();
     } else if (b == 12) {
         End();
     } else if (b >= 3 && b <= 10) {
-        int target = jumpTarget(lineOfForm(f), b);
+        const ProductLine line = lineOfForm(f);
+        const int target = jumpTarget(line, b);
+        // No such screen on this line (the air-turnover arrangement and airflow), or a caption of no line.
         if (target == 0) return;
         f.fraMenu().setVisible(false);
         CurrentScreen = static_cast<std::int16_t>(target);
-        if (v.remembersChoice) rememberChoice(b);
+        if (v.remembersChoice) rememberChoiceOnJump(b, line);
         ShowScreen();
     } else if (b == 11) {
         if (v.webClosesMenu) f.fraMenu().setVisible(false);
-        ShellOpen(MakerWebAddress());
+        // The desktop's answer is not looked at: no browser, no message.
+        if (const std::string address = MakerWebAddress(); isWebAddress(address)) ShellOpen(address);
     }
     if (v.otherVoltageCheck) {
         auto& shipping = form<frmShipping>();
@@ -357,37 +398,39 @@ void PrintQuoteLetter(ScreenForm& f) {
 }
 
 void ShowJobDialog(JobDialogMode mode, ScreenForm& f) {
-    // Every step goes on whatever failed before it: the job folder is only a convenience.
+    // Every step goes on whatever failed before it: the job folder is only a convenience, and the dialog
+    // must come up in any case.
     std::string folder;
     try {
+        // Only the first line counts; a line feed alone does not end it.
         std::ifstream in(ProgramFolder() / "KORVANE.txt", std::ios::binary);
-        if (in) {
-            std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            folder = content.substr(0, content.find('\r'));
-        }
-    } catch (...) {
+        if (in && !std::getline(in, folder, '\r')) folder.clear();
+    } catch (const std::exception&) {
         folder.clear();
     }
     try {
         form<DialogSave>().Dir1().setPath(folder);
-    } catch (const RuntimeFailure&) {
+    } catch (const std::exception&) {
     }
     try {
-        auto& dialog = form<DialogSave>();
-        dialog.Show();
+        form<DialogSave>().Show();
+    } catch (const std::exception&) {
+    }
+    try {
         const bool open = mode == JobDialogMode::Open;
+        auto& dialog = form<DialogSave>();
         dialog.setCaption(open ? "Open Selection" : "Save Selection");
         dialog.OKButton().setCaption(open ? "Open" : "Save");
-    } catch (const RuntimeFailure&) {
+    } catch (const std::exception&) {
     }
     f.fraMenu().setVisible(false);
 }
 
 void HighlightMenuItem(ScreenForm& f, const Control* item) {
     // All eight are set on every move, in this order; at most one is ever lit.
-    static const std::array<const char*, 8> order = {"lblMenuNewSelection", "lblMenuSave",    "lblMenuOpen",
-                                                     "lblMenuData",         "lblMenuPrwksht", "lblMenuPrwkshtnoprice",
-                                                     "lblMenuExit",         "lblMenuQuote"};
+    static const std::array<const char*, 8> order = {
+        "lblMenuNewSelection", "lblMenuSave",           "lblMenuOpen", "lblMenuData",
+        "lblMenuPrwksht",      "lblMenuPrwkshtnoprice", "lblMenuExit", "lblMenuQuote"};
     for (const char* name : order) {
         auto& entry = f.get<Label>(name);
         entry.setBackColor(&entry == item ? HighlightGrey : PanelGrey);
