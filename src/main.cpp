@@ -1,1 +1,30 @@
-int main() { return 0; }
+#include "platform/runtime.h"
+#include "qt/renderer.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+
+using namespace korvane;
+
+int main(int argc, char** argv) {
+    // Windows must stand where the forms put them, which a Wayland session does not allow: use its X server.
+    const bool wayland =
+        qgetenv("XDG_SESSION_TYPE") == "wayland" || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    if (wayland && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The program ends by its own rules or when its last form is unloaded, not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto& runtime = Runtime::instance();
+    runtime.setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    QtFrontEnd frontEnd;
+    RegisterKorvaneForms();
+    runtime.dispatch(StartKorvane);
+    frontEnd.sync();
+    if (runtime.ended() || runtime.loadedForms().empty()) return 0;
+    return QApplication::exec();
+}

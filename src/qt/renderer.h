@@ -1,0 +1,110 @@
+#pragma once
+#include "platform/runtime.h"
+#include "qt/services_qt.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QRect>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+class QKeyEvent;
+class QWidget;
+
+namespace korvane {
+
+// The one front end of the program. It draws every loaded form from its control objects, keeps the
+// widgets in step with them after each event, and carries the rep's actions back to the controls
+// through the event boundary. It knows no form and no control by name.
+//
+// Window sizes: a form's Width and Height are its outer frame; the window's client area is that less
+// the form's frame (Form::frameWidth and frameHeight), and its place is the outer frame's.
+class QtFrontEnd : public QObject, public FormsObserver {
+    Q_OBJECT
+public:
+    // With `installServices` the front end answers the message boxes and opens documents for the program.
+    explicit QtFrontEnd(bool installServices = true);
+    ~QtFrontEnd() override;
+    QtFrontEnd(const QtFrontEnd&) = delete;
+    QtFrontEnd& operator=(const QtFrontEnd&) = delete;
+
+    // Brings every window in line with its form when anything changed since the last time.
+    void sync();
+    // The same, whether or not anything changed.
+    void syncAll();
+    // Hands one action of the rep to the forms through the event boundary, then brings the windows in line;
+    // the widget the rep acted on is brought back in line with its control in any case.
+    void deliver(QWidget* source, const std::function<void()>& action);
+
+    // The window of a loaded form and the widget of one of its controls (nullptr when there is none).
+    QWidget* windowOf(const Form& form) const;
+    QWidget* widgetOf(const Control& control) const;
+
+    void formLoaded(Form& form) override;
+    void formUnloaded(Form& form) override;
+    void formShown(Form& form) override;
+    void formHidden(Form& form) override;
+    void programEnded() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct View;
+    struct FormView;
+
+    void build(Form& form);
+    QWidget* create(View& view, QWidget* parent);
+    void drop(const Form* form);
+
+    void syncForm(FormView& fv);
+    void syncWindowGeometry(FormView& fv);
+    void syncStacking(FormView& fv);
+    void syncControl(View& view);
+    void syncFocusAndActivation();
+    QRect syncKind(View& view, QRect place);
+
+    bool windowEvent(FormView& fv, QEvent* event);
+    bool controlEvent(View& view, QWidget* widget, QEvent* event);
+    bool keyPress(View& view, QWidget* widget, QKeyEvent* event);
+    void focusIn(View& view, QWidget* widget);
+    void textEdited(QWidget* widget);
+    void caretMoved(QWidget* widget);
+    void windowPlaced(FormView& fv);
+    void windowActivated(FormView& fv);
+    // The rep acts on the control of a widget: the action runs through the event boundary, and only while
+    // the control can be reached (its form shown, it and its containers visible and enabled).
+    void act(QWidget* source, const std::function<void(Control&)>& action);
+    void scheduleSync();
+    void quit();
+    void settle();
+
+    View* viewOf(const QObject* widget) const { return views_.value(widget, nullptr); }
+    View* viewOf(const Control* control) const;
+    FormView* formViewOf(const Form* form) const;
+    QPixmap picture(const std::string& name);
+    QWidget* messageBoxOpening();
+    void messageBoxClosed();
+
+    std::unordered_map<const Form*, std::unique_ptr<FormView>> forms_;
+    QHash<const QObject*, View*> views_;       // every widget that speaks for a control, inner ones included
+    QHash<const QObject*, FormView*> windows_; // the windows
+    QHash<QString, QPixmap> pictures_;
+    std::uint64_t syncedRevision_ = ~std::uint64_t{0};
+    bool syncing_ = false;
+    bool syncPending_ = false;
+    bool afterDoubleClick_ = false;
+    int modal_ = 0;
+    const Control* appliedFocus_ = nullptr;
+    const Form* appliedActive_ = nullptr;
+    QElapsedTimer settling_; // since the front end itself last showed, hid or activated a window
+    std::unique_ptr<QtMessageBoxService> messageBoxes_;
+    std::unique_ptr<QtShellService> shell_;
+};
+
+} // namespace korvane

@@ -1,0 +1,306 @@
+#include "qt/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace korvane {
+
+// --- Frame ------------------------------------------------------------------------------------
+
+void FrameWidget::setLook(const QString& caption, bool border) {
+    if (caption == caption_ && border == border_) return;
+    caption_ = caption;
+    border_ = border;
+    update();
+}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+    if (!border_) return;
+    QPainter p(this);
+    QFontMetrics fm(font());
+    const int top = caption_.isEmpty() ? 0 : fm.height() / 2;
+    const QRect r = rect().adjusted(0, top, -1, -1);
+    // The etched edge: a dark line with a light one just inside it.
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+    if (caption_.isEmpty()) return;
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
+    QRect text = fm.boundingRect(QRect(0, 0, width(), fm.height()), flags, caption_);
+    text = QRect(8, 0, text.width() + 4, fm.height());
+    p.fillRect(text, palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(text.adjusted(2, 0, 0, 0), flags, caption_);
+}
+
+// --- Shape ------------------------------------------------------------------------------------
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::setLook(const ShapeLook& look) {
+    if (look == look_) return;
+    look_ = look;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int bw = std::max(1, look_.borderWidth);
+    QRect r = rect();
+    // Squares and circles take the shorter side, centred in the control.
+    if (look_.type == 1 || look_.type == 3 || look_.type == 5) {
+        const int side = std::min(r.width(), r.height());
+        r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
+    }
+    // The pen is centred on the outline: keep all of it inside the control.
+    const QRectF outline = QRectF(r).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+    QPen pen(look_.border, bw);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    if (look_.filled)
+        p.setBrush(look_.fill);
+    else if (look_.opaque)
+        p.setBrush(look_.back);
+    else
+        p.setBrush(Qt::NoBrush);
+    switch (look_.type) {
+    case 2:
+    case 3:
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawEllipse(outline);
+        break;
+    case 4:
+    case 5: {
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal radius = std::min(outline.width(), outline.height()) / 6.0;
+        p.drawRoundedRect(outline, radius, radius);
+        break;
+    }
+    default:
+        p.drawRect(outline);
+    }
+}
+
+// --- Line -------------------------------------------------------------------------------------
+
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void LineWidget::setLook(const LineLook& look) {
+    if (look == look_) return;
+    look_ = look;
+    update();
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(look_.color, std::max(1, look_.width), Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(look_.from, look_.to);
+}
+
+// --- Picture ----------------------------------------------------------------------------------
+
+void PictureWidget::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureWidget::setLook(bool stretch, bool border) {
+    if (stretch == stretch_ && border == border_) return;
+    stretch_ = stretch;
+    border_ = border;
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int inset = border_ ? 2 : 0;
+    const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
+    if (!picture_.isNull()) {
+        if (stretch_)
+            p.drawPixmap(inside, picture_);
+        else
+            p.drawPixmap(inside.topLeft(), picture_);
+    }
+    if (border_) qDrawShadePanel(&p, rect(), palette(), true, 2);
+}
+
+// --- Grid -------------------------------------------------------------------------------------
+
+namespace {
+// The first scrolled row (or column) that still shows the last one in full.
+int lastFirst(const QVector<int>& sizes, int fixed, int extent) {
+    int avail = extent;
+    for (int i = 0; i < fixed && i < sizes.size(); ++i)
+        avail -= sizes[i];
+    int total = 0;
+    for (int i = static_cast<int>(sizes.size()) - 1; i >= fixed; --i) {
+        total += sizes[i];
+        if (total > avail) return std::min(i + 1 - fixed, static_cast<int>(sizes.size()) - fixed - 1);
+    }
+    return 0;
+}
+
+Qt::Alignment cellAlignment(int flex) {
+    if (flex < 0 || flex > 8) return Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return horizontal[flex / 3] | vertical[flex % 3];
+}
+} // namespace
+
+GridView::GridView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(1);
+}
+
+void GridView::setLook(const GridLook& look) {
+    if (look == look_) return;
+    look_ = look;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void GridView::updateScrollBars() {
+    const int rowMax = lastFirst(look_.rowHeights, look_.fixedRows, viewport()->height());
+    const int colMax = lastFirst(look_.colWidths, look_.fixedCols, viewport()->width());
+    verticalScrollBar()->setRange(0, std::max(0, rowMax));
+    verticalScrollBar()->setPageStep(std::max(1, look_.rows - look_.fixedRows - rowMax));
+    horizontalScrollBar()->setRange(0, std::max(0, colMax));
+    horizontalScrollBar()->setPageStep(std::max(1, look_.cols - look_.fixedCols - colMax));
+}
+
+std::vector<GridView::Span> GridView::spans(const QVector<int>& sizes, int fixed, int first,
+                                            int extent) const {
+    std::vector<Span> result;
+    int pos = 0;
+    for (int i = 0; i < fixed && i < sizes.size() && pos < extent; ++i) {
+        result.push_back({i, pos, sizes[i]});
+        pos += sizes[i];
+    }
+    for (int i = fixed + first; i < sizes.size() && pos < extent; ++i) {
+        result.push_back({i, pos, sizes[i]});
+        pos += sizes[i];
+    }
+    return result;
+}
+
+QPoint GridView::cellAt(const QPoint& pos) const {
+    QPoint cell(-1, -1);
+    for (const auto& s :
+         spans(look_.colWidths, look_.fixedCols, horizontalScrollBar()->value(), viewport()->width()))
+        if (s.size > 0 && pos.x() >= s.start && pos.x() < s.start + s.size) cell.setX(s.index);
+    for (const auto& s :
+         spans(look_.rowHeights, look_.fixedRows, verticalScrollBar()->value(), viewport()->height()))
+        if (s.size > 0 && pos.y() >= s.start && pos.y() < s.start + s.size) cell.setY(s.index);
+    if (cell.x() < 0 || cell.y() < 0) return {-1, -1};
+    return cell;
+}
+
+QRect GridView::cellRect(int row, int col) const {
+    QRect r;
+    for (const auto& s :
+         spans(look_.colWidths, look_.fixedCols, horizontalScrollBar()->value(), viewport()->width()))
+        if (s.index == col) r.setLeft(s.start), r.setWidth(s.size);
+    for (const auto& s :
+         spans(look_.rowHeights, look_.fixedRows, verticalScrollBar()->value(), viewport()->height()))
+        if (s.index == row) r.setTop(s.start), r.setHeight(s.size);
+    return r;
+}
+
+void GridView::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), look_.backBkg);
+    const auto cols =
+        spans(look_.colWidths, look_.fixedCols, horizontalScrollBar()->value(), viewport()->width());
+    const auto rows =
+        spans(look_.rowHeights, look_.fixedRows, verticalScrollBar()->value(), viewport()->height());
+    for (const auto& row : rows) {
+        for (const auto& col : cols) {
+            if (row.size <= 0 || col.size <= 0) continue;
+            const int at = row.index * look_.cols + col.index;
+            if (at >= look_.cells.size()) continue;
+            const QRect cell(col.start, row.start, col.size, row.size);
+            const bool fixed = row.index < look_.fixedRows || col.index < look_.fixedCols;
+            const bool selected = !fixed && look_.selected.value(at);
+            p.fillRect(cell, fixed ? look_.backFixed : selected ? look_.backSel : look_.back);
+            p.setPen(fixed ? look_.foreFixed : selected ? look_.foreSel : look_.fore);
+            const Qt::Alignment align = cellAlignment(look_.colAlignments.value(col.index, 0));
+            p.save();
+            p.setClipRect(cell);
+            p.drawText(cell.adjusted(2, 0, -2, 0), static_cast<int>(align) | Qt::TextSingleLine,
+                       look_.cells[at]);
+            p.restore();
+            const QPoint bottomLeft(cell.left(), cell.bottom());
+            const QPoint topRight(cell.right(), cell.top());
+            if (fixed && look_.gridLinesFixed == 2) {
+                // The inset look of fixed cells: light above and left, dark below and right.
+                p.setPen(Qt::white);
+                p.drawLine(cell.topLeft(), topRight);
+                p.drawLine(cell.topLeft(), bottomLeft);
+                p.setPen(look_.gridColorFixed);
+                p.drawLine(bottomLeft, cell.bottomRight());
+                p.drawLine(topRight, cell.bottomRight());
+            } else {
+                p.setPen(fixed ? look_.gridColorFixed : look_.gridColor);
+                p.drawLine(bottomLeft, cell.bottomRight());
+                p.drawLine(topRight, cell.bottomRight());
+            }
+        }
+    }
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton ? cellAt(event->position().toPoint()) : QPoint(-1, -1);
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    // A click is a press and a release on the same cell.
+    const QPoint cell = cellAt(event->position().toPoint());
+    const QPoint pressed = pressed_;
+    pressed_ = {-1, -1};
+    if (event->button() == Qt::LeftButton && cell.x() >= 0 && cell == pressed)
+        emit cellClicked(cell.y(), cell.x());
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void GridView::scrollContentsBy(int, int) { viewport()->update(); }
+
+// --- Tab strip --------------------------------------------------------------------------------
+
+TabStripWidget::TabStripWidget(int tabHeight, QWidget* parent)
+    : QWidget(parent), bar_(new QTabBar(this)), tabHeight_(tabHeight) {
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    bar_->setUsesScrollButtons(true);
+}
+
+void TabStripWidget::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), tabHeight_); }
+
+void TabStripWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, tabHeight_ - 1, 0, 0);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = bar_->sizeHint();
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+}
+
+} // namespace korvane

@@ -1,0 +1,166 @@
+#pragma once
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QTabBar;
+
+namespace korvane {
+
+// The widgets the toolkit has no ready equivalent for. Each holds a copy of what it draws (never a
+// pointer into the forms), so it paints safely even after its form has gone.
+
+// A frame: an etched border with the caption set into its top edge, or nothing but its background.
+class FrameWidget : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void setLook(const QString& caption, bool border);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    bool border_ = true;
+};
+
+struct ShapeLook {
+    int type = 0; // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
+    QColor border;
+    int borderWidth = 1;
+    bool opaque = false; // filled with the back colour
+    QColor back;
+    bool filled = false; // filled with the fill colour
+    QColor fill;
+    bool operator==(const ShapeLook&) const = default;
+};
+
+// A drawn shape; the mouse passes through it to what lies beneath.
+class ShapeWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShapeWidget(QWidget* parent = nullptr);
+    void setLook(const ShapeLook& look);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ShapeLook look_;
+};
+
+struct LineLook {
+    QPoint from; // inside the widget
+    QPoint to;
+    QColor color;
+    int width = 1;
+    bool operator==(const LineLook&) const = default;
+};
+
+// A drawn line; the widget covers the line's bounding box and lets the mouse through.
+class LineWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit LineWidget(QWidget* parent = nullptr);
+    void setLook(const LineLook& look);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    LineLook look_;
+};
+
+// An image or a picture box: its picture at its own size or stretched over the control, with an optional
+// sunken border.
+class PictureWidget : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    void setLook(bool stretch, bool border);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool stretch_ = false;
+    bool border_ = false;
+};
+
+struct GridLook {
+    int rows = 0;
+    int cols = 0;
+    int fixedRows = 0;
+    int fixedCols = 0;
+    QVector<QString> cells;     // rows * cols, row by row
+    QVector<bool> selected;     // rows * cols
+    QVector<int> colWidths;     // pixels
+    QVector<int> rowHeights;    // pixels
+    QVector<int> colAlignments; // the grid's own values: 0-2 left, 3-5 centre, 6-8 right; top, centre, bottom
+    QColor back, fore;          // ordinary cells
+    QColor backFixed, foreFixed; // fixed rows and columns
+    QColor backSel, foreSel;     // the selected range
+    QColor backBkg;              // beyond the last cell
+    QColor gridColor, gridColorFixed;
+    int gridLinesFixed = 2; // 1 flat, 2 inset
+    bool operator==(const GridLook&) const = default;
+};
+
+// The flex grid: fixed rows and columns stay in place while the others scroll by whole cells.
+class GridView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr);
+    void setLook(const GridLook& look);
+    const GridLook& look() const { return look_; }
+    // The cell under a point of the viewport as (column, row), or (-1, -1).
+    QPoint cellAt(const QPoint& pos) const;
+    // The place of a cell in the viewport; empty when it is scrolled out of sight.
+    QRect cellRect(int row, int col) const;
+
+signals:
+    void cellClicked(int row, int col);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    struct Span {
+        int index;
+        int start;
+        int size;
+    };
+    std::vector<Span> spans(const QVector<int>& sizes, int fixed, int first, int extent) const;
+    void updateScrollBars();
+    GridLook look_;
+    QPoint pressed_{-1, -1};
+};
+
+// A strip of tabs over a panel; the pages themselves are other controls of the form.
+class TabStripWidget : public QWidget {
+    Q_OBJECT
+public:
+    TabStripWidget(int tabHeight, QWidget* parent = nullptr);
+    QTabBar* bar() const { return bar_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QTabBar* bar_;
+    int tabHeight_;
+};
+
+} // namespace korvane

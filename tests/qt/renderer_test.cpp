@@ -1,0 +1,410 @@
+#include "platform/runtime.h"
+#include "qt/renderer.h"
+#include "qt/widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace korvane {
+namespace {
+
+// A form with one control of every kind, counting the events its rules see.
+class frmEveryKind : public Form {
+public:
+    static constexpr const char* Name = "frmEveryKind";
+    frmEveryKind() : Form(Name) {}
+
+    FormDesign design() override {
+        return {.caption = "Every Kind",
+                .width = 9600,
+                .height = 7200,
+                .left = 1500,
+                .top = 1200,
+                .settings = {.borderStyle = vbFixedSingle},
+                .controls = {
+                    textBox("txtCFM", {120, 120, 1200, 300}).maxLength(3),
+                    textBox("txtNotes", {1440, 120, 2400, 900}).multiLine().scrollBars(2),
+                    frame("fraVoltage", {120, 1200, 2400, 1000}).caption("Voltage"),
+                    optionButton("optLow", {120, 240, 1800, 240}).in("fraVoltage").caption("208/3/60").set(),
+                    optionButton("optHigh", {120, 600, 1800, 240}).in("fraVoltage").caption("460/3/60"),
+                    checkBox("chkFilters", {2640, 1200, 1800, 240}).caption("Filters"),
+                    comboBox("cboSize", {2640, 1560, 1800, 300}).style(2).items({"Small", "Medium", "Large"}),
+                    listBox("lstModels", {4560, 1200, 1800, 900}).items({"DF-100", "DF-200"}),
+                    label("lblNote", {120, 2400, 3000, 240}).caption("note"),
+                    commandButton("cmdOK", {6600, 120, 1200, 400}).caption("OK"),
+                    grid("grdChoice", {120, 2800, 4800, 1200}).gridSize(4, 3),
+                    tabStrip("tabPages", {5040, 2800, 3600, 1200}).tabs({"First", "Second"}),
+                    shape("shpBox", {120, 4200, 1200, 600}),
+                    line("linRule", 120, 4900, 3000, 4900),
+                    image("imgLogo", {1440, 4200, 1200, 600}).picture("no such picture.jpg"),
+                    dirList("dirJobs", {3000, 4200, 1800, 1200}),
+                    fileList("filJobs", {5000, 4200, 1800, 1200}),
+                }};
+    }
+
+    void Form_Load() override {
+        get<TextBox>("txtCFM").onChange = [this] { ++changes; };
+        get<CommandButton>("cmdOK").onClick = [this] { ++okClicks; };
+        get<ComboBox>("cboSize").onClick = [this] { ++sizePicks; };
+        get<Grid>("grdChoice").onClick = [this] { ++gridClicks; };
+        get<FileListBox>("filJobs").onDblClick = [this] { ++fileOpens; };
+    }
+    void Form_Unload(int& cancel) override { cancel = keepOpen ? 1 : 0; }
+
+    int changes = 0;
+    int okClicks = 0;
+    int sizePicks = 0;
+    int gridClicks = 0;
+    int fileOpens = 0;
+    bool keepOpen = false;
+};
+
+// A window without a close button in its title bar.
+class frmNoControlBox : public Form {
+public:
+    static constexpr const char* Name = "frmNoControlBox";
+    frmNoControlBox() : Form(Name) {}
+    FormDesign design() override {
+        return {.caption = "Conditions", .settings = {.borderStyle = vbFixedSingle, .controlBox = false}};
+    }
+};
+
+class RendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // Always off the screen, whatever the desktop the tests run on.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "korvane_qt_tests";
+        static char* argv[] = {name, nullptr};
+        // Lives as long as the test program: Qt wants one application object for all tests.
+        if (!QApplication::instance()) new QApplication(argc, argv);
+        registerForm<frmEveryKind>();
+        registerForm<frmNoControlBox>();
+    }
+
+    void SetUp() override {
+        Runtime::instance().reset();
+        front_ = std::make_unique<QtFrontEnd>(false);
+    }
+
+    void TearDown() override {
+        Runtime::instance().reset();
+        front_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmEveryKind& showForm() {
+        frmEveryKind* f = nullptr;
+        Runtime::instance().dispatch([&] {
+            f = &form<frmEveryKind>();
+            f->Show();
+        });
+        front_->sync();
+        return *f;
+    }
+
+    // Changes made by the forms' code, as one event.
+    void byCode(const std::function<void()>& code) { front_->deliver(nullptr, code); }
+
+    template <class W> W* widget(const Form& f, const char* name) {
+        auto* w = qobject_cast<W*>(front_->widgetOf(f.control(name)));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    static void type(QWidget* w, int key, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+    }
+
+    static void click(QWidget* w, QPoint at = {-1, -1}) {
+        if (at.x() < 0) at = w->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    }
+
+    std::unique_ptr<QtFrontEnd> front_;
+};
+
+TEST_F(RendererTest, WindowStandsWhereTheFormSaysWithItsClientArea) {
+    auto& f = showForm();
+    QWidget* window = front_->windowOf(f);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Every Kind");
+    EXPECT_EQ(window->pos(), QPoint(100, 80));
+    // The design gives the client area; the form's own size takes in the window's frame.
+    EXPECT_EQ(window->size(), QSize(640, 480));
+    EXPECT_EQ(f.Width(), 9600 + f.frameWidth());
+    byCode([&] { f.Move(f.Left(), f.Top(), 9000, 7000); });
+    EXPECT_EQ(window->size(), QSize(600 - 8, 467 - 34));
+    // Children of a frame lie inside the frame's widget, placed relative to it.
+    auto* low = widget<QRadioButton>(f, "optLow");
+    EXPECT_EQ(low->parentWidget(), front_->widgetOf(f.control("fraVoltage")));
+    EXPECT_EQ(low->geometry(), QRect(8, 16, 120, 16));
+}
+
+TEST_F(RendererTest, TypedKeysGoThroughTheTextBoxWithItsTypingLimit) {
+    auto& f = showForm();
+    auto* edit = widget<QLineEdit>(f, "txtCFM");
+    for (const char* key : {"1", "2", "3", "4"})
+        type(edit, Qt::Key_1 + (key[0] - '1'), QString::fromLatin1(key));
+    EXPECT_EQ(f.get<TextBox>("txtCFM").Text(), "123");
+    EXPECT_EQ(f.changes, 3);
+    EXPECT_EQ(edit->text(), "123");
+    EXPECT_EQ(edit->cursorPosition(), 3);
+
+    // Backspace in the middle takes the character before the caret, where the rep sees it.
+    edit->setCursorPosition(2);
+    type(edit, Qt::Key_Backspace);
+    EXPECT_EQ(f.get<TextBox>("txtCFM").Text(), "13");
+    EXPECT_EQ(edit->text(), "13");
+    EXPECT_EQ(edit->cursorPosition(), 1);
+
+    // An edit that is not a single key (Delete here) comes back as the widget's whole text.
+    edit->setCursorPosition(0);
+    type(edit, Qt::Key_Delete);
+    EXPECT_EQ(f.get<TextBox>("txtCFM").Text(), "3");
+    EXPECT_EQ(f.changes, 5);
+}
+
+TEST_F(RendererTest, EnterInAMultiLineBoxStartsANewLine) {
+    auto& f = showForm();
+    auto* notes = widget<QPlainTextEdit>(f, "txtNotes");
+    byCode([&] { f.get<TextBox>("txtNotes").setText("first\r\nsecond"); });
+    EXPECT_EQ(notes->toPlainText(), "first\nsecond");
+    QTextCursor end = notes->textCursor();
+    end.movePosition(QTextCursor::End);
+    notes->setTextCursor(end);
+    type(notes, Qt::Key_Return, "\r");
+    type(notes, Qt::Key_X, "x");
+    EXPECT_EQ(f.get<TextBox>("txtNotes").Text(), "first\r\nsecond\r\nx");
+    EXPECT_EQ(notes->toPlainText(), "first\nsecond\nx");
+}
+
+TEST_F(RendererTest, ValuesSetByCodeShowAfterTheEvent) {
+    auto& f = showForm();
+    byCode([&] {
+        // Longer than the typing limit: code may set it, and it shows whole.
+        f.get<TextBox>("txtCFM").setText("123456");
+        f.get<Label>("lblNote").setCaption("<b>x</b>");
+        f.get<CheckBox>("chkFilters").setValue(1);
+        f.get<ComboBox>("cboSize").setListIndex(2);
+        f.get<ListBox>("lstModels").setListIndex(1);
+        f.get<ListBox>("lstModels").AddItem("DF-300");
+        f.get<TabStrip>("tabPages").setSelectedIndex(2);
+        f.get<Grid>("grdChoice").setTextMatrix(1, 1, "DF-100");
+        f.control("cmdOK").setEnabled(false);
+        f.control("shpBox").setVisible(false);
+        f.setCaption("Renamed");
+    });
+    EXPECT_EQ(widget<QLineEdit>(f, "txtCFM")->text(), "123456");
+    auto* note = widget<QLabel>(f, "lblNote");
+    EXPECT_EQ(note->text(), "<b>x</b>");
+    EXPECT_EQ(note->textFormat(), Qt::PlainText);
+    EXPECT_EQ(widget<QCheckBox>(f, "chkFilters")->checkState(), Qt::Checked);
+    EXPECT_EQ(widget<QComboBox>(f, "cboSize")->currentText(), "Large");
+    auto* models = widget<QListWidget>(f, "lstModels");
+    EXPECT_EQ(models->count(), 3);
+    EXPECT_EQ(models->currentRow(), 1);
+    EXPECT_EQ(widget<TabStripWidget>(f, "tabPages")->bar()->currentIndex(), 1);
+    const GridLook& look = widget<GridView>(f, "grdChoice")->look();
+    EXPECT_EQ(look.cells[1 * 3 + 1], "DF-100");
+    EXPECT_FALSE(widget<QPushButton>(f, "cmdOK")->isEnabled());
+    EXPECT_TRUE(front_->widgetOf(f.control("shpBox"))->isHidden());
+    EXPECT_EQ(front_->windowOf(f)->windowTitle(), "Renamed");
+}
+
+TEST_F(RendererTest, OptionGroupShowsWhatTheFormsHoldEvenNoneSet) {
+    auto& f = showForm();
+    auto* low = widget<QRadioButton>(f, "optLow");
+    auto* high = widget<QRadioButton>(f, "optHigh");
+    EXPECT_TRUE(low->isChecked());
+    EXPECT_FALSE(high->isChecked());
+
+    click(high);
+    EXPECT_TRUE(f.get<OptionButton>("optHigh").Value());
+    EXPECT_FALSE(f.get<OptionButton>("optLow").Value());
+    EXPECT_FALSE(low->isChecked());
+    EXPECT_TRUE(high->isChecked());
+
+    // A second click on a set option leaves it set, though the widget alone would have let go.
+    click(high);
+    EXPECT_TRUE(high->isChecked());
+
+    byCode([&] { f.get<OptionButton>("optHigh").setValue(false); });
+    EXPECT_FALSE(low->isChecked());
+    EXPECT_FALSE(high->isChecked());
+}
+
+TEST_F(RendererTest, ClicksReachTheControlsOnlyWhileTheyCanBeReached) {
+    auto& f = showForm();
+    auto* ok = widget<QPushButton>(f, "cmdOK");
+    click(ok);
+    EXPECT_EQ(f.okClicks, 1);
+    EXPECT_EQ(Runtime::instance().focused(), &f.control("cmdOK"));
+
+    // Hidden by code while the widget still takes a click: the forms hear nothing.
+    f.control("cmdOK").setVisible(false);
+    emit ok->clicked();
+    EXPECT_EQ(f.okClicks, 1);
+}
+
+TEST_F(RendererTest, FocusMovesBothWays) {
+    auto& f = showForm();
+    QWidget* window = front_->windowOf(f);
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    int gotFocus = 0;
+    f.control("txtNotes").onGotFocus = [&] { ++gotFocus; };
+
+    byCode([&] { f.control("txtCFM").SetFocus(); });
+    EXPECT_TRUE(front_->widgetOf(f.control("txtCFM"))->hasFocus());
+
+    front_->widgetOf(f.control("txtNotes"))->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(Runtime::instance().focused(), &f.control("txtNotes"));
+    EXPECT_EQ(gotFocus, 1);
+}
+
+TEST_F(RendererTest, PicksAndCellClicksGoToTheirControls) {
+    auto& f = showForm();
+    auto* size = widget<QComboBox>(f, "cboSize");
+    emit size->activated(1);
+    EXPECT_EQ(f.get<ComboBox>("cboSize").ListIndex(), 1);
+    EXPECT_EQ(f.get<ComboBox>("cboSize").Text(), "Medium");
+    EXPECT_EQ(f.sizePicks, 1);
+
+    auto* tabs = widget<TabStripWidget>(f, "tabPages")->bar();
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(f.get<TabStrip>("tabPages").SelectedIndex(), 2);
+
+    auto* grid = widget<GridView>(f, "grdChoice");
+    const QRect cell = grid->cellRect(2, 1);
+    ASSERT_FALSE(cell.isEmpty());
+    click(grid->viewport(), cell.center());
+    EXPECT_EQ(f.get<Grid>("grdChoice").Row(), 2);
+    EXPECT_EQ(f.get<Grid>("grdChoice").Col(), 1);
+    EXPECT_EQ(f.gridClicks, 1);
+    EXPECT_TRUE(grid->look().selected[2 * 3 + 1]);
+    // The fixed row is not a cell the rep can pick.
+    click(grid->viewport(), grid->cellRect(0, 1).center());
+    EXPECT_EQ(f.gridClicks, 1);
+}
+
+TEST_F(RendererTest, DoubleClickInTheFileListRaisesItsEvent) {
+    auto& f = showForm();
+    auto* files = widget<QListWidget>(f, "filJobs");
+    auto* item = new QListWidgetItem("job.KVN");
+    files->addItem(item);
+    emit files->itemDoubleClicked(item);
+    EXPECT_EQ(f.fileOpens, 1);
+}
+
+TEST_F(RendererTest, CloseButtonAsksTheFormAndUnloadTakesTheWindowAway) {
+    auto& f = showForm();
+    QPointer<QWidget> window = front_->windowOf(f);
+    f.keepOpen = true;
+    QCloseEvent refused;
+    QApplication::sendEvent(window, &refused);
+    EXPECT_TRUE(Runtime::instance().isLoaded(frmEveryKind::Name));
+    EXPECT_TRUE(window->isVisible());
+
+    f.keepOpen = false;
+    QCloseEvent accepted;
+    QApplication::sendEvent(window, &accepted);
+    EXPECT_FALSE(Runtime::instance().isLoaded(frmEveryKind::Name));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(RendererTest, WindowWithoutCloseButtonCannotBeClosed) {
+    Runtime::instance().dispatch([] { form<frmNoControlBox>().Show(); });
+    front_->sync();
+    QWidget* window = front_->windowOf(*Runtime::instance().loadedForm(frmNoControlBox::Name));
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    QCloseEvent close;
+    QApplication::sendEvent(window, &close);
+    EXPECT_TRUE(Runtime::instance().isLoaded(frmNoControlBox::Name));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(RendererTest, UnloadByCodeRemovesTheWindow) {
+    auto& f = showForm();
+    QPointer<QWidget> window = front_->windowOf(f);
+    QPointer<QWidget> edit = front_->widgetOf(f.control("txtCFM"));
+    byCode([] { Runtime::instance().unload(frmEveryKind::Name); });
+    EXPECT_EQ(front_->windowOf(f), nullptr);
+    EXPECT_FALSE(window->isVisible());
+    // A key that still reaches the dying widget goes nowhere.
+    type(edit, Qt::Key_5, "5");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(edit.isNull());
+}
+
+TEST_F(RendererTest, WindowMovedByTheRepMovesTheForm) {
+    auto& f = showForm();
+    QWidget* window = front_->windowOf(f);
+    window->move(200, 150);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Left(), 200 * TwipsPerPixel);
+    EXPECT_EQ(f.Top(), 150 * TwipsPerPixel);
+}
+
+TEST_F(RendererTest, MessageBoxIsPlainModalAndShowsTheFormsAsTheyAreBehindIt) {
+    front_ = std::make_unique<QtFrontEnd>(true);
+    auto& f = showForm();
+    QString textSeen, captionBehind;
+    Qt::TextFormat formatSeen = Qt::RichText;
+    QMessageBox::Icon iconSeen = QMessageBox::NoIcon;
+    QString defaultSeen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        textSeen = box->text();
+        formatSeen = box->textFormat();
+        iconSeen = box->icon();
+        defaultSeen = box->defaultButton() ? box->defaultButton()->text() : QString();
+        captionBehind = qobject_cast<QLabel*>(front_->widgetOf(f.control("lblNote")))->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    int answer = 0;
+    front_->deliver(nullptr, [&] {
+        f.get<Label>("lblNote").setCaption("Checking");
+        answer = MsgBox("Save <b>now</b>?\r\nAll of it.", vbYesNo + vbQuestion + vbDefaultButton2,
+                        "Korvane Message");
+    });
+    EXPECT_EQ(answer, vbYes);
+    EXPECT_EQ(textSeen, "Save <b>now</b>?\nAll of it.");
+    EXPECT_EQ(formatSeen, Qt::PlainText);
+    EXPECT_EQ(iconSeen, QMessageBox::Question);
+    EXPECT_EQ(defaultSeen.remove('&'), "No");
+    EXPECT_EQ(captionBehind, "Checking");
+}
+
+} // namespace
+} // namespace korvane
