@@ -22,7 +22,8 @@ void Form::instantiate() {
     FormDesign d = design();
     settings_ = d.settings;
     caption_ = d.caption;
-    rect_ = {d.left, d.top, d.width, d.height};
+    // The design holds the client area's size; the window's own size takes in its frame.
+    rect_ = {d.left, d.top, d.width + frameWidth(), d.height + frameHeight()};
     backColor_ = d.backColor;
     controls_.clear();
     byName_.clear();

@@ -15,6 +15,12 @@ enum FormBorderStyle : int { vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbF
 // Where a window first appears.
 enum StartUpPosition : int { vbStartUpManual = 0, vbStartUpOwner = 1, vbStartUpScreen = 2, vbStartUpWindowsDefault = 3 };
 
+// The frame the desktop puts around a bordered window: the title bar with the top border above it, and the
+// border on each other side. A design gives the size of the client area, as the form designer keeps it; a
+// window's Width and Height are those of its outer frame, so the two differ by this frame.
+inline constexpr Twips TitleBarHeight = 30 * TwipsPerPixel;
+inline constexpr Twips WindowBorder = 4 * TwipsPerPixel;
+
 // A form: a window described by its design, with the rules of one screen or dialog.
 // Forms are created by the runtime on first reference (the load handler runs then) and destroyed
 // by Unload, so the next reference starts again from the design.
@@ -68,6 +74,11 @@ public:
     bool ShowInTaskbar() const { return settings_.showInTaskbar; }
     int StartUpPosition() const { return settings_.startUpPosition; }
     const Font& font() const { return settings_.font; }
+    // The frame around the client area: nothing for a borderless window.
+    Twips frameWidth() const { return settings_.borderStyle == vbBSNone ? 0 : 2 * WindowBorder; }
+    Twips frameHeight() const {
+        return settings_.borderStyle == vbBSNone ? 0 : TitleBarHeight + WindowBorder;
+    }
 
     // Controls by name (and index for control arrays). A missing control is a RuntimeFailure.
     Control& control(std::string_view name, int index = -1) const;
