@@ -6,7 +6,8 @@
 namespace {
 
 void BM_LeadingNumber(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(korvane::Val("12,500.75 CFM"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvane::Val("12,500.75 CFM"));
 }
 BENCHMARK(BM_LeadingNumber);
 

@@ -25,7 +25,8 @@ const Variant& CandidateTable::operator()(int row, int field) const {
 }
 
 void CandidateTable::erase() {
-    for (auto& row : cells_) row.fill(Variant());
+    for (auto& row : cells_)
+        row.fill(Variant());
 }
 
 } // namespace korvane

@@ -13,23 +13,40 @@ namespace korvane {
 
 std::string_view kindName(ControlKind kind) {
     switch (kind) {
-    case ControlKind::TextBox: return "TextBox";
-    case ControlKind::Label: return "Label";
-    case ControlKind::CommandButton: return "CommandButton";
-    case ControlKind::OptionButton: return "OptionButton";
-    case ControlKind::CheckBox: return "CheckBox";
-    case ControlKind::ComboBox: return "ComboBox";
-    case ControlKind::ListBox: return "ListBox";
-    case ControlKind::Frame: return "Frame";
-    case ControlKind::Shape: return "Shape";
-    case ControlKind::Line: return "Line";
-    case ControlKind::Image: return "Image";
-    case ControlKind::PictureBox: return "PictureBox";
-    case ControlKind::Grid: return "Grid";
-    case ControlKind::TabStrip: return "TabStrip";
-    case ControlKind::DriveList: return "DriveListBox";
-    case ControlKind::DirList: return "DirListBox";
-    case ControlKind::FileList: return "FileListBox";
+    case ControlKind::TextBox:
+        return "TextBox";
+    case ControlKind::Label:
+        return "Label";
+    case ControlKind::CommandButton:
+        return "CommandButton";
+    case ControlKind::OptionButton:
+        return "OptionButton";
+    case ControlKind::CheckBox:
+        return "CheckBox";
+    case ControlKind::ComboBox:
+        return "ComboBox";
+    case ControlKind::ListBox:
+        return "ListBox";
+    case ControlKind::Frame:
+        return "Frame";
+    case ControlKind::Shape:
+        return "Shape";
+    case ControlKind::Line:
+        return "Line";
+    case ControlKind::Image:
+        return "Image";
+    case ControlKind::PictureBox:
+        return "PictureBox";
+    case ControlKind::Grid:
+        return "Grid";
+    case ControlKind::TabStrip:
+        return "TabStrip";
+    case ControlKind::DriveList:
+        return "DriveListBox";
+    case ControlKind::DirList:
+        return "DirListBox";
+    case ControlKind::FileList:
+        return "FileListBox";
     }
     return "Control";
 }
@@ -382,7 +399,8 @@ void ListBase::AddItem(const std::string& item, int index) {
     } else if (sorted_) {
         auto at = std::upper_bound(items_.begin(), items_.end(), item, [](const auto& a, const auto& b) {
             return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-                return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+                return std::tolower(static_cast<unsigned char>(x)) <
+                       std::tolower(static_cast<unsigned char>(y));
             });
         });
         items_.insert(at, item);
@@ -440,6 +458,11 @@ void ComboBox::setText(const std::string& text) {
 void ComboBox::setListIndex(int i) {
     setListIndexQuiet(i);
     if (i >= 0) setText(List(i));
+}
+
+void ComboBox::Clear() {
+    ListBase::Clear();
+    setText("");
 }
 
 void ComboBox::userPick(int i) {
@@ -555,6 +578,7 @@ std::optional<PropertyValue> Image::property(std::string_view name) const {
     return Control::property(name);
 }
 
-PictureBox::PictureBox(std::string name, int index) : Image(std::move(name), index, ControlKind::PictureBox) {}
+PictureBox::PictureBox(std::string name, int index)
+    : Image(std::move(name), index, ControlKind::PictureBox) {}
 
 } // namespace korvane

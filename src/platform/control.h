@@ -332,6 +332,8 @@ public:
     // Change when the text of an editable combo really changes (by code or typing).
     void setText(const std::string& text);
     void setListIndex(int i);
+    // Empties the list and, as the drop-down combo always did, its text.
+    void Clear();
     bool Locked() const { return locked_; }
     void setLocked(bool v) { locked_ = v; }
     // The rep picks entry i from the list: the text follows and Click runs.

@@ -17,17 +17,23 @@ ControlSpec label(const std::string& name, Rect r, int index) { return make<Labe
 ControlSpec commandButton(const std::string& name, Rect r, int index) {
     return make<CommandButton>(name, r, index);
 }
-ControlSpec optionButton(const std::string& name, Rect r, int index) { return make<OptionButton>(name, r, index); }
+ControlSpec optionButton(const std::string& name, Rect r, int index) {
+    return make<OptionButton>(name, r, index);
+}
 ControlSpec checkBox(const std::string& name, Rect r, int index) { return make<CheckBox>(name, r, index); }
 ControlSpec comboBox(const std::string& name, Rect r, int index) { return make<ComboBox>(name, r, index); }
 ControlSpec listBox(const std::string& name, Rect r, int index) { return make<ListBox>(name, r, index); }
 ControlSpec frame(const std::string& name, Rect r, int index) { return make<Frame>(name, r, index); }
 ControlSpec shape(const std::string& name, Rect r, int index) { return make<Shape>(name, r, index); }
 ControlSpec image(const std::string& name, Rect r, int index) { return make<Image>(name, r, index); }
-ControlSpec pictureBox(const std::string& name, Rect r, int index) { return make<PictureBox>(name, r, index); }
+ControlSpec pictureBox(const std::string& name, Rect r, int index) {
+    return make<PictureBox>(name, r, index);
+}
 ControlSpec grid(const std::string& name, Rect r, int index) { return make<Grid>(name, r, index); }
 ControlSpec tabStrip(const std::string& name, Rect r, int index) { return make<TabStrip>(name, r, index); }
-ControlSpec driveList(const std::string& name, Rect r, int index) { return make<DriveListBox>(name, r, index); }
+ControlSpec driveList(const std::string& name, Rect r, int index) {
+    return make<DriveListBox>(name, r, index);
+}
 ControlSpec dirList(const std::string& name, Rect r, int index) { return make<DirListBox>(name, r, index); }
 ControlSpec fileList(const std::string& name, Rect r, int index) { return make<FileListBox>(name, r, index); }
 
@@ -43,17 +49,24 @@ ControlSpec& ControlSpec::in(const std::string& container, int index) {
 }
 
 ControlSpec& ControlSpec::caption(const std::string& text) {
-    if (auto* l = as<Label>()) l->setCaption(text);
-    else if (auto* b = as<ButtonBase>()) b->setCaption(text);
-    else if (auto* f = as<Frame>()) f->setCaption(text);
-    else throw RuntimeFailure("Design: " + control_->path() + " has no caption");
+    if (auto* l = as<Label>())
+        l->setCaption(text);
+    else if (auto* b = as<ButtonBase>())
+        b->setCaption(text);
+    else if (auto* f = as<Frame>())
+        f->setCaption(text);
+    else
+        throw RuntimeFailure("Design: " + control_->path() + " has no caption");
     return *this;
 }
 
 ControlSpec& ControlSpec::text(const std::string& text) {
-    if (auto* t = as<TextBox>()) t->setText(text);
-    else if (auto* c = as<ComboBox>()) c->setText(text);
-    else throw RuntimeFailure("Design: " + control_->path() + " has no text");
+    if (auto* t = as<TextBox>())
+        t->setText(text);
+    else if (auto* c = as<ComboBox>())
+        c->setText(text);
+    else
+        throw RuntimeFailure("Design: " + control_->path() + " has no text");
     return *this;
 }
 
@@ -97,9 +110,12 @@ ControlSpec& ControlSpec::tabIndex(int i) {
     return *this;
 }
 ControlSpec& ControlSpec::alignment(int a) {
-    if (auto* l = as<Label>()) l->setAlignment(a);
-    else if (auto* t = as<TextBox>()) t->setAlignment(a);
-    else throw RuntimeFailure("Design: " + control_->path() + " has no alignment");
+    if (auto* l = as<Label>())
+        l->setAlignment(a);
+    else if (auto* t = as<TextBox>())
+        t->setAlignment(a);
+    else
+        throw RuntimeFailure("Design: " + control_->path() + " has no alignment");
     return *this;
 }
 ControlSpec& ControlSpec::maxLength(int n) {
@@ -107,8 +123,10 @@ ControlSpec& ControlSpec::maxLength(int n) {
     return *this;
 }
 ControlSpec& ControlSpec::locked(bool v) {
-    if (auto* t = as<TextBox>()) t->setLocked(v);
-    else if (auto* c = as<ComboBox>()) c->setLocked(v);
+    if (auto* t = as<TextBox>())
+        t->setLocked(v);
+    else if (auto* c = as<ComboBox>())
+        c->setLocked(v);
     return *this;
 }
 ControlSpec& ControlSpec::multiLine(bool v) {
@@ -128,8 +146,10 @@ ControlSpec& ControlSpec::wordWrap(bool v) {
     return *this;
 }
 ControlSpec& ControlSpec::transparent() {
-    if (auto* l = as<Label>()) l->setBackStyle(0);
-    else if (auto* s = as<Shape>()) s->setBackStyle(0);
+    if (auto* l = as<Label>())
+        l->setBackStyle(0);
+    else if (auto* s = as<Shape>())
+        s->setBackStyle(0);
     return *this;
 }
 ControlSpec& ControlSpec::graphical() {
@@ -137,8 +157,10 @@ ControlSpec& ControlSpec::graphical() {
     return *this;
 }
 ControlSpec& ControlSpec::picture(const std::string& name) {
-    if (auto* b = as<ButtonBase>()) b->setPicture(name);
-    else if (auto* i = as<Image>()) i->setPicture(name);
+    if (auto* b = as<ButtonBase>())
+        b->setPicture(name);
+    else if (auto* i = as<Image>())
+        i->setPicture(name);
     return *this;
 }
 ControlSpec& ControlSpec::disabledPicture(const std::string& name) {
@@ -150,8 +172,10 @@ ControlSpec& ControlSpec::downPicture(const std::string& name) {
     return *this;
 }
 ControlSpec& ControlSpec::set(bool v) {
-    if (auto* o = as<OptionButton>()) o->setValue(v);
-    else if (auto* c = as<CheckBox>()) c->setValue(v ? 1 : 0);
+    if (auto* o = as<OptionButton>())
+        o->setValue(v);
+    else if (auto* c = as<CheckBox>())
+        c->setValue(v ? 1 : 0);
     return *this;
 }
 ControlSpec& ControlSpec::group(const std::string& key) {
@@ -163,13 +187,16 @@ ControlSpec& ControlSpec::stretch(bool v) {
     return *this;
 }
 ControlSpec& ControlSpec::style(int s) {
-    if (auto* c = as<ComboBox>()) c->setStyle(s);
-    else if (auto* b = as<ButtonBase>()) b->setStyle(s);
+    if (auto* c = as<ComboBox>())
+        c->setStyle(s);
+    else if (auto* b = as<ButtonBase>())
+        b->setStyle(s);
     return *this;
 }
 ControlSpec& ControlSpec::items(std::initializer_list<std::string> list) {
     if (auto* l = as<ListBase>())
-        for (const auto& item : list) l->AddItem(item);
+        for (const auto& item : list)
+            l->AddItem(item);
     return *this;
 }
 ControlSpec& ControlSpec::sorted(bool v) {
@@ -177,9 +204,12 @@ ControlSpec& ControlSpec::sorted(bool v) {
     return *this;
 }
 ControlSpec& ControlSpec::border(int style) {
-    if (auto* f = as<Frame>()) f->setBorderStyle(style);
-    else if (auto* l = as<Label>()) l->setBorderStyle(style);
-    else if (auto* i = as<Image>()) i->setBorderStyle(style);
+    if (auto* f = as<Frame>())
+        f->setBorderStyle(style);
+    else if (auto* l = as<Label>())
+        l->setBorderStyle(style);
+    else if (auto* i = as<Image>())
+        i->setBorderStyle(style);
     return *this;
 }
 ControlSpec& ControlSpec::shape(int type) {
@@ -187,13 +217,17 @@ ControlSpec& ControlSpec::shape(int type) {
     return *this;
 }
 ControlSpec& ControlSpec::borderColor(Color c) {
-    if (auto* s = as<Shape>()) s->setBorderColor(c);
-    else if (auto* l = as<Line>()) l->setBorderColor(c);
+    if (auto* s = as<Shape>())
+        s->setBorderColor(c);
+    else if (auto* l = as<Line>())
+        l->setBorderColor(c);
     return *this;
 }
 ControlSpec& ControlSpec::borderWidth(int w) {
-    if (auto* s = as<Shape>()) s->setBorderWidth(w);
-    else if (auto* l = as<Line>()) l->setBorderWidth(w);
+    if (auto* s = as<Shape>())
+        s->setBorderWidth(w);
+    else if (auto* l = as<Line>())
+        l->setBorderWidth(w);
     return *this;
 }
 ControlSpec& ControlSpec::fill(Color c) {
@@ -216,7 +250,8 @@ ControlSpec& ControlSpec::gridSize(int rows, int cols, int fixedRows, int fixedC
 }
 ControlSpec& ControlSpec::tabs(std::initializer_list<std::string> captions) {
     if (auto* t = as<TabStrip>())
-        for (const auto& c : captions) t->addTab(c);
+        for (const auto& c : captions)
+            t->addTab(c);
     return *this;
 }
 ControlSpec& ControlSpec::pattern(const std::string& p) {

@@ -29,7 +29,8 @@ bool wildcard(std::string_view name, std::string_view pattern) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
     return p == pattern.size();
 }
 } // namespace
@@ -107,7 +108,8 @@ std::optional<PropertyValue> DirListBox::property(std::string_view name) const {
 
 // --- Files ------------------------------------------------------------------------------------
 
-FileListBox::FileListBox(std::string name, int index) : Control(ControlKind::FileList, std::move(name), index) {
+FileListBox::FileListBox(std::string name, int index)
+    : Control(ControlKind::FileList, std::move(name), index) {
     setBackColor(WindowBackground);
     std::error_code ec;
     path_ = fs::current_path(ec).string();

@@ -83,8 +83,10 @@ void Form::Move(Twips left, Twips top, Twips width, Twips height) {
 }
 
 void Form::setVisible(bool v) {
-    if (v) Show();
-    else Hide();
+    if (v)
+        Show();
+    else
+        Hide();
 }
 
 void Form::Show() {

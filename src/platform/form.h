@@ -13,7 +13,12 @@ namespace korvane {
 // Border styles of a window.
 enum FormBorderStyle : int { vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbFixedDialog = 3 };
 // Where a window first appears.
-enum StartUpPosition : int { vbStartUpManual = 0, vbStartUpOwner = 1, vbStartUpScreen = 2, vbStartUpWindowsDefault = 3 };
+enum StartUpPosition : int {
+    vbStartUpManual = 0,
+    vbStartUpOwner = 1,
+    vbStartUpScreen = 2,
+    vbStartUpWindowsDefault = 3
+};
 
 // The frame the desktop puts around a bordered window: the title bar with the top border above it, and the
 // border on each other side. A design gives the size of the client area, as the form designer keeps it; a
@@ -49,7 +54,7 @@ public:
     void setCaption(const std::string& c);
     Twips Left() const { return rect_.left; }
     Twips Top() const { return rect_.top; }
-    Twips Width() const { return rect_.width; }  // outer frame width
+    Twips Width() const { return rect_.width; }   // outer frame width
     Twips Height() const { return rect_.height; } // outer frame height
     const Rect& rect() const { return rect_; }
     void setLeft(Twips v);
@@ -86,7 +91,8 @@ public:
     template <class T> T& get(std::string_view name, int index = -1) const {
         Control& c = control(name, index);
         auto* typed = dynamic_cast<T*>(&c);
-        if (!typed) throw RuntimeFailure("Control " + c.path() + " on " + name_ + " is not of the expected kind");
+        if (!typed)
+            throw RuntimeFailure("Control " + c.path() + " on " + name_ + " is not of the expected kind");
         return *typed;
     }
     const std::vector<std::shared_ptr<Control>>& controls() const { return controls_; }

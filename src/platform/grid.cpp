@@ -52,7 +52,8 @@ void Grid::setRows(int n) {
 void Grid::setCols(int n) {
     if (n < 0) throw RuntimeFailure("Invalid Col value");
     cols_ = n;
-    for (auto& r : cells_) r.resize(n);
+    for (auto& r : cells_)
+        r.resize(n);
     colWidths_.resize(n, DefaultColWidth);
     colAlignments_.resize(n, 0);
     fixedCols_ = std::min(fixedCols_, n);

@@ -9,13 +9,16 @@ Runtime& Runtime::instance() {
     return runtime;
 }
 
-void Runtime::registerForm(const std::string& name, FormFactory factory) { factories_[name] = std::move(factory); }
+void Runtime::registerForm(const std::string& name, FormFactory factory) {
+    factories_[name] = std::move(factory);
+}
 
 bool Runtime::isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
 
 std::vector<std::string> Runtime::registeredForms() const {
     std::vector<std::string> names;
-    for (const auto& [name, factory] : factories_) names.push_back(name);
+    for (const auto& [name, factory] : factories_)
+        names.push_back(name);
     return names;
 }
 
@@ -30,7 +33,8 @@ Form& Runtime::form(const std::string& name) {
     // The form counts as loaded before its load handler runs, so the handler may refer to it.
     loaded_[name] = Entry{std::move(created), ++loadCounter_};
     touch();
-    for (auto* o : observers_) o->formLoaded(f);
+    for (auto* o : observers_)
+        o->formLoaded(f);
     f.Form_Load();
     return f;
 }
@@ -44,10 +48,12 @@ Form* Runtime::loadedForm(const std::string& name) const {
 
 std::vector<Form*> Runtime::loadedForms() const {
     std::vector<const Entry*> entries;
-    for (const auto& [name, entry] : loaded_) entries.push_back(&entry);
+    for (const auto& [name, entry] : loaded_)
+        entries.push_back(&entry);
     std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->order < b->order; });
     std::vector<Form*> forms;
-    for (auto* e : entries) forms.push_back(e->form.get());
+    for (auto* e : entries)
+        forms.push_back(e->form.get());
     return forms;
 }
 
@@ -66,7 +72,8 @@ void Runtime::unload(const std::string& name) {
     auto owned = std::move(it->second.form);
     loaded_.erase(it);
     touch();
-    for (auto* o : observers_) o->formUnloaded(*owned);
+    for (auto* o : observers_)
+        o->formUnloaded(*owned);
     // Code of the unloaded form may still be running further up the stack: keep it until the event ends.
     graveyard_.push_back(std::move(owned));
     if (depth_ == 0) graveyard_.clear();
@@ -128,20 +135,25 @@ void Runtime::dispatch(const std::function<void()>& event) {
     if (depth_ == 0) graveyard_.clear();
     if (endNow) {
         ended_ = true;
-        for (auto* o : observers_) o->programEnded();
+        for (auto* o : observers_)
+            o->programEnded();
     }
 }
 
 void Runtime::addObserver(FormsObserver* o) { observers_.push_back(o); }
 
-void Runtime::removeObserver(FormsObserver* o) { observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end()); }
+void Runtime::removeObserver(FormsObserver* o) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+}
 
 void Runtime::notifyShown(Form& f) {
-    for (auto* o : observers_) o->formShown(f);
+    for (auto* o : observers_)
+        o->formShown(f);
 }
 
 void Runtime::notifyHidden(Form& f) {
-    for (auto* o : observers_) o->formHidden(f);
+    for (auto* o : observers_)
+        o->formHidden(f);
 }
 
 void Runtime::reset() {
@@ -150,7 +162,8 @@ void Runtime::reset() {
     auto forms = std::move(loaded_);
     loaded_.clear();
     for (auto& [name, entry] : forms)
-        for (auto* o : observers_) o->formUnloaded(*entry.form);
+        for (auto* o : observers_)
+            o->formUnloaded(*entry.form);
     forms.clear();
     graveyard_.clear();
     ended_ = false;

@@ -34,10 +34,14 @@ FormDesign frmSplash::design() {
     d.controls = {
         pictureBox("Picture1", {-45, -15, 15165, 8745}).back(White).picture("pictures/splash.png"),
         textBox("txtAgreement", {285, 1245, 7080, 3060}).in("Picture1").multiLine().scrollBars(2).locked(),
-        commandButton("cmdExit", {345, 4455, 3300, 375}).in("Picture1")
-            .caption("I do not accept these conditions").font("MS Sans Serif", 8.25, true),
-        commandButton("cmdStart", {3945, 4455, 3300, 375}).in("Picture1")
-            .caption("I accept these conditions").font("MS Sans Serif", 8.25, true),
+        commandButton("cmdExit", {345, 4455, 3300, 375})
+            .in("Picture1")
+            .caption("I do not accept these conditions")
+            .font("MS Sans Serif", 8.25, true),
+        commandButton("cmdStart", {3945, 4455, 3300, 375})
+            .in("Picture1")
+            .caption("I accept these conditions")
+            .font("MS Sans Serif", 8.25, true),
     };
     return d;
 }
@@ -65,11 +69,16 @@ std::string ReadAgreementText(const std::filesystem::path& file) {
     for (int lineCount = 0; lineCount < 100 && at < content.size(); ++lineCount) {
         size_t end = content.find_first_of("\r\n", at);
         std::string line = content.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (end == std::string::npos) at = content.size();
-        else at = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-        if (line.empty()) text += "\r\n\r\n";
-        else if (line == "END OF TEXT") break;
-        else text += line;
+        if (end == std::string::npos)
+            at = content.size();
+        else
+            at = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        if (line.empty())
+            text += "\r\n\r\n";
+        else if (line == "END OF TEXT")
+            break;
+        else
+            text += line;
     }
     return text;
 }

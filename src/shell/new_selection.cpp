@@ -1,5 +1,6 @@
 #include "shell/new_selection.h"
 
+#include "order/frm_shipping.h"
 #include "platform/runtime.h"
 #include "shell/frm_main.h"
 #include "shell/program_state.h"
@@ -21,6 +22,8 @@ void StartNewSelection() {
         Runtime::instance().unload(name);
     auto& main = form<frmMain>();
     main.txtMultiplier().setText(RepMultiplier);
+    // A new job starts as it did after the agreement: the rep's name stands on the order form again.
+    form<frmShipping>().txtRepName().setText(RepName.isText() ? RepName.toText() : std::string());
     ResettingForms = false;
     main.Move(720, 720);
     main.Show();

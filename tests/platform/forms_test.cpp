@@ -43,7 +43,8 @@ public:
         get<TextBox>("txtEntry").onLostFocus = record("txtEntry.LostFocus");
         get<TextBox>("txtEntry").onGotFocus = record("txtEntry.GotFocus");
         get<Label>("lblInfo").onChange = record("lblInfo.Change");
-        for (const char* name : {"optA", "optB", "optC"}) get<OptionButton>(name).onClick = record(std::string(name) + ".Click");
+        for (const char* name : {"optA", "optB", "optC"})
+            get<OptionButton>(name).onClick = record(std::string(name) + ".Click");
         get<OptionButton>("optRemote", 0).onClick = record("optRemote(0).Click");
         get<OptionButton>("optRemote", 1).onClick = record("optRemote(1).Click");
         get<CheckBox>("chkFlag").onClick = record("chkFlag.Click");
@@ -51,7 +52,8 @@ public:
         get<ComboBox>("cboPick").onChange = record("cboPick.Change");
         get<CommandButton>("cmdGo", 0).onGotFocus = record("cmdGo.GotFocus");
         get<CommandButton>("cmdGo", 0).onClick = [this] {
-            events.push_back(std::string("cmdGo.Click Value=") + (get<CommandButton>("cmdGo", 0).Value() ? "True" : "False"));
+            events.push_back(std::string("cmdGo.Click Value=") +
+                             (get<CommandButton>("cmdGo", 0).Value() ? "True" : "False"));
         };
     }
     void Form_Load() override { ++loads; }
@@ -129,16 +131,17 @@ TEST_F(FormsTest, TypingAppliesKeyPressAndTheTypingLimit) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"", {'1', '2', '3', '4'}, "123"},    // the fourth key is refused by the limit
-        {"12", {8}, "1"},                     // Backspace at the end
-        {"", {8}, ""},                        // Backspace in an empty box
-        {"99", {'7'}, "997"},                 // typed at the caret (the end after code set it and moved)
+        {"", {'1', '2', '3', '4'}, "123"}, // the fourth key is refused by the limit
+        {"12", {8}, "1"},                  // Backspace at the end
+        {"", {8}, ""},                     // Backspace in an empty box
+        {"99", {'7'}, "997"},              // typed at the caret (the end after code set it and moved)
     };
     for (const auto& c : cases) {
         auto& box = probe().txtEntry();
         box.setText(c.start);
         box.setSelStart(static_cast<int>(c.start.size()));
-        for (int key : c.keys) box.typeKey(key);
+        for (int key : c.keys)
+            box.typeKey(key);
         EXPECT_EQ(box.Text(), c.expected) << "start \"" << c.start << "\"";
     }
 }
@@ -191,8 +194,11 @@ TEST_F(FormsTest, CheckBoxClicksOnEveryChangeAndComboClicksOnlyOnAPick) {
     combo.setListIndex(1); // code: the text follows, no Click
     combo.userPick(0);
     EXPECT_EQ(combo.Text(), "one");
+    combo.Clear();
+    EXPECT_EQ(combo.ListCount(), 0);
+    EXPECT_EQ(combo.Text(), "") << "clearing a drop-down combo empties its text too";
     EXPECT_EQ(f.events, (std::vector<std::string>{"chkFlag.Click", "chkFlag.Click", "cboPick.Change",
-                                                  "cboPick.Change", "cboPick.Click"}));
+                                                  "cboPick.Change", "cboPick.Click", "cboPick.Change"}));
 }
 
 TEST_F(FormsTest, PressedButtonReportsItsValueDuringClickAndFocusMovesWithLostFocusFirst) {
@@ -249,9 +255,12 @@ TEST_F(FormsTest, AFormMayUnloadItselfInsideItsOwnHandler) {
 TEST_F(FormsTest, ACentredWindowIsCentredWhenFirstShown) {
     registerForm<frmCentred>();
     Runtime::instance().setScreenSize(15000, 12000);
-    form<frmCentred>().Show();
-    EXPECT_EQ(form<frmCentred>().Left(), 6000);
-    EXPECT_EQ(form<frmCentred>().Top(), 5000);
+    auto& f = form<frmCentred>();
+    f.Show();
+    // The window's outer size is its design's client area and the frame around it.
+    EXPECT_EQ(f.Width(), 3000 + f.frameWidth());
+    EXPECT_EQ(f.Left(), (15000 - f.Width()) / 2);
+    EXPECT_EQ(f.Top(), (12000 - f.Height()) / 2);
 }
 
 } // namespace

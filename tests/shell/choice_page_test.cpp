@@ -2,6 +2,7 @@
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
+#include "order/frm_shipping.h"
 #include "platform/runtime.h"
 #include "shell/frm_main.h"
 #include "shell/new_selection.h"
@@ -248,6 +249,7 @@ TEST_F(ShellChoicePageTest, NewSelectionPutsEveryScreenBackToItsDesign) {
     event([] {
         form<frmConfiguration>().Move(3000, 2500);
         form<frmDFEngineering>().txtCFM().setText("5000");
+        form<frmShipping>().txtRepName().setText("Someone Else");
         main().txtQty().setText("5");
         main().txtFreight().setText("300");
         main().txtMultiplier().setText("0.7");
@@ -280,6 +282,7 @@ TEST_F(ShellChoicePageTest, NewSelectionPutsEveryScreenBackToItsDesign) {
     EXPECT_FALSE(m.optSelect(2).Visible());
     EXPECT_FALSE(m.optSelect(2).Value());
     EXPECT_EQ(form<frmDFEngineering>().txtCFM().Text(), "");
+    EXPECT_EQ(form<frmShipping>().txtRepName().Text(), RepName.toText()) << "as after the agreement";
     // The job's line, the candidates and the remembered choice outlive the reset.
     EXPECT_EQ(UnitType, "DF");
     EXPECT_EQ(ChoiceTable(1, 1), Variant("T-350"));

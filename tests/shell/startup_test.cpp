@@ -40,7 +40,8 @@ struct ScratchFolder {
 
 std::string lines(const std::vector<std::string>& ls) {
     std::string s;
-    for (const auto& l : ls) s += l + "\r\n";
+    for (const auto& l : ls)
+        s += l + "\r\n";
     return s;
 }
 
@@ -51,9 +52,11 @@ TEST(AgreementText, ReadingRules) {
         std::string expected;
     };
     std::vector<std::string> hundredFifty;
-    for (int i = 1; i <= 150; ++i) hundredFifty.push_back("L" + std::to_string(i));
+    for (int i = 1; i <= 150; ++i)
+        hundredFifty.push_back("L" + std::to_string(i));
     std::string firstHundred;
-    for (int i = 1; i <= 100; ++i) firstHundred += "L" + std::to_string(i);
+    for (int i = 1; i <= 100; ++i)
+        firstHundred += "L" + std::to_string(i);
     std::vector<std::string> markerAt100(99, "x");
     markerAt100.push_back("END OF TEXT");
     markerAt100.push_back("after");
@@ -61,15 +64,18 @@ TEST(AgreementText, ReadingRules) {
     markerAt101.push_back("END OF TEXT");
 
     const std::vector<Case> cases = {
-        {"two paragraphs", lines({"First one.", "", "Second one.", "END OF TEXT"}), "First one.\r\n\r\nSecond one."},
+        {"two paragraphs", lines({"First one.", "", "Second one.", "END OF TEXT"}),
+         "First one.\r\n\r\nSecond one."},
         {"lines run together", lines({"ends here", "starts here", "END OF TEXT"}), "ends herestarts here"},
         {"two empty lines", lines({"a", "", "", "b", "END OF TEXT"}), "a\r\n\r\n\r\n\r\nb"},
         {"marker in lower case is text", lines({"a", "end of text", "b", "END OF TEXT"}), "aend of textb"},
-        {"marker with a blank is text", lines({"a", " END OF TEXT", "END OF TEXT "}), "a END OF TEXTEND OF TEXT "},
+        {"marker with a blank is text", lines({"a", " END OF TEXT", "END OF TEXT "}),
+         "a END OF TEXTEND OF TEXT "},
         {"marker on line 100 stops", lines(markerAt100), std::string(99, 'x')},
         {"marker on line 101 is never read", lines(markerAt101), std::string(100, 'x')},
         {"150 lines without marker", lines(hundredFifty), firstHundred},
-        {"file ends before its marker", "only\r\n\r\nlast line without end", "only\r\n\r\nlast line without end"},
+        {"file ends before its marker", "only\r\n\r\nlast line without end",
+         "only\r\n\r\nlast line without end"},
         {"empty file", "", ""},
     };
     ScratchFolder folder;
@@ -91,11 +97,12 @@ TEST_F(KorvaneTest, StartUpShowsTheAgreementAndLoadsTheFormsInOrder) {
 
     event([] { form<frmSplash>().cmdStart().userClick(); });
     std::vector<std::string> order;
-    for (Form* f : Runtime::instance().loadedForms()) order.push_back(f->Name());
-    EXPECT_EQ(order, (std::vector<std::string>{"frmMain", "frmDFEngineering", "frmIDEngineering", "frmIDAirflow",
-                                               "frmIDHousing", "frmIDControls", "frmAirflow", "frmControls",
-                                               "frmHousing", "frmShipping", "frmSpecials", "frmConfiguration",
-                                               "frmIDConfiguration", "frmAT"}));
+    for (Form* f : Runtime::instance().loadedForms())
+        order.push_back(f->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"frmMain", "frmDFEngineering", "frmIDEngineering",
+                                               "frmIDAirflow", "frmIDHousing", "frmIDControls", "frmAirflow",
+                                               "frmControls", "frmHousing", "frmShipping", "frmSpecials",
+                                               "frmConfiguration", "frmIDConfiguration", "frmAT"}));
     EXPECT_FALSE(Runtime::instance().isLoaded("frmSplash"));
 }
 
@@ -137,18 +144,23 @@ protected:
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         fs::remove(folder.path / "data" / "KORVANE.db");
         auto db = Database::create(folder.path / "data" / "KORVANE.db");
-        db.executeScript("CREATE TABLE KORVANEreps (Selected TEXT COLLATE NOCASE, RepName TEXT, Address1 TEXT, "
-                         "Address2 TEXT, City TEXT, State TEXT, ZipCode TEXT, Phone TEXT, Fax TEXT, "
-                         "Multiplier TEXT, CanMult REAL);");
+        db.executeScript(
+            "CREATE TABLE KORVANEreps (Selected TEXT COLLATE NOCASE, RepName TEXT, Address1 TEXT, "
+            "Address2 TEXT, City TEXT, State TEXT, ZipCode TEXT, Phone TEXT, Fax TEXT, "
+            "Multiplier TEXT, CanMult REAL);");
         for (const auto& r : rows)
-            db.execute("INSERT INTO KORVANEreps VALUES (?, ?, 'a1', 'a2', 'City', 'ST', '00000', 'p', 'f', ?, ?)",
-                       {r.selected, r.name, r.multiplier, r.canMult});
+            db.execute(
+                "INSERT INTO KORVANEreps VALUES (?, ?, 'a1', 'a2', 'City', 'ST', '00000', 'p', 'f', ?, ?)",
+                {r.selected, r.name, r.multiplier, r.canMult});
         Runtime::instance().setProgramFolder(folder.path);
     }
 };
 
 TEST_F(RepTableTest, TheFirstRowMarkedExactlyYIsTheRep) {
-    useReps({{"y", "Lower", "0.4", 1.0}, {"N", "No", "0.4", 1.0}, {"Y", "First", "0.45", 1.0}, {"Y", "Second", "0.6", 1.0}});
+    useReps({{"y", "Lower", "0.4", 1.0},
+             {"N", "No", "0.4", 1.0},
+             {"Y", "First", "0.45", 1.0},
+             {"Y", "Second", "0.6", 1.0}});
     startAndAccept();
     EXPECT_EQ(RepName.toText(), "First");
     EXPECT_EQ(form<frmMain>().txtMultiplier().Text(), "0.45");

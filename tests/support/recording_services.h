@@ -22,7 +22,8 @@ public:
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> t;
-        for (const auto& r : shown) t.push_back(r.text);
+        for (const auto& r : shown)
+            t.push_back(r.text);
         return t;
     }
 };
