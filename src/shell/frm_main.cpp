@@ -78,76 +78,41 @@ FormDesign frmMain::design() {
         c.push_back(spec);
     c.push_back(label("lblpage", {7200, 60, 975, 255}).caption("Menu").hidden());
 
-    // Start page.
+    // clang-format off
+    // Start page: one button and two headings per product line; only Direct-Fired is offered.
+    struct LineRow {
+        const char* button;
+        Rect place;
+        const char* picture;
+        int heading;
+        Rect headingPlace;
+        const char* caption;
+        int subheading;
+        Rect subheadingPlace;
+        bool offered;
+    };
+    const std::array<LineRow, 3> lines = {{
+        {"cmdDF", {600, 1050, 990, 555}, "pictures/line_df.png", 2, {1650, 990, 3600, 495}, "Direct-Fired", 5,
+         {1665, 1380, 3000, 300}, true},
+        {"cmdIF", {585, 2250, 990, 570}, "pictures/line_id.png", 7, {1650, 2145, 3600, 495}, "Indirect-Fired", 6,
+         {1665, 2550, 3000, 300}, false},
+        {"cmdAT", {600, 3405, 990, 570}, "pictures/line_at.png", 3, {1665, 3300, 3600, 495}, "Air Turnover", 4,
+         {1680, 3705, 3000, 300}, false},
+    }};
     const char* tahoma = "Tahoma";
-    c.push_back(commandButton("cmdDF", {600, 1050, 990, 555})
-                    .in("fraMainBegin")
-                    .graphical()
-                    .picture("pictures/line_df.png"));
-    c.push_back(label("lblHeader2", {1650, 990, 3600, 495}, 2)
-                    .in("fraMainBegin")
-                    .caption("Direct-Fired")
-                    .font(tahoma, 20.25, true)
-                    .fore(HeadingRed)
-                    .transparent());
-    c.push_back(label("lblHeader2", {1665, 1380, 3000, 300}, 5)
-                    .in("fraMainBegin")
-                    .caption("Selection Program")
-                    .font(tahoma, 11.25, true)
-                    .fore(Grey)
-                    .transparent());
-    c.push_back(commandButton("cmdIF", {585, 2250, 990, 570})
-                    .in("fraMainBegin")
-                    .graphical()
-                    .picture("pictures/line_id.png")
-                    .hidden());
-    c.push_back(label("lblHeader2", {1650, 2145, 3600, 495}, 7)
-                    .in("fraMainBegin")
-                    .caption("Indirect-Fired")
-                    .font(tahoma, 20.25, true)
-                    .fore(HeadingRed)
-                    .transparent()
-                    .hidden());
-    c.push_back(label("lblHeader2", {1665, 2550, 3000, 300}, 6)
-                    .in("fraMainBegin")
-                    .caption("Selection Program")
-                    .font(tahoma, 11.25, true)
-                    .fore(Grey)
-                    .transparent()
-                    .hidden());
-    c.push_back(commandButton("cmdAT", {600, 3405, 990, 570})
-                    .in("fraMainBegin")
-                    .graphical()
-                    .picture("pictures/line_at.png")
-                    .hidden());
-    c.push_back(label("lblHeader2", {1665, 3300, 3600, 495}, 3)
-                    .in("fraMainBegin")
-                    .caption("Air Turnover")
-                    .font(tahoma, 20.25, true)
-                    .fore(HeadingRed)
-                    .transparent()
-                    .hidden());
-    c.push_back(label("lblHeader2", {1680, 3705, 3000, 300}, 4)
-                    .in("fraMainBegin")
-                    .caption("Selection Program")
-                    .font(tahoma, 11.25, true)
-                    .fore(Grey)
-                    .transparent()
-                    .hidden());
-    c.push_back(label("lblHeader2", {2835, 165, 5130, 315}, 1)
-                    .in("fraMainBegin")
-                    .caption("Korvane Air-Handling Solutions")
-                    .font(tahoma, 12, true, true)
-                    .fore(DarkRed)
-                    .alignRight()
-                    .transparent());
-    c.push_back(label("lblVersionNumber", {5160, 4395, 2925, 255})
-                    .in("fraMainBegin")
-                    .caption("Version ?? - February 1, 1960")
-                    .font(tahoma, 9)
-                    .fore(DarkRed)
-                    .alignRight()
-                    .transparent());
+    auto onStartPage = [](ControlSpec spec) { return spec.in("fraMainBegin").transparent(); };
+    for (const auto& l : lines) {
+        c.push_back(commandButton(l.button, l.place).in("fraMainBegin").graphical().picture(l.picture)
+                        .visible(l.offered));
+        c.push_back(onStartPage(label("lblHeader2", l.headingPlace, l.heading)).caption(l.caption)
+                        .font(tahoma, 20.25, true).fore(HeadingRed).visible(l.offered));
+        c.push_back(onStartPage(label("lblHeader2", l.subheadingPlace, l.subheading)).caption("Selection Program")
+                        .font(tahoma, 11.25, true).fore(Grey).visible(l.offered));
+    }
+    c.push_back(onStartPage(label("lblHeader2", {2835, 165, 5130, 315}, 1)).caption("Korvane Air-Handling Solutions")
+                    .font(tahoma, 12, true, true).fore(DarkRed).alignRight());
+    c.push_back(onStartPage(label("lblVersionNumber", {5160, 4395, 2925, 255})).caption("Version ?? - February 1, 1960")
+                    .font(tahoma, 9).fore(DarkRed).alignRight());
     c.push_back(line("Line4", 120, 495, 8160, 495, 0).in("fraMainBegin").borderColor(DarkRed));
     c.push_back(line("Line4", 120, 4335, 8160, 4335, 1).in("fraMainBegin").borderColor(DarkRed));
 
@@ -156,71 +121,33 @@ FormDesign frmMain::design() {
     constexpr std::array<Twips, 5> lefts = {465, 1860, 3255, 4665, 6075};
     for (int i = 1; i <= 10; ++i) {
         const Twips top = i <= 5 ? 15 : 630;
-        c.push_back(optionButton("optSelect", {lefts[(i - 1) % 5], top, 1400, 600}, i)
-                        .in("Frame1")
-                        .graphical()
-                        .caption("opt" + std::to_string(i))
-                        .font(tahoma, 9.75, true)
-                        .fore(DarkRed)
-                        .hidden());
+        c.push_back(optionButton("optSelect", {lefts[(i - 1) % 5], top, 1400, 600}, i).in("Frame1").graphical()
+                        .caption("opt" + std::to_string(i)).font(tahoma, 9.75, true).fore(DarkRed).hidden());
     }
     c.push_back(optionButton("optSelect", {0, 0, 375, 270}, 0).in("Frame1").hidden());
     c.push_back(grid("grdStaticInfo", {60, 1350, 2205, 3435}).in("fraMainSelect").gridSize(12, 2));
     c.push_back(grid("grdKVSelect", {2370, 1350, 5715, 4350}).in("fraMainSelect").gridSize(12, 20));
-    c.push_back(
-        line("Line3", 2310, 1350, 2310, 4785, 0).in("fraMainSelect").borderColor(Grey).borderWidth(2));
-    c.push_back(label("lblShipMisc", {15, 4830, 1200, 435}, 5)
-                    .in("fraMainSelect")
-                    .caption("Select Larger HP Motor:")
-                    .font(tahoma, 8.25, true)
-                    .fore(DarkRed)
-                    .alignRight()
-                    .transparent()
-                    .wordWrap());
+    c.push_back(line("Line3", 2310, 1350, 2310, 4785, 0).in("fraMainSelect").borderColor(Grey).borderWidth(2));
+    auto pageLabel = [&](Rect place, int index, const char* caption, double size) {
+        return label("lblShipMisc", place, index).in("fraMainSelect").caption(caption).font(tahoma, size, true)
+            .fore(DarkRed).alignRight().transparent();
+    };
+    c.push_back(pageLabel({15, 4830, 1200, 435}, 5, "Select Larger HP Motor:", 8.25).wordWrap());
     c.push_back(comboBox("cboLargerHP", {1260, 4890, 960, 315}).in("fraMainSelect"));
-    c.push_back(commandButton("cmdEliminatedModels", {285, 5265, 1770, 450})
-                    .in("fraMainSelect")
+    c.push_back(commandButton("cmdEliminatedModels", {285, 5265, 1770, 450}).in("fraMainSelect")
                     .caption("View Eliminated Models"));
     c.push_back(line("Line3", 60, 5775, 8100, 5775, 1).in("fraMainSelect").borderColor(Grey).borderWidth(2));
-    c.push_back(label("lblShipMisc", {135, 5910, 480, 285}, 0)
-                    .in("fraMainSelect")
-                    .caption("Qty:")
-                    .font(tahoma, 9.75, true)
-                    .fore(DarkRed)
-                    .alignRight()
-                    .transparent());
-    c.push_back(textBox("txtQty", {660, 5865, 465, 360})
-                    .in("fraMainSelect")
-                    .text("1")
-                    .alignRight()
-                    .maxLength(4)
-                    .font(tahoma, 9.75, true)
-                    .back(EntryGrey));
-    c.push_back(label("lblShipMisc", {1230, 5895, 1005, 285}, 1)
-                    .in("fraMainSelect")
-                    .caption("Multiplier:")
-                    .font(tahoma, 9.75, true)
-                    .fore(DarkRed)
-                    .alignRight()
-                    .transparent());
-    c.push_back(textBox("txtMultiplier", {2280, 5850, 675, 360})
-                    .in("fraMainSelect")
-                    .alignRight()
-                    .maxLength(6)
-                    .font(tahoma, 9.75, true)
-                    .back(EntryGrey));
-    c.push_back(label("lblShipMisc", {3015, 5910, 750, 285}, 2)
-                    .in("fraMainSelect")
-                    .caption("Freight:")
-                    .font(tahoma, 9.75, true)
-                    .fore(DarkRed)
-                    .alignRight()
-                    .transparent());
-    c.push_back(textBox("txtFreight", {3810, 5865, 855, 360})
-                    .in("fraMainSelect")
-                    .alignRight()
-                    .font(tahoma, 9.75, true)
-                    .back(EntryGrey));
+    // Quantity, multiplier and freight: 9.75 pt bold black on light grey, right-aligned.
+    auto entryBox = [&](const char* name, Rect place) {
+        return textBox(name, place).in("fraMainSelect").alignRight().font(tahoma, 9.75, true).back(EntryGrey);
+    };
+    c.push_back(pageLabel({135, 5910, 480, 285}, 0, "Qty:", 9.75));
+    c.push_back(entryBox("txtQty", {660, 5865, 465, 360}).text("1").maxLength(4));
+    c.push_back(pageLabel({1230, 5895, 1005, 285}, 1, "Multiplier:", 9.75));
+    c.push_back(entryBox("txtMultiplier", {2280, 5850, 675, 360}).maxLength(6));
+    c.push_back(pageLabel({3015, 5910, 750, 285}, 2, "Freight:", 9.75));
+    c.push_back(entryBox("txtFreight", {3810, 5865, 855, 360}));
+    // clang-format on
     return d;
 }
 
