@@ -9,15 +9,7 @@ frmAT::frmAT() : ScreenForm(Name, {.line = ProductLine::AirTurnover, .otherVolta
 
 FormDesign frmAT::design() {
     constexpr Color Grey = RGB(192, 192, 192);
-    FormDesign d{.caption = " Air-Turnover Engineering",
-                 .width = 8295,
-                 .height = 6000,
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Air-Turnover Engineering");
     d.controls.push_back(frame("fraMainAT", {0, 840, 8296, 6001}).borderless().back(Grey));
     d.controls.push_back(frame("fraATcontrols", {0, 840, 8296, 6001}).borderless().back(Grey));
     d.controls.push_back(frame("fraATHousing", {0, 840, 8296, 6001}).borderless().back(Grey));

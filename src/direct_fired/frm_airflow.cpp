@@ -8,16 +8,8 @@ namespace korvane {
 frmAirflow::frmAirflow() : ScreenForm(Name, {.line = ProductLine::DirectFired, .bottomMarkerHeight = 195}) {}
 
 FormDesign frmAirflow::design() {
-    FormDesign d{.caption = " Direct-Fired Airflow",
-                 .width = 8295,
-                 .height = 6000,
-                 .backColor = RGB(128, 128, 128),
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Direct-Fired Airflow");
+    d.backColor = RGB(128, 128, 128);
     d.controls.push_back(frame("fraMainAir", {0, 840, 8296, 7500}).borderless().back(RGB(192, 192, 192)));
     for (auto& spec : navigationDesign())
         d.controls.push_back(spec);

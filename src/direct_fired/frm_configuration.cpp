@@ -9,15 +9,7 @@ frmConfiguration::frmConfiguration()
                         .menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
 
 FormDesign frmConfiguration::design() {
-    FormDesign d{.caption = " Direct-Fired Arrangement",
-                 .width = 8295,
-                 .height = 6000,
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Direct-Fired Arrangement");
     d.controls.push_back(frame("fraMainUnit", {0, 840, 8296, 7000}).borderless().back(RGB(192, 192, 192)));
     for (auto& spec : navigationDesign())
         d.controls.push_back(spec);

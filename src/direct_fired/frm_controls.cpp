@@ -8,15 +8,7 @@ namespace korvane {
 frmControls::frmControls() : ScreenForm(Name, {.line = ProductLine::DirectFired}) {}
 
 FormDesign frmControls::design() {
-    FormDesign d{.caption = " Direct-Fired Controls",
-                 .width = 8295,
-                 .height = 6000,
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Direct-Fired Controls");
     // The first page of the screen's tab strip.
     d.controls.push_back(frame("fratb1", {0, 840, 8296, 5160}).borderless().back(RGB(192, 192, 192)));
     for (auto& spec : navigationDesign())

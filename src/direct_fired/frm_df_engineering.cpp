@@ -7,15 +7,7 @@ namespace korvane {
 frmDFEngineering::frmDFEngineering() : ScreenForm(Name, {.line = ProductLine::DirectFired}) {}
 
 FormDesign frmDFEngineering::design() {
-    FormDesign d{.caption = " Direct-Fired Engineering",
-                 .width = 8295,
-                 .height = 6000,
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Direct-Fired Engineering");
     d.controls.push_back(frame("fraMainMotor", {0, 840, 8296, 7000}).borderless().back(RGB(192, 192, 192)));
     for (auto& spec : navigationDesign())
         d.controls.push_back(spec);

@@ -13,15 +13,7 @@ frmHousing::frmHousing()
                         .bottomMarkerHeight = 195}) {}
 
 FormDesign frmHousing::design() {
-    FormDesign d{.caption = " Direct-Fired Housing",
-                 .width = 8295,
-                 .height = 6000,
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Direct-Fired Housing");
     d.controls.push_back(frame("fraMainHousing", {0, 840, 8296, 6401}).borderless().back(RGB(192, 192, 192)));
     for (auto& spec : navigationDesign())
         d.controls.push_back(spec);

@@ -8,15 +8,7 @@ frmIDConfiguration::frmIDConfiguration()
     : ScreenForm(Name, {.line = ProductLine::IndirectFired, .webClosesMenu = false}) {}
 
 FormDesign frmIDConfiguration::design() {
-    FormDesign d{.caption = " Indirect-Fired Arrangement",
-                 .width = 8295,
-                 .height = 6000,
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Indirect-Fired Arrangement");
     // No layout procedure moves this page: it keeps its design place.
     d.controls.push_back(frame("fraMainUnit", {-15, 765, 8295, 7305}).borderless().back(RGB(192, 192, 192)));
     for (auto& spec : navigationDesign())

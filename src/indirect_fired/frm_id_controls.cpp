@@ -8,15 +8,7 @@ namespace korvane {
 frmIDControls::frmIDControls() : ScreenForm(Name, {.line = ProductLine::IndirectFired}) {}
 
 FormDesign frmIDControls::design() {
-    FormDesign d{.caption = " Indirect-Fired Controls",
-                 .width = 8295,
-                 .height = 6000,
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Indirect-Fired Controls");
     d.controls.push_back(frame("fraMainControl", {0, 840, 8296, 6001}).borderless().back(RGB(192, 192, 192)));
     for (auto& spec : navigationDesign())
         d.controls.push_back(spec);

@@ -9,15 +9,7 @@ frmIDEngineering::frmIDEngineering()
     : ScreenForm(Name, {.line = ProductLine::IndirectFired, .barHoverResetsMenu = true}) {}
 
 FormDesign frmIDEngineering::design() {
-    FormDesign d{.caption = " Indirect-Fired Engineering",
-                 .width = 8295,
-                 .height = 6000,
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Indirect-Fired Engineering");
     d.controls.push_back(frame("fraIFMainMotor", {0, 840, 8296, 6001}).borderless().back(RGB(192, 192, 192)));
     for (auto& spec : navigationDesign())
         d.controls.push_back(spec);

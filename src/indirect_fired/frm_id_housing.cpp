@@ -9,15 +9,7 @@ frmIDHousing::frmIDHousing() : ScreenForm(Name, {.line = ProductLine::IndirectFi
 
 FormDesign frmIDHousing::design() {
     constexpr Color Grey = RGB(192, 192, 192);
-    FormDesign d{.caption = " Indirect-Fired Housing",
-                 .width = 8295,
-                 .height = 6000,
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Indirect-Fired Housing");
     d.controls.push_back(frame("fraMainHousing", {0, 840, 8296, 6001}).borderless().back(Grey));
     for (auto& spec : navigationDesign())
         d.controls.push_back(spec);

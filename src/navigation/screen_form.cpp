@@ -234,6 +234,15 @@ const std::vector<std::string>& ScreenForm::menuItemNames() {
     return names;
 }
 
+FormDesign ScreenForm::screenDesign(const std::string& caption) {
+    FormDesign d{.caption = caption, .width = 8295, .height = 6000};
+    d.settings.borderStyle = vbFixedSingle;
+    d.settings.minButton = false;
+    d.settings.maxButton = false;
+    d.settings.startUpPosition = vbStartUpManual;
+    return d;
+}
+
 std::vector<ControlSpec> ScreenForm::navigationDesign() const {
     std::vector<ControlSpec> specs;
     specs.push_back(frame("fraButtons", {0, 0, 8296, 847}).borderless().back(RGB(255, 255, 192)));

@@ -56,6 +56,9 @@ public:
     static const std::vector<std::string>& menuItemNames();
 
 protected:
+    // The design every screen form starts from: its caption, 8295 x 6000 twips, a fixed single border
+    // without minimise and maximise buttons, placed by the dispatcher.
+    static FormDesign screenDesign(const std::string& caption);
     // The bar and the menu with their design values, to be put into the form's design.
     std::vector<ControlSpec> navigationDesign() const;
 

@@ -15,16 +15,8 @@ frmShipping::frmShipping()
 FormDesign frmShipping::design() {
     constexpr Color DarkGrey = RGB(64, 64, 64);
     constexpr Color LightGrey = RGB(224, 224, 224);
-    FormDesign d{.caption = " Direct-Fired Complete Order Information",
-                 .width = 8295,
-                 .height = 6000,
-                 .backColor = RGB(192, 192, 192),
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Direct-Fired Complete Order Information");
+    d.backColor = RGB(192, 192, 192);
     // Behind the bar and the menu, which open over them.
     d.controls.push_back(
         textBox("txtRepName", {4320, 1320, 3735, 315}).maxLength(40).fore(DarkGrey).back(LightGrey));

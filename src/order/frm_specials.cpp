@@ -9,16 +9,8 @@ frmSpecials::frmSpecials()
                         .menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
 
 FormDesign frmSpecials::design() {
-    FormDesign d{.caption = " Direct-Fired Supplemental Items",
-                 .width = 8295,
-                 .height = 6000,
-                 .backColor = RGB(192, 192, 192),
-                 .settings = {.borderStyle = vbFixedSingle,
-                              .minButton = false,
-                              .maxButton = false,
-                              .startUpPosition = vbStartUpManual,
-                              .font = {}},
-                 .controls = {}};
+    FormDesign d = screenDesign(" Direct-Fired Supplemental Items");
+    d.backColor = RGB(192, 192, 192);
     d.controls.push_back(
         frame("fraMainSpecials", {0, 840, 8296, 7000}).borderless().back(RGB(192, 192, 192)));
     for (auto& spec : navigationDesign())

@@ -64,12 +64,8 @@ std::optional<PriceRows> priceRowsFor(std::string_view designation) {
 frmMain::frmMain() : ScreenForm(Name, mainVariant()) {}
 
 FormDesign frmMain::design() {
-    FormDesign d{
-        .caption = " Korvane Pricing Program", .width = 8295, .height = 6000, .backColor = RGB(64, 64, 64)};
-    d.settings.borderStyle = 1;
-    d.settings.minButton = false;
-    d.settings.maxButton = false;
-    d.settings.startUpPosition = 0;
+    FormDesign d = screenDesign(" Korvane Pricing Program");
+    d.backColor = RGB(64, 64, 64);
     auto& c = d.controls;
     // The two pages; the bar and the menu are added after them and so lie in front.
     c.push_back(frame("fraMainBegin", {0, 840, 8296, 7000}).borderless().back(RGB(192, 192, 192)));
