@@ -9,7 +9,11 @@ namespace korvane {
 namespace {
 std::string key(std::string_view name, int index) {
     std::string k(name);
-    if (index >= 0) k += "(" + std::to_string(index) + ")";
+    if (index >= 0) {
+        k += '(';
+        k += std::to_string(index);
+        k += ')';
+    }
     return k;
 }
 } // namespace
@@ -48,8 +52,11 @@ void Form::instantiate() {
         c->attach(this, container);
         c->setZIndex(++z);
         // Option buttons group by their container unless the design groups them otherwise.
-        if (auto* o = dynamic_cast<OptionButton*>(c.get()); o && o->groupKey().empty())
-            o->setGroupKey(container ? "@" + container->path() : "@");
+        if (auto* o = dynamic_cast<OptionButton*>(c.get()); o && o->groupKey().empty()) {
+            std::string group = "@";
+            if (container) group += container->path();
+            o->setGroupKey(group);
+        }
     }
     topZ_ = z;
     bottomZ_ = 0;

@@ -190,7 +190,10 @@ std::string writeDecimal(const Decimal& d, bool zeroBeforePoint) {
     const int exponent = d.point - 1;
     if (exponent >= SignificantDigits || exponent < -4) {
         out += d.digits[0];
-        if (size > 1) out += "." + d.digits.substr(1);
+        if (size > 1) {
+            out += '.';
+            out += d.digits.substr(1);
+        }
         out += exponent < 0 ? "E-" : "E+";
         const std::string magnitude = std::to_string(std::abs(exponent));
         if (magnitude.size() < 2) out += '0';
