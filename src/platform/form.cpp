@@ -104,7 +104,8 @@ void Form::Show() {
             rect_.left = (rt.screenWidth() - rect_.width) / 2;
             rect_.top = (rt.screenHeight() - rect_.height) / 2;
         }
-        positioned_ = true;
+        // A window the system places keeps no place of its own until the desktop has put it somewhere.
+        if (settings_.startUpPosition != vbStartUpWindowsDefault) positioned_ = true;
         visible_ = true;
         rt.touch();
         rt.notifyShown(*this);

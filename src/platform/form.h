@@ -64,6 +64,9 @@ public:
     void Move(Twips left, Twips top);
     void Move(Twips left, Twips top, Twips width, Twips height);
 
+    // False while the window waits for the desktop to give it its first place.
+    bool placed() const { return positioned_; }
+
     bool Visible() const { return visible_; }
     void setVisible(bool v);
     // Shows the window modeless (it becomes the active window).

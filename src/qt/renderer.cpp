@@ -711,7 +711,7 @@ void QtFrontEnd::syncWindowGeometry(FormView& fv) {
     }
     // The place is the outer frame's, as the window system's own place of a window is.
     const QPoint at(px(f.Left()), px(f.Top()));
-    if (window->pos() != at) window->move(at);
+    if (f.placed() && window->pos() != at) window->move(at);
 }
 
 void QtFrontEnd::syncStacking(FormView& fv) {
