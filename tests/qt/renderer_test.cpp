@@ -38,7 +38,7 @@ public:
                 .height = 7200,
                 .left = 1500,
                 .top = 1200,
-                .settings = {.borderStyle = vbFixedSingle},
+                .settings = {.borderStyle = vbFixedSingle, .startUpPosition = vbStartUpManual},
                 .controls = {
                     textBox("txtCFM", {120, 120, 1200, 300}).maxLength(3),
                     textBox("txtNotes", {1440, 120, 2400, 900}).multiLine().scrollBars(2),
