@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <utility>
@@ -89,6 +90,10 @@ Database::Database(sqlite3* handle, std::filesystem::path file, bool readOnly)
     sqlite3_extended_result_codes(handle_, 1);
     // The customer database has two users at once (the maintenance window and the lookups).
     sqlite3_busy_timeout(handle_, 5000);
+    // A double-quoted name is always a name: a table or field that does not exist is a failure, never a
+    // text compared in silence.
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 }
 
 Database Database::open(const std::filesystem::path& file, bool readOnly) {
@@ -248,22 +253,38 @@ std::int64_t Database::lastInsertRowId() const { return handle_ ? sqlite3_last_i
 int Database::changes() const { return handle_ ? sqlite3_changes(handle_) : 0; }
 
 std::vector<Row> Database::table(std::string_view tableName) {
-    if (!isTableName(tableName)) fail("\"" + std::string(tableName) + "\" is not a table name");
-    const std::string name(tableName);
-    return run(
-        "SELECT * FROM \"" + name + "\" ORDER BY rowid", {}, SIZE_MAX,
-        std::make_shared<const std::string>("table " + name + " of database \"" + this->name() + "\""));
+    std::string sql = "SELECT * FROM ";
+    sql += quotedName(tableName, "table");
+    sql += " ORDER BY rowid";
+    return run(sql, {}, SIZE_MAX, sourceOf(tableName));
 }
 
-std::optional<Row> Database::findFirst(std::string_view tableName, std::string_view where,
-                                       std::vector<Variant> params) {
-    if (!isTableName(tableName)) fail("\"" + std::string(tableName) + "\" is not a table name");
-    const std::string name(tableName);
-    auto rows = run(
-        "SELECT * FROM \"" + name + "\" WHERE (" + std::string(where) + ") ORDER BY rowid LIMIT 1", params, 1,
-        std::make_shared<const std::string>("table " + name + " of database \"" + this->name() + "\""));
+std::optional<Row> Database::findFirst(std::string_view tableName, const std::vector<Criterion>& criteria) {
+    static constexpr std::array<const char*, 6> comparisons = {" = ?",  " <> ?", " < ?",
+                                                               " <= ?", " > ?",  " >= ?"};
+    std::string sql = "SELECT * FROM ";
+    sql += quotedName(tableName, "table");
+    std::vector<Variant> params;
+    for (const auto& criterion : criteria) {
+        sql += params.empty() ? " WHERE " : " AND ";
+        sql += quotedName(criterion.column, "column");
+        sql += comparisons[static_cast<std::size_t>(criterion.compare)];
+        params.push_back(criterion.value);
+    }
+    sql += " ORDER BY rowid LIMIT 1";
+    auto rows = run(sql, params, 1, sourceOf(tableName));
     if (rows.empty()) return std::nullopt;
     return std::move(rows.front());
+}
+
+std::string Database::quotedName(std::string_view name, std::string_view what) const {
+    if (!isTableName(name)) fail("\"" + std::string(name) + "\" is not a " + std::string(what) + " name");
+    return "\"" + std::string(name) + "\"";
+}
+
+std::shared_ptr<const std::string> Database::sourceOf(std::string_view tableName) const {
+    return std::make_shared<const std::string>("table " + std::string(tableName) + " of database \"" +
+                                               name() + "\"");
 }
 
 } // namespace korvane

@@ -75,9 +75,16 @@ public:
 
     // All rows of the table in stored order, as the old engine walked a table from its first row.
     std::vector<Row> table(std::string_view tableName);
-    // The first row in stored order that satisfies the condition (with ? placeholders), or nothing.
-    std::optional<Row> findFirst(std::string_view tableName, std::string_view where,
-                                 std::vector<Variant> params = {});
+    // One condition of a lookup: a column of the table, a comparison and the value it is compared with.
+    // The value is always bound; only the column's name, checked as a name, enters the statement.
+    enum class Compare { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+    struct Criterion {
+        std::string column;
+        Compare compare = Compare::Equal;
+        Variant value;
+    };
+    // The first row in stored order that satisfies every criterion, or nothing.
+    std::optional<Row> findFirst(std::string_view tableName, const std::vector<Criterion>& criteria);
 
 private:
     Database(sqlite3* handle, std::filesystem::path file, bool readOnly);
@@ -85,6 +92,9 @@ private:
                          std::shared_ptr<const std::string> source);
     [[noreturn]] void fail(std::string_view what) const;
     std::string name() const; // the file's name, for messages
+    // A table or column name written in code, checked and quoted; anything else is refused.
+    std::string quotedName(std::string_view name, std::string_view what) const;
+    std::shared_ptr<const std::string> sourceOf(std::string_view tableName) const;
     void close() noexcept;
 
     sqlite3* handle_ = nullptr;

@@ -9,6 +9,8 @@
 namespace korvane {
 namespace {
 
+constexpr auto Eq = Database::Compare::Equal;
+
 namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
@@ -56,14 +58,14 @@ TEST_F(DatabaseTest, ValuesAreBoundLiterallyAndHarmNothing) {
         db.execute("INSERT INTO Customers (CustomerName) VALUES (?)", {name});
         const auto id = db.lastInsertRowId();
         EXPECT_EQ(db.changes(), 1);
-        const auto row = db.findFirst("Customers", "CustomerName = ?", {name});
+        const auto row = db.findFirst("Customers", {{"CustomerName", Eq, name}});
         ASSERT_TRUE(row) << name;
         EXPECT_EQ(row->field("CustomerName").toText(), name);
         EXPECT_EQ(row->field("CustomerID").toDouble(), static_cast<double>(id));
     }
     EXPECT_EQ(db.table("Customers").size(), 3 + names.size());
     // A wildcard in a value is no wildcard: nothing else matches it.
-    EXPECT_FALSE(db.findFirst("Customers", "CustomerName = ?", {"%"}));
+    EXPECT_FALSE(db.findFirst("Customers", {{"CustomerName", Eq, "%"}}));
 }
 
 TEST_F(DatabaseTest, TextKeysIgnoreCaseAndTheFirstStoredRowWins) {
@@ -77,11 +79,12 @@ TEST_F(DatabaseTest, TextKeysIgnoreCaseAndTheFirstStoredRowWins) {
     // "acme ducts" matches rows 1 and 3; the first in stored order is found, though the index on City
     // would give Akron first.
     for (const std::string key : {"acme ducts", "ACME DUCTS", "Acme Ducts"}) {
-        const auto row = db.findFirst("Customers", "CustomerName = ? AND City > ''", {key});
+        const auto row =
+            db.findFirst("Customers", {{"CustomerName", Eq, key}, {"City", Database::Compare::Greater, ""}});
         ASSERT_TRUE(row) << key;
         EXPECT_EQ(row->field("City").toText(), "Dayton") << key;
     }
-    EXPECT_FALSE(db.findFirst("Customers", "CustomerName = ?", {"Acme"}));
+    EXPECT_FALSE(db.findFirst("Customers", {{"CustomerName", Eq, "Acme"}}));
     EXPECT_TRUE(db.queryFirst("SELECT * FROM Customers WHERE City = ?", {"TOLEDO"}));
     EXPECT_FALSE(db.queryFirst("SELECT * FROM Customers WHERE City = ?", {"Columbus"}));
 }
@@ -92,13 +95,13 @@ TEST_F(DatabaseTest, ValuesReadBackByKind) {
                {Variant("Null city"), Variant(), Variant(2500)});
     db.execute("INSERT INTO Customers (CustomerName, City, Credit) VALUES (?, ?, ?)",
                {Variant("Half"), Variant::Null(), Variant(0.55)});
-    const auto whole = db.findFirst("Customers", "CustomerName = ?", {"Null city"});
+    const auto whole = db.findFirst("Customers", {{"CustomerName", Eq, "Null city"}});
     ASSERT_TRUE(whole);
     EXPECT_TRUE(whole->field("City").isNull()); // Empty binds as NULL and NULL reads as Null
     EXPECT_TRUE(whole->field("Credit").isNumber());
     EXPECT_EQ(whole->field("Credit").toDouble(), 2500.0);
     EXPECT_TRUE(whole->field("CustomerID").isNumber()); // integers read as numbers
-    const auto half = db.findFirst("Customers", "Credit = ?", {0.55});
+    const auto half = db.findFirst("Customers", {{"Credit", Eq, 0.55}});
     ASSERT_TRUE(half);
     EXPECT_TRUE(half->field("City").isNull());
     EXPECT_EQ(half->field("customername").toText(), "Half"); // field names ignore case
@@ -106,7 +109,7 @@ TEST_F(DatabaseTest, ValuesReadBackByKind) {
     EXPECT_FALSE(half->has("Phone"));
     EXPECT_EQ(half->columns(), (std::vector<std::string>{"CustomerID", "CustomerName", "City", "Credit"}));
     // A whole number finds a stored whole number.
-    EXPECT_TRUE(db.findFirst("Customers", "Credit = ?", {2500}));
+    EXPECT_TRUE(db.findFirst("Customers", {{"Credit", Eq, 2500}}));
 }
 
 TEST_F(DatabaseTest, AMissingFileFailsAndIsNotCreated) {
@@ -134,13 +137,23 @@ TEST_F(DatabaseTest, MissingTablesAndFieldsAreNamed) {
         std::string named;
     } cases[] = {
         {[&] { db.table("KORVANEreps"); }, "KORVANEreps"},
-        {[&] { db.findFirst("KORVANEreps", "Selected = ?", {"Y"}); }, "KORVANEreps"},
-        {[&] { db.findFirst("Customers", "Selected = ?", {"Y"}); }, "Selected"},
+        {[&] {
+             db.findFirst("KORVANEreps", {{"Selected", Eq, "Y"}});
+         },
+         "KORVANEreps"},
+        {[&] {
+             db.findFirst("Customers", {{"Selected", Eq, "Y"}});
+         },
+         "Selected"},
         {[&] { db.query("SELECT Phone FROM Customers"); }, "Phone"},
         {[&] { db.table("Customers").front().field("PhoneNumber"); }, "PhoneNumber"},
         {[&] { db.queryFirst("SELECT City FROM Customers")->field("CustomerName"); }, "CustomerName"},
         {[&] { db.table("Customers; DROP TABLE Customers"); }, "Customers; DROP TABLE Customers"},
         {[&] { db.table(""); }, "\"\""},
+        {[&] {
+             db.findFirst("Customers", {{"City = City OR 1", Eq, "x"}});
+         },
+         "City = City OR 1"},
         {[&] { db.query("SELECT * FROM Customers WHERE City = ?"); }, "takes 1 values and was given 0"},
         {[&] { db.query("SELECT 1; DROP TABLE Customers"); }, "one statement at a time"},
     };
