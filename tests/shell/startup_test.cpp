@@ -150,8 +150,8 @@ protected:
             "Multiplier TEXT, CanMult REAL);");
         for (const auto& r : rows)
             db.execute(
-                "INSERT INTO KORVANEreps VALUES (?, ?, 'a1', 'a2', 'City', 'ST', '00000', 'p', 'f', ?, ?)",
-                {r.selected, r.name, r.multiplier, r.canMult});
+                "INSERT INTO KORVANEreps VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {r.selected, r.name, "a1", "a2", "City", "ST", "00000", "p", "f", r.multiplier, r.canMult});
         Runtime::instance().setProgramFolder(folder.path);
     }
 };
