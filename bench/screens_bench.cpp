@@ -3,9 +3,9 @@
 #include "platform/runtime.h"
 #include "shell/frm_main.h"
 #include "shell/frm_splash.h"
-#include "shell/program_state.h"
 #include "shell/screen_dispatcher.h"
 #include "shell/startup.h"
+#include "state/job_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ void BM_WalkDirectFiredScreens(benchmark::State& state) {
     ResetProgramState();
     Runtime::instance().setProgramFolder(KORVANE_BENCH_PROGRAM_FOLDER);
     Runtime::instance().dispatch(StartKorvane);
-    Runtime::instance().dispatch([] { form<frmSplash>().cmdStart().userClick(); });
+    Runtime::instance().dispatch([] { form<frmSplash>().cmdStart.userClick(); });
     for (auto _ : state) {
         Runtime::instance().dispatch([] {
             for (int screen = 1; screen <= 6; ++screen) {

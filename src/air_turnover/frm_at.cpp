@@ -1,35 +1,47 @@
 #include "air_turnover/frm_at.h"
 
-#include "shell/set_colors.h"
-#include "shell/set_frames.h"
+#include "order/frm_shipping.h"
+#include "platform/runtime.h"
+#include "platform/values.h"
 
 namespace korvane {
 
-frmAT::frmAT() : ScreenForm(Name, {.line = ProductLine::AirTurnover, .otherVoltageCheck = true}) {}
-
-FormDesign frmAT::design() {
-    constexpr Color Grey = RGB(192, 192, 192);
-    FormDesign d = screenDesign(" Air-Turnover Engineering");
-    d.controls.push_back(frame("fraMainAT", {0, 840, 8296, 6001}).borderless().back(Grey));
-    d.controls.push_back(frame("fraATcontrols", {0, 840, 8296, 6001}).borderless().back(Grey));
-    d.controls.push_back(frame("fraATHousing", {0, 840, 8296, 6001}).borderless().back(Grey));
-    for (auto& spec : navigationDesign()) {
-        // The line has no arrangement and no airflow screen; the housing button waits for the dispatcher.
-        const Control& c = *spec.control();
-        if (c.Name() == "cmdM" && (c.Index() == 3 || c.Index() == 5 || c.Index() == 7)) spec.disabled();
-        d.controls.push_back(spec);
-    }
-    // The "Other" voltage line, never shown: standing on the page itself, it lies outside the voltage group.
-    d.controls.push_back(
-        optionButton("optVolOther", {120, 5280, 855, 255}).in("fraMainAT").caption("Other:").hidden());
-    d.controls.push_back(
-        textBox("txtVolOtherPrice", {4080, 5250, 1095, 315}).in("fraMainAT").alignRight().hidden());
-    return d;
+frmAT::frmAT()
+    : ScreenForm(Name, screenWindow(" Air-Turnover Engineering"), {.line = ProductLine::AirTurnover}) {
+    // The line has no arrangement and no airflow screen; the housing button waits for the dispatcher.
+    for (int k : {3, 5, 7})
+        cmdM(k).setEnabled(false);
 }
 
 void frmAT::Form_Load() {
     SetFramesAT();
     SetColorAT();
+}
+
+bool frmAT::mayLeaveByBar() {
+    if (optVolOther.Value() && Val(txtVolOtherPrice.Text()) == 0) {
+        MsgBox("You have selected Other voltage.  Please enter a price before continuing.", vbCritical,
+               "Korvane Message");
+        return false;
+    }
+    return true;
+}
+
+void frmAT::afterBarPress() {
+    auto& shipping = form<frmShipping>();
+    shipping.cmdM(3).setEnabled(false);
+    shipping.cmdM(5).setEnabled(false);
+}
+
+void SetColorAT() {
+    auto& f = form<frmAT>();
+    paintPanelGrey({&f.fraMenu, &f.fraMisc, &f.fraATcontrols, &f.fraATHousing, &f.fraMainAT});
+}
+
+void SetFramesAT() {
+    auto& f = form<frmAT>();
+    f.layOut(ScreenForm::otherLinesLayout(
+        {{&f.fraMainAT, 6001}, {&f.fraATcontrols, 6001}, {&f.fraATHousing, 6001}}));
 }
 
 } // namespace korvane

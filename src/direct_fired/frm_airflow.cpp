@@ -1,24 +1,30 @@
 #include "direct_fired/frm_airflow.h"
 
-#include "shell/set_colors.h"
-#include "shell/set_frames.h"
+#include "platform/runtime.h"
 
 namespace korvane {
 
-frmAirflow::frmAirflow() : ScreenForm(Name, {.line = ProductLine::DirectFired, .bottomMarkerHeight = 195}) {}
-
-FormDesign frmAirflow::design() {
-    FormDesign d = screenDesign(" Direct-Fired Airflow");
-    d.backColor = RGB(128, 128, 128);
-    d.controls.push_back(frame("fraMainAir", {0, 840, 8296, 7500}).borderless().back(RGB(192, 192, 192)));
-    for (auto& spec : navigationDesign())
-        d.controls.push_back(spec);
-    return d;
-}
+frmAirflow::frmAirflow()
+    : ScreenForm(Name, screenWindow(" Direct-Fired Airflow", Palette::MidGrey),
+                 {.line = ProductLine::DirectFired, .bottomMarkerHeight = 195}) {}
 
 void frmAirflow::Form_Load() {
     SetColorAirflow();
     SetFramesAirflow();
+}
+
+void SetColorAirflow() {
+    auto& f = form<frmAirflow>();
+    paintPanelGrey({&f.fraMainAir, &f.fraMisc, &f.fraMenu});
+    f.setBackColor(Palette::PanelGrey);
+}
+
+void SetFramesAirflow() {
+    auto& f = form<frmAirflow>();
+    BarLayout layout = ScreenForm::standardLayout();
+    layout.bottomMarkerTop = -135;
+    layout.pages = {{&f.fraMainAir, 7500}};
+    f.layOut(layout);
 }
 
 } // namespace korvane

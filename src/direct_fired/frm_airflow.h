@@ -8,8 +8,13 @@ class frmAirflow : public ScreenForm {
 public:
     static constexpr const char* Name = "frmAirflow";
     frmAirflow();
-    FormDesign design() override;
     void Form_Load() override;
+
+    Frame& fraMainAir = frame("fraMainAir", {0, 840, 8296, 7500}).borderless().back(Palette::PanelGrey);
 };
+
+// The panel-grey look and the layout the airflow screen gets at its load.
+void SetColorAirflow();
+void SetFramesAirflow();
 
 } // namespace korvane

@@ -8,8 +8,9 @@ class frmConfiguration : public ScreenForm {
 public:
     static constexpr const char* Name = "frmConfiguration";
     frmConfiguration();
-    FormDesign design() override;
     void Form_Load() override;
+
+    Frame& fraMainUnit = frame("fraMainUnit", {0, 840, 8296, 7000}).borderless().back(Palette::PanelGrey);
 };
 
 } // namespace korvane

@@ -1,29 +1,32 @@
 #include "direct_fired/frm_controls.h"
 
-#include "shell/set_colors.h"
-#include "shell/set_frames.h"
+#include "platform/runtime.h"
 
 namespace korvane {
 
-frmControls::frmControls() : ScreenForm(Name, {.line = ProductLine::DirectFired}) {}
-
-FormDesign frmControls::design() {
-    FormDesign d = screenDesign(" Direct-Fired Controls");
-    // The first page of the screen's tab strip.
-    d.controls.push_back(frame("fratb1", {0, 840, 8296, 5160}).borderless().back(RGB(192, 192, 192)));
-    for (auto& spec : navigationDesign())
-        d.controls.push_back(spec);
-    return d;
-}
+frmControls::frmControls()
+    : ScreenForm(Name, screenWindow(" Direct-Fired Controls"), {.line = ProductLine::DirectFired}) {}
 
 void frmControls::Form_Load() {
     SetColorControls();
     SetFramesControls();
     // The form lays itself and its bar out once more in panel grey; only the menu keeps the place the
     // layout procedure gave it.
-    BarLayout layout = StandardBarLayout();
+    BarLayout layout = standardLayout();
     layout.placeMenu = false;
-    LayoutScreenForm(*this, layout);
+    layOut(layout);
+}
+
+void SetColorControls() {
+    auto& f = form<frmControls>();
+    paintPanelGrey({&f.fraMenu, &f.fraMisc, &f.fratb1});
+}
+
+void SetFramesControls() {
+    BarLayout layout = ScreenForm::standardLayout();
+    layout.colour = Palette::HighlightGrey;
+    layout.bottomMarkerTop = -135;
+    form<frmControls>().layOut(layout);
 }
 
 } // namespace korvane

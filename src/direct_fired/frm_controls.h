@@ -8,8 +8,14 @@ class frmControls : public ScreenForm {
 public:
     static constexpr const char* Name = "frmControls";
     frmControls();
-    FormDesign design() override;
     void Form_Load() override;
+
+    // The first page of the screen's tab strip.
+    Frame& fratb1 = frame("fratb1", {0, 840, 8296, 5160}).borderless().back(Palette::PanelGrey);
 };
+
+// The look and the layout the controls screen gets at its load.
+void SetColorControls();
+void SetFramesControls();
 
 } // namespace korvane

@@ -8,10 +8,14 @@ class frmDFEngineering : public ScreenForm {
 public:
     static constexpr const char* Name = "frmDFEngineering";
     frmDFEngineering();
-    FormDesign design() override;
     void Form_Load() override;
 
-    TextBox& txtCFM() const { return get<TextBox>("txtCFM"); }
+    Frame& fraMainMotor = frame("fraMainMotor", {0, 840, 8296, 7000}).borderless().back(Palette::PanelGrey);
+    TextBox& txtCFM = textBox("txtCFM", {120, 420, 1215, 405})
+                          .in(fraMainMotor)
+                          .maxLength(6)
+                          .alignRight()
+                          .font("Tahoma", 12, true);
 };
 
 } // namespace korvane

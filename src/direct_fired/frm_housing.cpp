@@ -1,28 +1,33 @@
 #include "direct_fired/frm_housing.h"
 
-#include "shell/set_colors.h"
-#include "shell/set_frames.h"
+#include "platform/runtime.h"
 
 namespace korvane {
 
 frmHousing::frmHousing()
-    : ScreenForm(Name, {.line = ProductLine::DirectFired,
-                        .menuPlacement = BarVariant::MenuPlacement::Frame,
-                        .image4Left = 0,
-                        .image4Top = -15,
-                        .bottomMarkerHeight = 195}) {}
-
-FormDesign frmHousing::design() {
-    FormDesign d = screenDesign(" Direct-Fired Housing");
-    d.controls.push_back(frame("fraMainHousing", {0, 840, 8296, 6401}).borderless().back(RGB(192, 192, 192)));
-    for (auto& spec : navigationDesign())
-        d.controls.push_back(spec);
-    return d;
-}
+    : ScreenForm(Name, screenWindow(" Direct-Fired Housing"),
+                 {.line = ProductLine::DirectFired,
+                  .menuPlacement = BarVariant::MenuPlacement::Frame,
+                  .image4Left = 0,
+                  .image4Top = -15,
+                  .bottomMarkerHeight = 195}) {}
 
 void frmHousing::Form_Load() {
     SetColorHousing();
     SetFramesHousing();
+}
+
+void SetColorHousing() {
+    auto& f = form<frmHousing>();
+    paintPanelGrey({&f.fraMisc, &f.fraMenu, &f.fraMainHousing});
+}
+
+void SetFramesHousing() {
+    auto& f = form<frmHousing>();
+    BarLayout layout = ScreenForm::standardLayout();
+    layout.bottomMarkerTop = -135;
+    layout.pages = {{&f.fraMainHousing, 6401}};
+    f.layOut(layout);
 }
 
 } // namespace korvane

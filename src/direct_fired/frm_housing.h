@@ -8,8 +8,14 @@ class frmHousing : public ScreenForm {
 public:
     static constexpr const char* Name = "frmHousing";
     frmHousing();
-    FormDesign design() override;
     void Form_Load() override;
+
+    Frame& fraMainHousing =
+        frame("fraMainHousing", {0, 840, 8296, 6401}).borderless().back(Palette::PanelGrey);
 };
+
+// The look and the layout the housing screen gets at its load.
+void SetColorHousing();
+void SetFramesHousing();
 
 } // namespace korvane

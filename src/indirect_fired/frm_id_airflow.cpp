@@ -1,23 +1,26 @@
 #include "indirect_fired/frm_id_airflow.h"
 
-#include "shell/set_colors.h"
-#include "shell/set_frames.h"
+#include "platform/runtime.h"
 
 namespace korvane {
 
-frmIDAirflow::frmIDAirflow() : ScreenForm(Name, {.line = ProductLine::IndirectFired}) {}
-
-FormDesign frmIDAirflow::design() {
-    FormDesign d = screenDesign(" Indirect-Fired Airflow");
-    d.controls.push_back(frame("fraMainAir", {0, 840, 8296, 6001}).borderless().back(RGB(192, 192, 192)));
-    for (auto& spec : navigationDesign())
-        d.controls.push_back(spec);
-    return d;
-}
+frmIDAirflow::frmIDAirflow()
+    : ScreenForm(Name, screenWindow(" Indirect-Fired Airflow"), {.line = ProductLine::IndirectFired}) {}
 
 void frmIDAirflow::Form_Load() {
     SetColorIDAirflow();
     SetFramesIDAirflow();
+}
+
+void SetColorIDAirflow() {
+    auto& f = form<frmIDAirflow>();
+    f.setBackColor(Palette::PanelGrey);
+    paintPanelGrey({&f.fraMisc, &f.fraMainAir, &f.fraMenu});
+}
+
+void SetFramesIDAirflow() {
+    auto& f = form<frmIDAirflow>();
+    f.layOut(ScreenForm::otherLinesLayout({{&f.fraMainAir, 6001}}));
 }
 
 } // namespace korvane

@@ -1,23 +1,25 @@
 #include "indirect_fired/frm_id_controls.h"
 
-#include "shell/set_colors.h"
-#include "shell/set_frames.h"
+#include "platform/runtime.h"
 
 namespace korvane {
 
-frmIDControls::frmIDControls() : ScreenForm(Name, {.line = ProductLine::IndirectFired}) {}
-
-FormDesign frmIDControls::design() {
-    FormDesign d = screenDesign(" Indirect-Fired Controls");
-    d.controls.push_back(frame("fraMainControl", {0, 840, 8296, 6001}).borderless().back(RGB(192, 192, 192)));
-    for (auto& spec : navigationDesign())
-        d.controls.push_back(spec);
-    return d;
-}
+frmIDControls::frmIDControls()
+    : ScreenForm(Name, screenWindow(" Indirect-Fired Controls"), {.line = ProductLine::IndirectFired}) {}
 
 void frmIDControls::Form_Load() {
     SetColorIDControls();
     SetFramesIDControls();
+}
+
+void SetColorIDControls() {
+    auto& f = form<frmIDControls>();
+    paintPanelGrey({&f.fraMenu, &f.fraMisc, &f.fraMainControl});
+}
+
+void SetFramesIDControls() {
+    auto& f = form<frmIDControls>();
+    f.layOut(ScreenForm::otherLinesLayout({{&f.fraMainControl, 6001}}));
 }
 
 } // namespace korvane

@@ -8,8 +8,14 @@ class frmIDControls : public ScreenForm {
 public:
     static constexpr const char* Name = "frmIDControls";
     frmIDControls();
-    FormDesign design() override;
     void Form_Load() override;
+
+    Frame& fraMainControl =
+        frame("fraMainControl", {0, 840, 8296, 6001}).borderless().back(Palette::PanelGrey);
 };
+
+// The look and the layout the screen gets at its load.
+void SetColorIDControls();
+void SetFramesIDControls();
 
 } // namespace korvane

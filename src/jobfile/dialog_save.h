@@ -1,4 +1,5 @@
 #pragma once
+#include "navigation/program_services.h"
 #include "platform/form.h"
 
 namespace korvane {
@@ -8,16 +9,19 @@ class DialogSave : public Form {
 public:
     static constexpr const char* Name = "DialogSave";
     DialogSave();
-    FormDesign design() override;
-    void bindEvents() override;
     void Form_Load() override;
 
-    DriveListBox& Drive1() const { return get<DriveListBox>("Drive1"); }
-    DirListBox& Dir1() const { return get<DirListBox>("Dir1"); }
-    FileListBox& File1() const { return get<FileListBox>("File1"); }
-    TextBox& txtFileName() const { return get<TextBox>("txtFileName"); }
-    CommandButton& OKButton() const { return get<CommandButton>("OKButton"); }
-    CommandButton& CancelButton() const { return get<CommandButton>("CancelButton"); }
+    // clang-format off
+    DriveListBox& Drive1 = driveList("Drive1", {240, 225, 2130, 315});
+    DirListBox& Dir1 = dirList("Dir1", {210, 660, 2115, 2340});
+    FileListBox& File1 = fileList("File1", {2415, 210, 2115, 2820}).pattern("*.KVN");
+    Label& Label1 = label("Label1", {285, 3360, 1200, 405}).caption("Filename:").fore(RGB(128, 0, 0))
+                        .font("MS Sans Serif", 12, true).transparent();
+    TextBox& txtFileName = textBox("txtFileName", {1695, 3345, 4245, 405}).font("MS Sans Serif", 9.75, true);
+    CommandButton& OKButton = commandButton("OKButton", {4695, 120, 1215, 375}).caption("OK").back(RGB(192, 192, 192));
+    CommandButton& CancelButton = commandButton("CancelButton", {4680, 600, 1215, 375}).caption("Cancel")
+                                      .back(RGB(192, 192, 192));
+    // clang-format on
 
     void Drive1_Change();
     void Dir1_Change();
@@ -26,8 +30,15 @@ public:
     void CancelButton_Click();
     void OKButton_Click();
 
+protected:
+    Rules rules() override;
+
 private:
     bool restoringDrive_ = false;
 };
+
+// The menu's OPEN and SAVE: points the dialog at the job folder named by the first line of KORVANE.txt
+// beside the program, captions it for the mode and shows it.
+void ShowJobFileDialog(JobDialogMode mode);
 
 } // namespace korvane

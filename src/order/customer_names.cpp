@@ -12,7 +12,7 @@ void LoadCustomerNames() {
     auto db = Database::open(DataFolder() / "KORVANECustomers.db", false);
     const auto rows = db.table("Customers");
     auto& shipping = form<frmShipping>();
-    for (ComboBox* list : {&shipping.cboCustName(), &shipping.cboShipTo()}) {
+    for (ComboBox* list : {&shipping.cboCustName, &shipping.cboShipTo}) {
         // The names the rep has picked for this job stay on the screen while the lists are refilled.
         const std::string shown = list->Text();
         list->Clear();

@@ -4,19 +4,14 @@
 
 namespace korvane {
 
-frmCustomers::frmCustomers() : Form(Name) {}
-
-FormDesign frmCustomers::design() {
-    return {.caption = "Customers",
-            .width = 5880,
-            .height = 4380,
-            .settings = {.borderStyle = vbFixedDialog,
-                         .minButton = false,
-                         .maxButton = false,
-                         .startUpPosition = vbStartUpScreen,
-                         .font = {}},
-            .controls = {}};
-}
+frmCustomers::frmCustomers()
+    : Form(Name, {.caption = "Customers",
+                  .width = 5880,
+                  .height = 4380,
+                  .settings = {.borderStyle = vbFixedDialog,
+                               .minButton = false,
+                               .maxButton = false,
+                               .startUpPosition = vbStartUpScreen}}) {}
 
 // Whenever the rep leaves or closes the window, the order-information screen's name lists catch up with
 // the table.

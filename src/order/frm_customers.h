@@ -8,7 +8,6 @@ class frmCustomers : public Form {
 public:
     static constexpr const char* Name = "frmCustomers";
     frmCustomers();
-    FormDesign design() override;
     void Form_Unload(int& cancel) override;
     void Form_Deactivate() override;
 };

@@ -9,12 +9,17 @@ class frmShipping : public ScreenForm {
 public:
     static constexpr const char* Name = "frmShipping";
     frmShipping();
-    FormDesign design() override;
     void Form_Load() override;
+    ProductLine line() const override;
 
-    TextBox& txtRepName() const { return get<TextBox>("txtRepName"); }
-    ComboBox& cboCustName() const { return get<ComboBox>("cboCustName"); }
-    ComboBox& cboShipTo() const { return get<ComboBox>("cboShipTo"); }
+    // clang-format off
+    TextBox& txtRepName = textBox("txtRepName", {4320, 1320, 3735, 315}).maxLength(40).fore(Palette::DarkGrey)
+                              .back(Palette::HighlightGrey);
+    ComboBox& cboCustName = comboBox("cboCustName", {240, 1320, 3735, 315}).sorted().fore(Palette::DarkGrey)
+                                .back(Palette::HighlightGrey);
+    ComboBox& cboShipTo = comboBox("cboShipTo", {240, 1800, 3735, 315}).sorted().fore(Palette::DarkGrey)
+                              .back(Palette::HighlightGrey);
+    // clang-format on
 };
 
 } // namespace korvane

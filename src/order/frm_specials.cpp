@@ -1,28 +1,16 @@
 #include "order/frm_specials.h"
 
-#include "shell/set_frames.h"
-
 namespace korvane {
 
 frmSpecials::frmSpecials()
-    : ScreenForm(Name, {.lineSource = BarVariant::LineSource::OwnCaption,
-                        .menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
-
-FormDesign frmSpecials::design() {
-    FormDesign d = screenDesign(" Direct-Fired Supplemental Items");
-    d.backColor = RGB(192, 192, 192);
-    d.controls.push_back(
-        frame("fraMainSpecials", {0, 840, 8296, 7000}).borderless().back(RGB(192, 192, 192)));
-    for (auto& spec : navigationDesign())
-        d.controls.push_back(spec);
-    return d;
-}
+    : ScreenForm(Name, screenWindow(" Direct-Fired Supplemental Items", Palette::PanelGrey),
+                 {.menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
 
 void frmSpecials::Form_Load() {
     // The load lays out the bar itself; the menu keeps its design place until the bar places it.
-    BarLayout layout = StandardBarLayout();
+    BarLayout layout = standardLayout();
     layout.placeMenu = false;
-    LayoutScreenForm(*this, layout);
+    layOut(layout);
 }
 
 void frmSpecials::Form_Activate() {
@@ -32,6 +20,14 @@ void frmSpecials::Form_Activate() {
         cmdM(3).setEnabled(false);
         cmdM(5).setEnabled(false);
     }
+}
+
+// The line is the one the dispatcher's caption names; any other caption names none.
+ProductLine frmSpecials::line() const {
+    if (Caption() == " Direct-Fired Supplemental Items") return ProductLine::DirectFired;
+    if (Caption() == " Indirect-Fired Supplemental Items") return ProductLine::IndirectFired;
+    if (Caption() == " Air-Turnover Supplemental Items") return ProductLine::AirTurnover;
+    return ProductLine::None;
 }
 
 } // namespace korvane

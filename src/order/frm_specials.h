@@ -9,9 +9,12 @@ class frmSpecials : public ScreenForm {
 public:
     static constexpr const char* Name = "frmSpecials";
     frmSpecials();
-    FormDesign design() override;
     void Form_Load() override;
     void Form_Activate() override;
+    ProductLine line() const override;
+
+    Frame& fraMainSpecials =
+        frame("fraMainSpecials", {0, 840, 8296, 7000}).borderless().back(Palette::PanelGrey);
 };
 
 } // namespace korvane

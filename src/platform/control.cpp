@@ -89,55 +89,24 @@ void Control::raise(const Handler& handler) {
     if (form_ && handler) handler();
 }
 
-void Control::setLeft(Twips v) {
-    rect_.left = v;
-    touched();
-}
-void Control::setTop(Twips v) {
-    rect_.top = v;
-    touched();
-}
-void Control::setWidth(Twips v) {
-    rect_.width = v;
-    touched();
-}
-void Control::setHeight(Twips v) {
-    rect_.height = v;
-    touched();
-}
+void Control::setLeft(Twips v) { update(rect_.left, v); }
+void Control::setTop(Twips v) { update(rect_.top, v); }
+void Control::setWidth(Twips v) { update(rect_.width, v); }
+void Control::setHeight(Twips v) { update(rect_.height, v); }
 void Control::Move(Twips left, Twips top) {
     rect_.left = left;
-    rect_.top = top;
-    touched();
+    update(rect_.top, top);
 }
 void Control::Move(Twips left, Twips top, Twips width, Twips height) {
     rect_ = {left, top, width, height};
     touched();
 }
-void Control::setVisible(bool v) {
-    visible_ = v;
-    touched();
-}
-void Control::setEnabled(bool v) {
-    enabled_ = v;
-    touched();
-}
-void Control::setBackColor(Color c) {
-    backColor_ = c;
-    touched();
-}
-void Control::setForeColor(Color c) {
-    foreColor_ = c;
-    touched();
-}
-void Control::setFont(const Font& f) {
-    font_ = f;
-    touched();
-}
-void Control::setToolTipText(const std::string& t) {
-    toolTip_ = t;
-    touched();
-}
+void Control::setVisible(bool v) { update(visible_, v); }
+void Control::setEnabled(bool v) { update(enabled_, v); }
+void Control::setBackColor(Color c) { update(backColor_, c); }
+void Control::setForeColor(Color c) { update(foreColor_, c); }
+void Control::setFont(const Font& f) { update(font_, f); }
+void Control::setToolTipText(const std::string& t) { update(toolTip_, t); }
 
 void Control::ZOrder(int position) {
     if (!form_) return;
@@ -153,6 +122,46 @@ void Control::SetFocus() {
 void Control::userClick() { raise(onClick); }
 
 void Control::userMouseMove() { raise(onMouseMove); }
+
+Handler& Control::handlerOf(Event e) {
+    switch (e) {
+    case Event::Click:
+        return onClick;
+    case Event::DblClick:
+        return onDblClick;
+    case Event::Change:
+        return onChange;
+    case Event::GotFocus:
+        return onGotFocus;
+    case Event::LostFocus:
+        return onLostFocus;
+    case Event::MouseMove:
+        return onMouseMove;
+    case Event::KeyPress:
+        break;
+    }
+    throw RuntimeFailure("KeyPress has a key handler of its own");
+}
+
+std::string_view eventName(Event e) {
+    switch (e) {
+    case Event::Click:
+        return "Click";
+    case Event::DblClick:
+        return "DblClick";
+    case Event::Change:
+        return "Change";
+    case Event::GotFocus:
+        return "GotFocus";
+    case Event::LostFocus:
+        return "LostFocus";
+    case Event::MouseMove:
+        return "MouseMove";
+    case Event::KeyPress:
+        return "KeyPress";
+    }
+    return "";
+}
 
 std::optional<PropertyValue> Control::property(std::string_view name) const {
     if (name == "Name") return name_;
@@ -203,20 +212,13 @@ void TextBox::userSetText(const std::string& text) {
     assign(text);
 }
 
-void TextBox::setLocked(bool v) {
-    locked_ = v;
-    touched();
-}
+void TextBox::setLocked(bool v) { update(locked_, v); }
 
-void TextBox::setAlignment(int a) {
-    alignment_ = a;
-    touched();
-}
+void TextBox::setAlignment(int a) { update(alignment_, a); }
 
 void TextBox::setSelStart(int v) {
     selStart_ = std::clamp(v, 0, static_cast<int>(text_.size()));
-    selLength_ = 0;
-    touched();
+    update(selLength_, 0);
 }
 
 void TextBox::setSelLength(int v) {
@@ -282,20 +284,13 @@ Label::Label(std::string name, int index) : Control(ControlKind::Label, std::mov
 
 void Label::setCaption(const std::string& caption) {
     if (caption == caption_) return;
-    caption_ = caption;
-    touched();
+    update(caption_, caption);
     raise(onChange);
 }
 
-void Label::setAlignment(int a) {
-    alignment_ = a;
-    touched();
-}
+void Label::setAlignment(int a) { update(alignment_, a); }
 
-void Label::setBackStyle(int v) {
-    backStyle_ = v;
-    touched();
-}
+void Label::setBackStyle(int v) { update(backStyle_, v); }
 
 std::optional<PropertyValue> Label::property(std::string_view name) const {
     if (name == "Caption") return caption_;
@@ -308,15 +303,9 @@ std::optional<PropertyValue> Label::property(std::string_view name) const {
 
 // --- Buttons ----------------------------------------------------------------------------------
 
-void ButtonBase::setCaption(const std::string& caption) {
-    caption_ = caption;
-    touched();
-}
+void ButtonBase::setCaption(const std::string& caption) { update(caption_, caption); }
 
-void ButtonBase::setPicture(const std::string& p) {
-    picture_ = p;
-    touched();
-}
+void ButtonBase::setPicture(const std::string& p) { update(picture_, p); }
 
 std::optional<PropertyValue> ButtonBase::property(std::string_view name) const {
     if (name == "Caption") return caption_;
@@ -362,8 +351,7 @@ void OptionButton::setValue(bool v) {
             }
         }
     }
-    value_ = true;
-    touched();
+    update(value_, true);
     raise(onClick);
 }
 
@@ -378,8 +366,7 @@ CheckBox::CheckBox(std::string name, int index) : ButtonBase(ControlKind::CheckB
 
 void CheckBox::setValue(int v) {
     if (v == value_) return;
-    value_ = v;
-    touched();
+    update(value_, v);
     raise(onClick);
 }
 
@@ -431,8 +418,7 @@ const std::string& ListBase::List(int i) const {
 
 void ListBase::setListIndexQuiet(int i) {
     if (i < -1 || i >= ListCount()) throw RuntimeFailure("Invalid property value");
-    listIndex_ = i;
-    touched();
+    update(listIndex_, i);
 }
 
 std::optional<PropertyValue> ListBase::property(std::string_view name) const {
@@ -450,8 +436,7 @@ ComboBox::ComboBox(std::string name, int index) : ListBase(ControlKind::ComboBox
 
 void ComboBox::setText(const std::string& text) {
     if (text == text_) return;
-    text_ = text;
-    touched();
+    update(text_, text);
     raise(onChange);
 }
 
@@ -510,15 +495,9 @@ std::optional<PropertyValue> ListBox::property(std::string_view name) const {
 
 Frame::Frame(std::string name, int index) : Control(ControlKind::Frame, std::move(name), index) {}
 
-void Frame::setCaption(const std::string& c) {
-    caption_ = c;
-    touched();
-}
+void Frame::setCaption(const std::string& c) { update(caption_, c); }
 
-void Frame::setBorderStyle(int v) {
-    borderStyle_ = v;
-    touched();
-}
+void Frame::setBorderStyle(int v) { update(borderStyle_, v); }
 
 std::optional<PropertyValue> Frame::property(std::string_view name) const {
     if (name == "Caption") return caption_;
@@ -528,10 +507,7 @@ std::optional<PropertyValue> Frame::property(std::string_view name) const {
 
 Shape::Shape(std::string name, int index) : Control(ControlKind::Shape, std::move(name), index) {}
 
-void Shape::setBorderColor(Color c) {
-    borderColor_ = c;
-    touched();
-}
+void Shape::setBorderColor(Color c) { update(borderColor_, c); }
 
 std::optional<PropertyValue> Shape::property(std::string_view name) const {
     if (name == "Shape") return num(shape_);
@@ -550,10 +526,7 @@ void Line::setPoints(Twips x1, Twips y1, Twips x2, Twips y2) {
     touched();
 }
 
-void Line::setBorderColor(Color c) {
-    borderColor_ = c;
-    touched();
-}
+void Line::setBorderColor(Color c) { update(borderColor_, c); }
 
 std::optional<PropertyValue> Line::property(std::string_view name) const {
     if (name == "X1") return num(x1_);
@@ -567,10 +540,7 @@ std::optional<PropertyValue> Line::property(std::string_view name) const {
 
 Image::Image(std::string name, int index, ControlKind kind) : Control(kind, std::move(name), index) {}
 
-void Image::setPicture(const std::string& p) {
-    picture_ = p;
-    touched();
-}
+void Image::setPicture(const std::string& p) { update(picture_, p); }
 
 std::optional<PropertyValue> Image::property(std::string_view name) const {
     if (name == "Picture") return picture_;

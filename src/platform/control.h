@@ -42,6 +42,10 @@ using PropertyValue = std::variant<bool, double, std::string>;
 // Text alignment of labels, text boxes and grid columns.
 enum Alignment : int { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 
+// The events a form binds its rules to.
+enum class Event { Click, DblClick, Change, GotFocus, LostFocus, MouseMove, KeyPress };
+std::string_view eventName(Event e);
+
 using Handler = std::function<void()>;
 using KeyHandler = std::function<void(int& keyAscii)>;
 
@@ -90,7 +94,7 @@ public:
     const std::string& ToolTipText() const { return toolTip_; }
     void setToolTipText(const std::string& t);
     int TabIndex() const { return tabIndex_; }
-    void setTabIndex(int i) { tabIndex_ = i; }
+    void setTabIndex(int i) { update(tabIndex_, i); }
 
     // Stacking order among the controls of one container: a higher value lies in front.
     int zIndex() const { return zIndex_; }
@@ -126,10 +130,19 @@ public:
     void setRect(const Rect& r) { rect_ = r; }
     void setZIndex(int z) { zIndex_ = z; }
 
+    // The handler slot of an event (KeyPress has its own); a form's build binds rules through it.
+    Handler& handlerOf(Event e);
+
 protected:
     void raise(const Handler& handler);
     // Something the renderer shows has changed.
     void touched();
+    // Every property change goes through here, so the window always shows the current state.
+    template <class V, class W> void update(V& field, W&& value) {
+        if (field == value) return;
+        field = std::forward<W>(value);
+        touched();
+    }
 
 private:
     ControlKind kind_;
@@ -160,13 +173,13 @@ public:
     void setText(const std::string& text);
 
     int MaxLength() const { return maxLength_; }
-    void setMaxLength(int n) { maxLength_ = n; }
+    void setMaxLength(int n) { update(maxLength_, n); }
     bool Locked() const { return locked_; }
     void setLocked(bool v);
     bool MultiLine() const { return multiLine_; }
-    void setMultiLine(bool v) { multiLine_ = v; }
+    void setMultiLine(bool v) { update(multiLine_, v); }
     int ScrollBars() const { return scrollBars_; } // 0 none, 1 horizontal, 2 vertical, 3 both
-    void setScrollBars(int v) { scrollBars_ = v; }
+    void setScrollBars(int v) { update(scrollBars_, v); }
     int Alignment() const { return alignment_; }
     void setAlignment(int a);
     bool PasswordHidden() const { return false; }
@@ -210,13 +223,13 @@ public:
     int Alignment() const { return alignment_; }
     void setAlignment(int a);
     bool AutoSize() const { return autoSize_; }
-    void setAutoSize(bool v) { autoSize_ = v; }
+    void setAutoSize(bool v) { update(autoSize_, v); }
     bool WordWrap() const { return wordWrap_; }
-    void setWordWrap(bool v) { wordWrap_ = v; }
+    void setWordWrap(bool v) { update(wordWrap_, v); }
     int BackStyle() const { return backStyle_; } // 0 transparent, 1 opaque
     void setBackStyle(int v);
     int BorderStyle() const { return borderStyle_; }
-    void setBorderStyle(int v) { borderStyle_ = v; }
+    void setBorderStyle(int v) { update(borderStyle_, v); }
 
     std::optional<PropertyValue> property(std::string_view name) const override;
 
@@ -236,13 +249,13 @@ public:
     const std::string& Caption() const { return caption_; }
     void setCaption(const std::string& caption);
     int Style() const { return style_; } // 0 standard, 1 graphical
-    void setStyle(int s) { style_ = s; }
+    void setStyle(int s) { update(style_, s); }
     const std::string& Picture() const { return picture_; }
     void setPicture(const std::string& p);
     const std::string& DisabledPicture() const { return disabledPicture_; }
-    void setDisabledPicture(const std::string& p) { disabledPicture_ = p; }
+    void setDisabledPicture(const std::string& p) { update(disabledPicture_, p); }
     const std::string& DownPicture() const { return downPicture_; }
-    void setDownPicture(const std::string& p) { downPicture_ = p; }
+    void setDownPicture(const std::string& p) { update(downPicture_, p); }
     bool canTakeFocus() const override { return true; }
     std::optional<PropertyValue> property(std::string_view name) const override;
 
@@ -277,7 +290,7 @@ public:
     void userClick() override;
     // Buttons with the same group key form one exclusive group; by default the key is the container.
     const std::string& groupKey() const { return groupKey_; }
-    void setGroupKey(std::string key) { groupKey_ = std::move(key); }
+    void setGroupKey(std::string key) { update(groupKey_, std::move(key)); }
     std::optional<PropertyValue> property(std::string_view name) const override;
 
 private:
@@ -310,7 +323,7 @@ public:
     const std::vector<std::string>& items() const { return items_; }
     int ListIndex() const { return listIndex_; }
     bool Sorted() const { return sorted_; }
-    void setSorted(bool v) { sorted_ = v; }
+    void setSorted(bool v) { update(sorted_, v); }
     bool canTakeFocus() const override { return true; }
     std::optional<PropertyValue> property(std::string_view name) const override;
 
@@ -327,7 +340,7 @@ class ComboBox : public ListBase {
 public:
     explicit ComboBox(std::string name, int index = -1);
     int Style() const { return style_; } // 0 drop-down combo, 1 simple combo, 2 drop-down list
-    void setStyle(int s) { style_ = s; }
+    void setStyle(int s) { update(style_, s); }
     const std::string& Text() const { return text_; }
     // Change when the text of an editable combo really changes (by code or typing).
     void setText(const std::string& text);
@@ -335,7 +348,7 @@ public:
     // Empties the list and, as the drop-down combo always did, its text.
     void Clear();
     bool Locked() const { return locked_; }
-    void setLocked(bool v) { locked_ = v; }
+    void setLocked(bool v) { update(locked_, v); }
     // The rep picks entry i from the list: the text follows and Click runs.
     void userPick(int i);
     // The rep types one key into the edit field.
@@ -377,17 +390,17 @@ public:
     explicit Shape(std::string name, int index = -1);
     // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
     int ShapeType() const { return shape_; }
-    void setShapeType(int s) { shape_ = s; }
+    void setShapeType(int s) { update(shape_, s); }
     Color BorderColor() const { return borderColor_; }
     void setBorderColor(Color c);
     int BorderWidth() const { return borderWidth_; }
-    void setBorderWidth(int w) { borderWidth_ = w; }
+    void setBorderWidth(int w) { update(borderWidth_, w); }
     int BackStyle() const { return backStyle_; } // 0 transparent
-    void setBackStyle(int v) { backStyle_ = v; }
+    void setBackStyle(int v) { update(backStyle_, v); }
     int FillStyle() const { return fillStyle_; } // 1 transparent, 0 solid
-    void setFillStyle(int v) { fillStyle_ = v; }
+    void setFillStyle(int v) { update(fillStyle_, v); }
     Color FillColor() const { return fillColor_; }
-    void setFillColor(Color c) { fillColor_ = c; }
+    void setFillColor(Color c) { update(fillColor_, c); }
     std::optional<PropertyValue> property(std::string_view name) const override;
 
 private:
@@ -410,7 +423,7 @@ public:
     Color BorderColor() const { return borderColor_; }
     void setBorderColor(Color c);
     int BorderWidth() const { return borderWidth_; }
-    void setBorderWidth(int w) { borderWidth_ = w; }
+    void setBorderWidth(int w) { update(borderWidth_, w); }
     std::optional<PropertyValue> property(std::string_view name) const override;
 
 private:
@@ -427,9 +440,9 @@ public:
     const std::string& Picture() const { return picture_; }
     void setPicture(const std::string& p);
     bool Stretch() const { return stretch_; }
-    void setStretch(bool v) { stretch_ = v; }
+    void setStretch(bool v) { update(stretch_, v); }
     int BorderStyle() const { return borderStyle_; }
-    void setBorderStyle(int v) { borderStyle_ = v; }
+    void setBorderStyle(int v) { update(borderStyle_, v); }
     std::optional<PropertyValue> property(std::string_view name) const override;
 
 private:

@@ -1,11 +1,14 @@
 #pragma once
 #include "platform/control.h"
+#include "platform/errors.h"
 #include "platform/file_lists.h"
 #include "platform/grid.h"
 
+#include <algorithm>
+#include <concepts>
 #include <initializer_list>
-#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace korvane {
@@ -21,91 +24,8 @@ struct FormSettings {
     Font font;
 };
 
-// One control of a design with its design values, written as a chain of settings:
-//   textBox("txtCFM", {1800, 1200, 1215, 405}).in("fraMainMotor").maxLength(6).alignRight()
-class ControlSpec {
-public:
-    explicit ControlSpec(std::shared_ptr<Control> control) : control_(std::move(control)) {}
-
-    ControlSpec& in(const std::string& container, int index = -1);
-    ControlSpec& caption(const std::string& text); // labels, buttons, frames
-    ControlSpec& text(const std::string& text);    // text boxes, combo boxes
-    ControlSpec& visible(bool v = true);
-    ControlSpec& hidden() { return visible(false); }
-    ControlSpec& enabled(bool v = true);
-    ControlSpec& disabled() { return enabled(false); }
-    ControlSpec& back(Color c);
-    ControlSpec& fore(Color c);
-    ControlSpec& font(const std::string& name, double size, bool bold = false, bool italic = false);
-    ControlSpec& bold(bool v = true);
-    ControlSpec& tip(const std::string& text);
-    ControlSpec& tabIndex(int i);
-    ControlSpec& alignment(int a);
-    ControlSpec& alignRight() { return alignment(vbRightJustify); }
-    ControlSpec& alignCenter() { return alignment(vbCenter); }
-    // Text boxes.
-    ControlSpec& maxLength(int n);
-    ControlSpec& locked(bool v = true);
-    ControlSpec& multiLine(bool v = true);
-    ControlSpec& scrollBars(int v);
-    // Labels.
-    ControlSpec& autoSize(bool v = true);
-    ControlSpec& wordWrap(bool v = true);
-    ControlSpec& transparent();
-    // Buttons, option buttons, check boxes, images, picture boxes.
-    ControlSpec& graphical();
-    ControlSpec& picture(const std::string& name);
-    ControlSpec& disabledPicture(const std::string& name);
-    ControlSpec& downPicture(const std::string& name);
-    ControlSpec& set(bool v = true); // option button set, check box checked
-    ControlSpec& group(const std::string& key);
-    ControlSpec& stretch(bool v = true);
-    // Lists.
-    ControlSpec& style(int s); // combo style; button style
-    ControlSpec& items(std::initializer_list<std::string> list);
-    ControlSpec& sorted(bool v = true);
-    // Frames, labels, images.
-    ControlSpec& border(int style);
-    ControlSpec& borderless() { return border(0); }
-    // Shapes and lines.
-    ControlSpec& shape(int type);
-    ControlSpec& borderColor(Color c);
-    ControlSpec& borderWidth(int w);
-    ControlSpec& fill(Color c);
-    // Grids.
-    ControlSpec& gridSize(int rows, int cols, int fixedRows = 1, int fixedCols = 1);
-    // Tab strips.
-    ControlSpec& tabs(std::initializer_list<std::string> captions);
-    // File lists.
-    ControlSpec& pattern(const std::string& p);
-
-    const std::shared_ptr<Control>& control() const { return control_; }
-
-private:
-    template <class T> T* as() const { return dynamic_cast<T*>(control_.get()); }
-    std::shared_ptr<Control> control_;
-};
-
-ControlSpec textBox(const std::string& name, Rect r, int index = -1);
-ControlSpec label(const std::string& name, Rect r, int index = -1);
-ControlSpec commandButton(const std::string& name, Rect r, int index = -1);
-ControlSpec optionButton(const std::string& name, Rect r, int index = -1);
-ControlSpec checkBox(const std::string& name, Rect r, int index = -1);
-ControlSpec comboBox(const std::string& name, Rect r, int index = -1);
-ControlSpec listBox(const std::string& name, Rect r, int index = -1);
-ControlSpec frame(const std::string& name, Rect r, int index = -1);
-ControlSpec shape(const std::string& name, Rect r, int index = -1);
-ControlSpec line(const std::string& name, Twips x1, Twips y1, Twips x2, Twips y2, int index = -1);
-ControlSpec image(const std::string& name, Rect r, int index = -1);
-ControlSpec pictureBox(const std::string& name, Rect r, int index = -1);
-ControlSpec grid(const std::string& name, Rect r, int index = -1);
-ControlSpec tabStrip(const std::string& name, Rect r, int index = -1);
-ControlSpec driveList(const std::string& name, Rect r, int index = -1);
-ControlSpec dirList(const std::string& name, Rect r, int index = -1);
-ControlSpec fileList(const std::string& name, Rect r, int index = -1);
-
-// A whole form design.
-struct FormDesign {
+// The window of a form design: caption, place and size of the client area, colour and settings.
+struct WindowDesign {
     std::string caption;
     Twips width = 4800;
     Twips height = 3600;
@@ -113,7 +33,158 @@ struct FormDesign {
     Twips top = 0;
     Color backColor = ButtonFace;
     FormSettings settings;
-    std::vector<ControlSpec> controls;
+};
+
+// The kinds a design setting applies to. A setting written for a kind that has no such property does not
+// compile, so a design cannot silently lose one.
+template <class T, class... Kinds>
+concept OneOf = (std::is_base_of_v<Kinds, T> || ...);
+template <class T>
+concept WithCaption = OneOf<T, Label, ButtonBase, Frame>;
+template <class T>
+concept WithText = OneOf<T, TextBox, ComboBox>;
+template <class T>
+concept WithAlignment = OneOf<T, Label, TextBox>;
+template <class T>
+concept WithPicture = OneOf<T, ButtonBase, Image>;
+template <class T>
+concept WithBorderStyle = OneOf<T, Frame, Label, Image>;
+template <class T>
+concept WithBorderColor = OneOf<T, Shape, Line>;
+template <class T>
+concept Settable = OneOf<T, OptionButton, CheckBox>;
+template <class T>
+concept Container = OneOf<T, Frame, PictureBox>; // the controls that hold other controls
+
+// One control of a design with its design values, written as a chain of settings:
+//   TextBox& txtCFM = textBox("txtCFM", {1800, 1200, 1215, 405}).in(fraMainMotor).maxLength(6).alignRight();
+// The chain gives the control itself at its end.
+template <class T> class Spec {
+public:
+    explicit Spec(T& control) : c_(control) {}
+    operator T&() const { return c_; }
+    T& control() const { return c_; }
+
+    template <Container C> Spec& in(C& container) {
+        c_.setContainerName(container.Name(), container.Index());
+        return *this;
+    }
+    Spec& visible(bool v = true) { return c_.setVisible(v), *this; }
+    Spec& hidden() { return visible(false); }
+    Spec& enabled(bool v = true) { return c_.setEnabled(v), *this; }
+    Spec& disabled() { return enabled(false); }
+    Spec& back(Color c) { return c_.setBackColor(c), *this; }
+    Spec& fore(Color c) { return c_.setForeColor(c), *this; }
+    Spec& font(const std::string& name, double size, bool bold = false, bool italic = false) {
+        c_.setFont(Font{.name = name, .size = size, .bold = bold, .italic = italic});
+        return *this;
+    }
+    Spec& bold(bool v = true) {
+        Font f = c_.font();
+        f.bold = v;
+        c_.setFont(f);
+        return *this;
+    }
+    Spec& tip(const std::string& text) { return c_.setToolTipText(text), *this; }
+    Spec& tabIndex(int i) { return c_.setTabIndex(i), *this; }
+
+    Spec& caption(const std::string& text) requires WithCaption<T> { return c_.setCaption(text), *this; }
+    Spec& text(const std::string& text) requires WithText<T> { return c_.setText(text), *this; }
+    Spec& alignment(int a) requires WithAlignment<T> { return c_.setAlignment(a), *this; }
+    Spec& alignRight() requires WithAlignment<T> { return alignment(vbRightJustify); }
+    Spec& alignCenter() requires WithAlignment<T> { return alignment(vbCenter); }
+    Spec& maxLength(int n) requires OneOf<T, TextBox> { return c_.setMaxLength(n), *this; }
+    Spec& locked(bool v = true) requires OneOf<T, TextBox, ComboBox> { return c_.setLocked(v), *this; }
+    Spec& multiLine(bool v = true) requires OneOf<T, TextBox> { return c_.setMultiLine(v), *this; }
+    Spec& scrollBars(int v) requires OneOf<T, TextBox> { return c_.setScrollBars(v), *this; }
+    Spec& autoSize(bool v = true) requires OneOf<T, Label> { return c_.setAutoSize(v), *this; }
+    Spec& wordWrap(bool v = true) requires OneOf<T, Label> { return c_.setWordWrap(v), *this; }
+    Spec& transparent() requires OneOf<T, Label, Shape> { return c_.setBackStyle(0), *this; }
+    Spec& graphical() requires OneOf<T, ButtonBase> { return c_.setStyle(1), *this; }
+    Spec& picture(const std::string& name) requires WithPicture<T> { return c_.setPicture(name), *this; }
+    Spec& disabledPicture(const std::string& name) requires OneOf<T, ButtonBase> {
+        return c_.setDisabledPicture(name), *this;
+    }
+    Spec& downPicture(const std::string& name) requires OneOf<T, ButtonBase> {
+        return c_.setDownPicture(name), *this;
+    }
+    // The option button set, the check box checked, in the design.
+    Spec& set() requires Settable<T> {
+        if constexpr (std::is_base_of_v<CheckBox, T>)
+            c_.setValue(1);
+        else
+            c_.setValue(true);
+        return *this;
+    }
+    // Option buttons with one key form one exclusive group wherever they stand; by default the group is
+    // the container.
+    Spec& group(const std::string& key) requires OneOf<T, OptionButton> { return c_.setGroupKey(key), *this; }
+    Spec& stretch(bool v = true) requires OneOf<T, Image> { return c_.setStretch(v), *this; }
+    // 0 drop-down combo, 1 simple combo, 2 drop-down list.
+    Spec& style(int s) requires OneOf<T, ComboBox> { return c_.setStyle(s), *this; }
+    Spec& items(std::initializer_list<std::string> list) requires OneOf<T, ListBase> {
+        for (const auto& item : list)
+            c_.AddItem(item);
+        return *this;
+    }
+    Spec& sorted(bool v = true) requires OneOf<T, ListBase> { return c_.setSorted(v), *this; }
+    Spec& border(int style) requires WithBorderStyle<T> { return c_.setBorderStyle(style), *this; }
+    Spec& borderless() requires WithBorderStyle<T> { return border(0); }
+    Spec& shape(int type) requires OneOf<T, Shape> { return c_.setShapeType(type), *this; }
+    Spec& borderColor(Color c) requires WithBorderColor<T> { return c_.setBorderColor(c), *this; }
+    Spec& borderWidth(int w) requires WithBorderColor<T> { return c_.setBorderWidth(w), *this; }
+    Spec& fill(Color c) requires OneOf<T, Shape> {
+        c_.setFillStyle(0);
+        c_.setFillColor(c);
+        return *this;
+    }
+    Spec& gridSize(int rows, int cols, int fixedRows = 1, int fixedCols = 1) requires OneOf<T, Grid> {
+        c_.setRows(rows);
+        c_.setCols(cols);
+        c_.setFixedRows(fixedRows);
+        c_.setFixedCols(fixedCols);
+        c_.setRow(std::min(fixedRows, rows - 1));
+        c_.setCol(std::min(fixedCols, cols - 1));
+        return *this;
+    }
+    Spec& tabs(std::initializer_list<std::string> captions) requires OneOf<T, TabStrip> {
+        for (const auto& c : captions)
+            c_.addTab(c);
+        return *this;
+    }
+    Spec& pattern(const std::string& p) requires OneOf<T, FileListBox> { return c_.setPattern(p), *this; }
+
+private:
+    T& c_;
+};
+
+// A control array: controls of one kind sharing one name, told apart by their index ("cmdM(3)").
+template <class T> class ControlArray {
+public:
+    ControlArray(std::string name, std::vector<T*> members)
+        : name_(std::move(name)), members_(std::move(members)) {
+        std::sort(members_.begin(), members_.end(), [](T* a, T* b) { return a->Index() < b->Index(); });
+    }
+    const std::string& Name() const { return name_; }
+    // A missing index is the program's failure, as a missing array element always was.
+    T& operator()(int index) const {
+        for (T* m : members_)
+            if (m->Index() == index) return *m;
+        throw RuntimeFailure("Control array element '" + std::to_string(index) + "' of " + name_ +
+                             " doesn't exist");
+    }
+    bool has(int index) const {
+        return std::any_of(members_.begin(), members_.end(), [&](T* m) { return m->Index() == index; });
+    }
+    int LBound() const { return members_.empty() ? 0 : members_.front()->Index(); }
+    int UBound() const { return members_.empty() ? -1 : members_.back()->Index(); }
+    int Count() const { return static_cast<int>(members_.size()); }
+    // The members in order of their index.
+    const std::vector<T*>& members() const { return members_; }
+
+private:
+    std::string name_;
+    std::vector<T*> members_;
 };
 
 } // namespace korvane

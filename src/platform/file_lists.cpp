@@ -61,8 +61,7 @@ void DriveListBox::setDrive(const std::string& d) {
     std::error_code ec;
     if (d.empty() || !fs::is_directory(d, ec)) throw RuntimeFailure("Device unavailable: " + d);
     if (d == drive_) return;
-    drive_ = d;
-    touched();
+    update(drive_, d);
     raise(onChange);
 }
 
@@ -85,8 +84,7 @@ void DirListBox::setPath(const std::string& path) {
     std::string normal = fs::weakly_canonical(fs::path(path), ec).string();
     if (ec) normal = path;
     if (normal == path_) return;
-    path_ = normal;
-    touched();
+    update(path_, normal);
     raise(onChange);
 }
 
@@ -146,8 +144,7 @@ void FileListBox::Refresh() {
 
 void FileListBox::setListIndex(int i) {
     if (i < -1 || i >= ListCount()) throw RuntimeFailure("Invalid property value");
-    listIndex_ = i;
-    touched();
+    update(listIndex_, i);
 }
 
 std::string FileListBox::FileName() const { return listIndex_ >= 0 ? files_[listIndex_] : std::string(); }

@@ -18,28 +18,36 @@ std::string key(std::string_view name, int index) {
 }
 } // namespace
 
-Form::Form(std::string name) : name_(std::move(name)) {}
+Form::Form(std::string name, WindowDesign window)
+    : name_(std::move(name)), settings_(window.settings), caption_(std::move(window.caption)),
+      backColor_(window.backColor) {
+    // The design holds the client area's size; the window's own size takes in its frame.
+    rect_ = {window.left, window.top, window.width + frameWidth(), window.height + frameHeight()};
+}
 
 Form::~Form() = default;
 
-void Form::instantiate() {
-    FormDesign d = design();
-    settings_ = d.settings;
-    caption_ = d.caption;
-    // The design holds the client area's size; the window's own size takes in its frame.
-    rect_ = {d.left, d.top, d.width + frameWidth(), d.height + frameHeight()};
-    backColor_ = d.backColor;
-    controls_.clear();
-    byName_.clear();
-    for (auto& spec : d.controls) {
-        const auto& c = spec.control();
-        auto k = key(c->Name(), c->Index());
-        if (byName_.count(k)) throw RuntimeFailure("Design of " + name_ + " names " + k + " twice");
-        byName_[k] = c.get();
-        controls_.push_back(c);
-    }
-    // Containers are named in the design; later controls lie in front of earlier ones.
+void Form::adopt(std::shared_ptr<Control> c) {
+    auto k = key(c->Name(), c->Index());
+    if (byName_.count(k)) throw RuntimeFailure("Design of " + name_ + " names " + k + " twice");
+    byName_[k] = c.get();
+    controls_.push_back(std::move(c));
+}
+
+Spec<Line> Form::addLine(std::string name, int index, Twips x1, Twips y1, Twips x2, Twips y2) {
+    auto c = std::make_shared<Line>(std::move(name), index);
+    c->setPoints(x1, y1, x2, y2);
+    Line& l = *c;
+    adopt(std::move(c));
+    return Spec<Line>(l);
+}
+
+void Form::build() {
+    if (built_) return;
+    built_ = true;
+    // Later controls lie in front of earlier ones.
     int z = 0;
+    std::unordered_map<std::string, const OptionButton*> setInGroup;
     for (auto& c : controls_) {
         Control* container = nullptr;
         if (!c->containerName().empty()) {
@@ -47,20 +55,52 @@ void Form::instantiate() {
             if (!container)
                 throw RuntimeFailure("Design of " + name_ + ": container " +
                                      key(c->containerName(), c->containerIndex()) + " of " + c->path() +
-                                     " does not exist");
+                                     " is not on this form");
         }
         c->attach(this, container);
         c->setZIndex(++z);
         // Option buttons group by their container unless the design groups them otherwise.
-        if (auto* o = dynamic_cast<OptionButton*>(c.get()); o && o->groupKey().empty()) {
-            std::string group = "@";
-            if (container) group += container->path();
-            o->setGroupKey(group);
+        if (auto* o = dynamic_cast<OptionButton*>(c.get())) {
+            if (o->groupKey().empty()) o->setGroupKey("@" + (container ? container->path() : std::string()));
+            if (o->Value()) {
+                auto [at, first] = setInGroup.emplace(o->groupKey(), o);
+                if (!first)
+                    throw RuntimeFailure("Design of " + name_ + ": " + at->second->path() + " and " +
+                                         o->path() + " are both set in one group");
+            }
         }
     }
     topZ_ = z;
     bottomZ_ = 0;
+    designComplete();
+    for (const Rule& rule : familyRules())
+        bind(rule);
+    for (const Rule& rule : rules())
+        bind(rule);
 }
+
+void Form::bind(const Rule& rule) {
+    for (const auto& target : rule.targets) {
+        Control* c = target.control;
+        const bool ours =
+            std::any_of(controls_.begin(), controls_.end(), [c](const auto& p) { return p.get() == c; });
+        if (!ours)
+            throw RuntimeFailure("Rules of " + name_ + " bind " + c->path() + ", which is not on this form");
+        const std::string what = c->path() + "." + std::string(eventName(rule.event));
+        const bool taken = rule.event == Event::KeyPress ? static_cast<bool>(c->onKeyPress)
+                                                         : static_cast<bool>(c->handlerOf(rule.event));
+        if (taken) throw RuntimeFailure("Rules of " + name_ + " bind " + what + " twice");
+        if (rule.event == Event::KeyPress)
+            c->onKeyPress = target.keyHandler;
+        else
+            c->handlerOf(rule.event) = target.handler;
+        const std::string bound = c->Name() + "_" + std::string(eventName(rule.event));
+        if (std::find(boundEvents_.begin(), boundEvents_.end(), bound) == boundEvents_.end())
+            boundEvents_.push_back(bound);
+    }
+}
+
+std::vector<std::string> Form::boundEvents() const { return boundEvents_; }
 
 void Form::setCaption(const std::string& c) {
     caption_ = c;

@@ -2,6 +2,7 @@
 #include "platform/control.h"
 #include "platform/design.h"
 #include "platform/errors.h"
+#include "platform/rules.h"
 
 #include <memory>
 #include <string>
@@ -26,23 +27,20 @@ enum StartUpPosition : int {
 inline constexpr Twips TitleBarHeight = 30 * TwipsPerPixel;
 inline constexpr Twips WindowBorder = 4 * TwipsPerPixel;
 
-// A form: a window described by its design, with the rules of one screen or dialog.
-// Forms are created by the runtime on first reference (the load handler runs then) and destroyed
-// by Unload, so the next reference starts again from the design.
+// A form: a window with its controls and the rules of one screen or dialog.
+//
+// A form class declares each control once, as a typed member built from its design values, and binds its
+// rules in one table (rules()). Forms are created by the runtime on first reference, which builds every
+// control from the member declarations; Unload destroys the form, so the next reference starts again
+// from the design.
 class Form {
 public:
-    explicit Form(std::string name);
+    Form(std::string name, WindowDesign window);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
     const std::string& Name() const { return name_; }
-
-    // The design: window settings and every control with its design values.
-    virtual FormDesign design() = 0;
-
-    // Binds the form's rules to its controls' events; runs once after the design is built, before Load.
-    virtual void bindEvents() {}
 
     // Events of the window.
     virtual void Form_Load() {}
@@ -88,16 +86,10 @@ public:
         return settings_.borderStyle == vbBSNone ? 0 : TitleBarHeight + WindowBorder;
     }
 
-    // Controls by name (and index for control arrays). A missing control is a RuntimeFailure.
+    // Controls by name (and index for control arrays), for the front end and the scenario driver; the
+    // form's own rules use its members. A missing control is a RuntimeFailure.
     Control& control(std::string_view name, int index = -1) const;
     Control* findControl(std::string_view name, int index = -1) const;
-    template <class T> T& get(std::string_view name, int index = -1) const {
-        Control& c = control(name, index);
-        auto* typed = dynamic_cast<T*>(&c);
-        if (!typed)
-            throw RuntimeFailure("Control " + c.path() + " on " + name_ + " is not of the expected kind");
-        return *typed;
-    }
     const std::vector<std::shared_ptr<Control>>& controls() const { return controls_; }
     // The controls that a container (nullptr: the form) holds directly, back to front.
     std::vector<Control*> childrenOf(const Control* container) const;
@@ -110,19 +102,110 @@ public:
     int frontZ() { return ++topZ_; }
     int backZ() { return --bottomZ_; }
 
-    // Builds the controls from the design; called once by the runtime before the load handler.
-    void instantiate();
+    // The events bound to rules, as "txtCFM_Change" or "cmdM_Click"; for the check that no rule of a form
+    // is left unbound.
+    std::vector<std::string> boundEvents() const;
+
+    // Completes the design once the members are built: containers, stacking, option groups, then the
+    // rules. A design fault (a container that is not on this form, two set buttons in one group, a rule
+    // bound to another form's control or bound twice) is a RuntimeFailure. Called once by the runtime.
+    void build();
+
+protected:
+    // The design of one control; the chain of settings ends in the control itself.
+    Spec<TextBox> textBox(std::string name, Rect r) { return add<TextBox>(std::move(name), -1, r); }
+    Spec<Label> label(std::string name, Rect r) { return add<Label>(std::move(name), -1, r); }
+    Spec<CommandButton> commandButton(std::string name, Rect r) {
+        return add<CommandButton>(std::move(name), -1, r);
+    }
+    Spec<OptionButton> optionButton(std::string name, Rect r) {
+        return add<OptionButton>(std::move(name), -1, r);
+    }
+    Spec<CheckBox> checkBox(std::string name, Rect r) { return add<CheckBox>(std::move(name), -1, r); }
+    Spec<ComboBox> comboBox(std::string name, Rect r) { return add<ComboBox>(std::move(name), -1, r); }
+    Spec<ListBox> listBox(std::string name, Rect r) { return add<ListBox>(std::move(name), -1, r); }
+    Spec<Frame> frame(std::string name, Rect r) { return add<Frame>(std::move(name), -1, r); }
+    Spec<Shape> shape(std::string name, Rect r) { return add<Shape>(std::move(name), -1, r); }
+    Spec<Image> image(std::string name, Rect r) { return add<Image>(std::move(name), -1, r); }
+    Spec<PictureBox> pictureBox(std::string name, Rect r) { return add<PictureBox>(std::move(name), -1, r); }
+    Spec<Grid> grid(std::string name, Rect r) { return add<Grid>(std::move(name), -1, r); }
+    Spec<TabStrip> tabStrip(std::string name, Rect r) { return add<TabStrip>(std::move(name), -1, r); }
+    Spec<DriveListBox> driveList(std::string name, Rect r) {
+        return add<DriveListBox>(std::move(name), -1, r);
+    }
+    Spec<DirListBox> dirList(std::string name, Rect r) { return add<DirListBox>(std::move(name), -1, r); }
+    Spec<FileListBox> fileList(std::string name, Rect r) { return add<FileListBox>(std::move(name), -1, r); }
+    Spec<Line> line(std::string name, Twips x1, Twips y1, Twips x2, Twips y2) {
+        return addLine(std::move(name), -1, x1, y1, x2, y2);
+    }
+
+    // The members of a control array, one name with an index each, built by one function:
+    //   ControlArray<Frame> fraV = controlArray<Frame>("fraV", [&](auto& add) {
+    //       for (int k = 0; k <= 13; ++k) add(k, {630 * k - 75, -1, 150, 849}).in(fraButtons);
+    //   });
+    template <class T> class ArrayBuilder {
+    public:
+        ArrayBuilder(Form& form, std::string name) : form_(form), name_(std::move(name)) {}
+        Spec<T> operator()(int index, Rect r) {
+            Spec<T> spec = form_.add<T>(name_, index, r);
+            members_.push_back(&spec.control());
+            return spec;
+        }
+        Spec<Line> operator()(int index, Twips x1, Twips y1, Twips x2,
+                              Twips y2) requires std::is_same_v<T, Line> {
+            Spec<Line> spec = form_.addLine(name_, index, x1, y1, x2, y2);
+            members_.push_back(&spec.control());
+            return spec;
+        }
+        std::vector<T*> members() && { return std::move(members_); }
+
+    private:
+        Form& form_;
+        std::string name_;
+        std::vector<T*> members_;
+    };
+    template <class T, class Build> ControlArray<T> controlArray(const std::string& name, Build build) {
+        ArrayBuilder<T> builder(*this, name);
+        build(builder);
+        auto members = std::move(builder).members();
+        if (members.empty())
+            throw RuntimeFailure("Design of " + name_ + ": control array " + name + " is empty");
+        return ControlArray<T>(name, std::move(members));
+    }
+
+    // The rules of the form's controls, bound once when the form is built.
+    template <class T> On<T> on(T& control) { return On<T>(*this, control); }
+    template <class T> OnArray<T> on(ControlArray<T>& array) { return OnArray<T>(*this, array); }
+    virtual Rules rules() { return {}; }
+    // Rules a family of forms shares (the screen forms' bar and menu); bound before the form's own.
+    virtual Rules familyRules() { return {}; }
+    // Runs once the whole design is built and before the rules are bound, for families that arrange
+    // controls they declare before the form's own.
+    virtual void designComplete() {}
 
 private:
+    template <class T> Spec<T> add(std::string name, int index, Rect r) {
+        auto c = std::make_shared<T>(std::move(name), index);
+        c->setRect(r);
+        T& control = *c;
+        adopt(std::move(c));
+        return Spec<T>(control);
+    }
+    Spec<Line> addLine(std::string name, int index, Twips x1, Twips y1, Twips x2, Twips y2);
+    void adopt(std::shared_ptr<Control> control);
+    void bind(const Rule& rule);
+
     std::string name_;
     FormSettings settings_;
     std::string caption_;
     Rect rect_;
     bool visible_ = false;
     bool positioned_ = false;
+    bool built_ = false;
     Color backColor_ = ButtonFace;
     std::vector<std::shared_ptr<Control>> controls_;
     std::unordered_map<std::string, Control*> byName_;
+    std::vector<std::string> boundEvents_;
     int topZ_ = 0;
     int bottomZ_ = 0;
 };

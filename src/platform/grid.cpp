@@ -64,14 +64,12 @@ void Grid::setCols(int n) {
 
 void Grid::setFixedRows(int n) {
     if (n < 0 || n > rows_) throw RuntimeFailure("Invalid FixedRows value");
-    fixedRows_ = n;
-    touched();
+    update(fixedRows_, n);
 }
 
 void Grid::setFixedCols(int n) {
     if (n < 0 || n > cols_) throw RuntimeFailure("Invalid FixedCols value");
-    fixedCols_ = n;
-    touched();
+    update(fixedCols_, n);
 }
 
 void Grid::checkCell(int r, int c) const {
@@ -88,28 +86,24 @@ void Grid::setRow(int r) {
     checkCell(r, std::max(col_, 0) < cols_ ? col_ : 0);
     row_ = r;
     rowSel_ = r;
-    colSel_ = col_;
-    touched();
+    update(colSel_, col_);
 }
 
 void Grid::setCol(int c) {
     checkCell(row_ < rows_ ? row_ : 0, c);
     col_ = c;
     colSel_ = c;
-    rowSel_ = row_;
-    touched();
+    update(rowSel_, row_);
 }
 
 void Grid::setRowSel(int r) {
     if (r < 0 || r >= rows_) throw RuntimeFailure("Invalid Row value");
-    rowSel_ = r;
-    touched();
+    update(rowSel_, r);
 }
 
 void Grid::setColSel(int c) {
     if (c < 0 || c >= cols_) throw RuntimeFailure("Invalid Col value");
-    colSel_ = c;
-    touched();
+    update(colSel_, c);
 }
 
 bool Grid::isSelected(int r, int c) const {
@@ -119,8 +113,7 @@ bool Grid::isSelected(int r, int c) const {
 
 void Grid::setTextMatrix(int r, int c, const std::string& t) {
     checkCell(r, c);
-    cells_[r][c] = t;
-    touched();
+    update(cells_[r][c], t);
 }
 
 Twips Grid::ColWidth(int c) const {
@@ -130,8 +123,7 @@ Twips Grid::ColWidth(int c) const {
 
 void Grid::setColWidth(int c, Twips w) {
     if (c < 0 || c >= cols_) throw RuntimeFailure("Subscript out of range: grid column " + std::to_string(c));
-    colWidths_[c] = w;
-    touched();
+    update(colWidths_[c], w);
 }
 
 Twips Grid::RowHeight(int r) const {
@@ -141,8 +133,7 @@ Twips Grid::RowHeight(int r) const {
 
 void Grid::setRowHeight(int r, Twips h) {
     if (r < 0 || r >= rows_) throw RuntimeFailure("Subscript out of range: grid row " + std::to_string(r));
-    rowHeights_[r] = h;
-    touched();
+    update(rowHeights_[r], h);
 }
 
 int Grid::ColAlignment(int c) const {
@@ -152,38 +143,16 @@ int Grid::ColAlignment(int c) const {
 
 void Grid::setColAlignment(int c, int a) {
     if (c < 0 || c >= cols_) throw RuntimeFailure("Subscript out of range: grid column " + std::to_string(c));
-    colAlignments_[c] = a;
-    touched();
+    update(colAlignments_[c], a);
 }
 
-void Grid::setBackColorBkg(Color c) {
-    backColorBkg_ = c;
-    touched();
-}
-void Grid::setBackColorFixed(Color c) {
-    backColorFixed_ = c;
-    touched();
-}
-void Grid::setForeColorFixed(Color c) {
-    foreColorFixed_ = c;
-    touched();
-}
-void Grid::setBackColorSel(Color c) {
-    backColorSel_ = c;
-    touched();
-}
-void Grid::setForeColorSel(Color c) {
-    foreColorSel_ = c;
-    touched();
-}
-void Grid::setGridColorFixed(Color c) {
-    gridColorFixed_ = c;
-    touched();
-}
-void Grid::setGridLinesFixed(int v) {
-    gridLinesFixed_ = v;
-    touched();
-}
+void Grid::setBackColorBkg(Color c) { update(backColorBkg_, c); }
+void Grid::setBackColorFixed(Color c) { update(backColorFixed_, c); }
+void Grid::setForeColorFixed(Color c) { update(foreColorFixed_, c); }
+void Grid::setBackColorSel(Color c) { update(backColorSel_, c); }
+void Grid::setForeColorSel(Color c) { update(foreColorSel_, c); }
+void Grid::setGridColorFixed(Color c) { update(gridColorFixed_, c); }
+void Grid::setGridLinesFixed(int v) { update(gridLinesFixed_, v); }
 
 void Grid::userClickCell(int r, int c) {
     if (r < fixedRows_ || c < fixedCols_ || r >= rows_ || c >= cols_) return;
@@ -235,15 +204,13 @@ void TabStrip::addTab(const std::string& caption) {
 
 void TabStrip::clearTabs() {
     tabs_.clear();
-    selected_ = 0;
-    touched();
+    update(selected_, 0);
 }
 
 void TabStrip::setSelectedIndex(int i) {
     if (i < 1 || i > tabCount()) throw RuntimeFailure("Index out of bounds: tab " + std::to_string(i));
     if (i == selected_) return;
-    selected_ = i;
-    touched();
+    update(selected_, i);
     raise(onClick);
 }
 

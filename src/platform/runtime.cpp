@@ -27,8 +27,7 @@ Form& Runtime::form(const std::string& name) {
     auto factory = factories_.find(name);
     if (factory == factories_.end()) throw RuntimeFailure("There is no form named " + name);
     auto created = factory->second();
-    created->instantiate();
-    created->bindEvents();
+    created->build();
     Form& f = *created;
     // The form counts as loaded before its load handler runs, so the handler may refer to it.
     loaded_[name] = Entry{std::move(created), ++loadCounter_};

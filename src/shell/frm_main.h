@@ -10,26 +10,81 @@ class frmMain : public ScreenForm {
 public:
     static constexpr const char* Name = "frmMain";
     frmMain();
-    FormDesign design() override;
-    void bindEvents() override;
     void Form_Load() override;
 
-    Frame& fraMainBegin() const { return get<Frame>("fraMainBegin"); }
-    Frame& fraMainSelect() const { return get<Frame>("fraMainSelect"); }
-    Label& lblpage() const { return get<Label>("lblpage"); }
-    Label& lblVersionNumber() const { return get<Label>("lblVersionNumber"); }
-    CommandButton& cmdDF() const { return get<CommandButton>("cmdDF"); }
-    CommandButton& cmdIF() const { return get<CommandButton>("cmdIF"); }
-    CommandButton& cmdAT() const { return get<CommandButton>("cmdAT"); }
-    OptionButton& optSelect(int i) const { return get<OptionButton>("optSelect", i); }
-    Grid& grdStaticInfo() const { return get<Grid>("grdStaticInfo"); }
-    Grid& grdKVSelect() const { return get<Grid>("grdKVSelect"); }
-    ComboBox& cboLargerHP() const { return get<ComboBox>("cboLargerHP"); }
-    Label& lblShipMisc(int i) const { return get<Label>("lblShipMisc", i); }
-    TextBox& txtQty() const { return get<TextBox>("txtQty"); }
-    TextBox& txtMultiplier() const { return get<TextBox>("txtMultiplier"); }
-    TextBox& txtFreight() const { return get<TextBox>("txtFreight"); }
-    CommandButton& cmdEliminatedModels() const { return get<CommandButton>("cmdEliminatedModels"); }
+    ProductLine line() const override;
+    void leavingByBar(int b, ProductLine line) override;
+    bool closeEndsProgram() const override;
+
+    // clang-format off
+    // The two pages.
+    Frame& fraMainBegin = frame("fraMainBegin", {0, 840, 8296, 7000}).borderless().back(Palette::PanelGrey);
+    Frame& fraMainSelect = frame("fraMainSelect", {0, 840, 8190, 7200}).borderless().back(Palette::PageYellow);
+    Label& lblpage = label("lblpage", {7200, 60, 975, 255}).caption("Menu").hidden();
+
+    // Start page: one button and two headings per product line; only Direct-Fired is offered.
+    CommandButton& cmdDF = lineButton("cmdDF", {600, 1050, 990, 555}, "pictures/line_df.png").visible(true);
+    CommandButton& cmdIF = lineButton("cmdIF", {585, 2250, 990, 570}, "pictures/line_id.png").visible(false);
+    CommandButton& cmdAT = lineButton("cmdAT", {600, 3405, 990, 570}, "pictures/line_at.png").visible(false);
+    ControlArray<Label> lblHeader2 = controlArray<Label>("lblHeader2", [&](auto& add) {
+        auto heading = [&](int i, Rect place, const char* caption, bool offered) {
+            add(i, place).in(fraMainBegin).transparent().caption(caption).font("Tahoma", 20.25, true)
+                .fore(Palette::HeadingRed).visible(offered);
+        };
+        auto subheading = [&](int i, Rect place, bool offered) {
+            add(i, place).in(fraMainBegin).transparent().caption("Selection Program").font("Tahoma", 11.25, true)
+                .fore(Palette::MidGrey).visible(offered);
+        };
+        heading(2, {1650, 990, 3600, 495}, "Direct-Fired", true);
+        subheading(5, {1665, 1380, 3000, 300}, true);
+        heading(7, {1650, 2145, 3600, 495}, "Indirect-Fired", false);
+        subheading(6, {1665, 2550, 3000, 300}, false);
+        heading(3, {1665, 3300, 3600, 495}, "Air Turnover", false);
+        subheading(4, {1680, 3705, 3000, 300}, false);
+        add(1, {2835, 165, 5130, 315}).in(fraMainBegin).transparent().caption("Korvane Air-Handling Solutions")
+            .font("Tahoma", 12, true, true).fore(Palette::DarkRed).alignRight();
+    });
+    Label& lblVersionNumber = label("lblVersionNumber", {5160, 4395, 2925, 255}).in(fraMainBegin).transparent()
+                                  .caption("Version ?? - February 1, 1960").font("Tahoma", 9).fore(Palette::DarkRed)
+                                  .alignRight();
+    ControlArray<Line> Line4 = controlArray<Line>("Line4", [&](auto& add) {
+        add(0, 120, 495, 8160, 495).in(fraMainBegin).borderColor(Palette::DarkRed);
+        add(1, 120, 4335, 8160, 4335).in(fraMainBegin).borderColor(Palette::DarkRed);
+    });
+
+    // Choice page.
+    Frame& Frame1 = frame("Frame1", {165, 0, 7995, 1245}).in(fraMainSelect).borderless();
+    ControlArray<OptionButton> optSelect = controlArray<OptionButton>("optSelect", [&](auto& add) {
+        constexpr Twips lefts[] = {465, 1860, 3255, 4665, 6075};
+        for (int i = 1; i <= 10; ++i)
+            add(i, {lefts[(i - 1) % 5], i <= 5 ? 15 : 630, 1400, 600}).in(Frame1).graphical()
+                .caption("opt" + std::to_string(i)).font("Tahoma", 9.75, true).fore(Palette::DarkRed).hidden();
+        add(0, {0, 0, 375, 270}).in(Frame1).hidden();
+    });
+    Grid& grdStaticInfo = grid("grdStaticInfo", {60, 1350, 2205, 3435}).in(fraMainSelect).gridSize(12, 2);
+    Grid& grdKVSelect = grid("grdKVSelect", {2370, 1350, 5715, 4350}).in(fraMainSelect).gridSize(12, 20);
+    ControlArray<Line> Line3 = controlArray<Line>("Line3", [&](auto& add) {
+        add(0, 2310, 1350, 2310, 4785).in(fraMainSelect).borderColor(Palette::MidGrey).borderWidth(2);
+        add(1, 60, 5775, 8100, 5775).in(fraMainSelect).borderColor(Palette::MidGrey).borderWidth(2);
+    });
+    ControlArray<Label> lblShipMisc = controlArray<Label>("lblShipMisc", [&](auto& add) {
+        auto pageLabel = [&](int i, Rect place, const char* caption, double size) {
+            return add(i, place).in(fraMainSelect).caption(caption).font("Tahoma", size, true)
+                .fore(Palette::DarkRed).alignRight().transparent();
+        };
+        pageLabel(5, {15, 4830, 1200, 435}, "Select Larger HP Motor:", 8.25).wordWrap();
+        pageLabel(0, {135, 5910, 480, 285}, "Qty:", 9.75);
+        pageLabel(1, {1230, 5895, 1005, 285}, "Multiplier:", 9.75);
+        pageLabel(2, {3015, 5910, 750, 285}, "Freight:", 9.75);
+    });
+    ComboBox& cboLargerHP = comboBox("cboLargerHP", {1260, 4890, 960, 315}).in(fraMainSelect);
+    CommandButton& cmdEliminatedModels = commandButton("cmdEliminatedModels", {285, 5265, 1770, 450})
+                                             .in(fraMainSelect).caption("View Eliminated Models");
+    // Quantity, multiplier and freight: 9.75 pt bold black on light grey, right-aligned.
+    TextBox& txtQty = entryBox("txtQty", {660, 5865, 465, 360}).text("1").maxLength(4);
+    TextBox& txtMultiplier = entryBox("txtMultiplier", {2280, 5850, 675, 360}).maxLength(6);
+    TextBox& txtFreight = entryBox("txtFreight", {3810, 5865, 855, 360});
+    // clang-format on
 
     // Rewrites the two price rows of the choice grid from quantity, multiplier and freight.
     void UpdateChoicePrices();
@@ -38,7 +93,7 @@ public:
     void cmdDF_Click();
     void cmdIF_Click();
     void cmdAT_Click();
-    void optSelect_Click();
+    void optSelect_Click(int index);
     void cboLargerHP_Click();
     void txtQty_KeyPress(int& keyAscii);
     void txtQty_Change();
@@ -49,7 +104,18 @@ public:
     void txtFreight_Change();
     void txtFreight_LostFocus();
     void cmdEliminatedModels_Click();
+
+protected:
+    Rules rules() override;
+
+private:
+    Spec<CommandButton> lineButton(std::string name, Rect place, const char* picture);
+    Spec<TextBox> entryBox(std::string name, Rect place);
 };
+
+// The look and the layout the main window gets at its load.
+void SetColorMain();
+void SetFramesMain();
 
 // True while the choice-screen run sets the remembered choice button again, so that its click rule
 // gives the remembered model its remembered larger motor back.

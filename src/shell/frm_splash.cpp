@@ -7,8 +7,7 @@
 #include "platform/database.h"
 #include "platform/runtime.h"
 #include "shell/frm_main.h"
-#include "shell/program_state.h"
-#include "shell/screen_dispatcher.h"
+#include "state/job_state.h"
 
 #include <fstream>
 #include <iterator>
@@ -16,39 +15,26 @@
 namespace korvane {
 
 namespace {
-constexpr Color White = RGB(255, 255, 255);
-
 std::string textOf(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
 } // namespace
 
-frmSplash::frmSplash() : Form(Name) {}
+frmSplash::frmSplash()
+    : Form(Name, {.caption = "Korvane",
+                  .width = 7605,
+                  .height = 5040,
+                  .backColor = Palette::White,
+                  .settings = {.borderStyle = vbFixedSingle,
+                               .controlBox = false,
+                               .minButton = false,
+                               .maxButton = false,
+                               .showInTaskbar = false,
+                               .startUpPosition = vbStartUpScreen}}) {}
 
-FormDesign frmSplash::design() {
-    FormDesign d{.caption = "Korvane", .width = 7605, .height = 5040, .backColor = White};
-    d.settings.borderStyle = 1;
-    d.settings.controlBox = false;
-    d.settings.minButton = false;
-    d.settings.maxButton = false;
-    d.settings.showInTaskbar = false;
-    d.settings.startUpPosition = 2;
-    d.controls = {
-        pictureBox("Picture1", {-45, -15, 15165, 8745}).back(White).picture("pictures/splash.png"),
-        textBox("txtAgreement", {285, 1245, 7080, 3060}).in("Picture1").multiLine().scrollBars(2).locked(),
-        commandButton("cmdExit", {345, 4455, 3300, 375})
-            .in("Picture1")
-            .caption("I do not accept these conditions")
-            .font("MS Sans Serif", 8.25, true),
-        commandButton("cmdStart", {3945, 4455, 3300, 375})
-            .in("Picture1")
-            .caption("I accept these conditions")
-            .font("MS Sans Serif", 8.25, true),
+Rules frmSplash::rules() {
+    return {
+        on(cmdExit).click(&frmSplash::cmdExit_Click),
+        on(cmdStart).click(&frmSplash::cmdStart_Click),
     };
-    return d;
-}
-
-void frmSplash::bindEvents() {
-    cmdExit().onClick = [this] { cmdExit_Click(); };
-    cmdStart().onClick = [this] { cmdStart_Click(); };
 }
 
 void frmSplash::Form_Load() {
@@ -56,7 +42,7 @@ void frmSplash::Form_Load() {
     form<frmAirflow>();
     form<frmControls>();
     form<frmHousing>();
-    txtAgreement().setText(ReadAgreementText(DataFolder() / "KORVANE-QX-SPL.FIL"));
+    txtAgreement.setText(ReadAgreementText(DataFolder() / "KORVANE-QX-SPL.FIL"));
 }
 
 std::string ReadAgreementText(const std::filesystem::path& file) {
@@ -111,8 +97,8 @@ bool LoadRepProfile() {
         RepPhone = row.field("Phone");
         RepFax = row.field("Fax");
         RepMultiplier = textOf(row.field("Multiplier"));
-        form<frmShipping>().txtRepName().setText(textOf(RepName));
-        form<frmMain>().txtMultiplier().setText(RepMultiplier);
+        form<frmShipping>().txtRepName.setText(textOf(RepName));
+        form<frmMain>().txtMultiplier.setText(RepMultiplier);
         RepCanMult = divisor;
         return true;
     }
@@ -128,7 +114,7 @@ void frmSplash::cmdStart_Click() {
     if (!LoadRepProfile()) End();
     Runtime::instance().unload(Name);
     CurrentScreen = 0;
-    ShowScreen();
+    Program().showScreen();
 }
 
 } // namespace korvane

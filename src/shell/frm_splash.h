@@ -1,4 +1,5 @@
 #pragma once
+#include "navigation/palette.h"
 #include "platform/form.h"
 
 #include <filesystem>
@@ -11,16 +12,24 @@ class frmSplash : public Form {
 public:
     static constexpr const char* Name = "frmSplash";
     frmSplash();
-    FormDesign design() override;
-    void bindEvents() override;
     void Form_Load() override;
 
-    TextBox& txtAgreement() const { return get<TextBox>("txtAgreement"); }
-    CommandButton& cmdExit() const { return get<CommandButton>("cmdExit"); }
-    CommandButton& cmdStart() const { return get<CommandButton>("cmdStart"); }
+    // clang-format off
+    PictureBox& Picture1 = pictureBox("Picture1", {-45, -15, 15165, 8745}).back(Palette::White)
+                               .picture("pictures/splash.png");
+    TextBox& txtAgreement = textBox("txtAgreement", {285, 1245, 7080, 3060}).in(Picture1).multiLine().scrollBars(2)
+                                .locked();
+    CommandButton& cmdExit = commandButton("cmdExit", {345, 4455, 3300, 375}).in(Picture1)
+                                 .caption("I do not accept these conditions").font("MS Sans Serif", 8.25, true);
+    CommandButton& cmdStart = commandButton("cmdStart", {3945, 4455, 3300, 375}).in(Picture1)
+                                  .caption("I accept these conditions").font("MS Sans Serif", 8.25, true);
+    // clang-format on
 
     void cmdExit_Click();
     void cmdStart_Click();
+
+protected:
+    Rules rules() override;
 };
 
 // The conditions text as the agreement box shows it: at most 100 lines, each empty line a paragraph

@@ -2,80 +2,102 @@
 
 #include "air_turnover/at_pricing.h"
 #include "air_turnover/at_selection.h"
-#include "direct_fired/choice_table.h"
+#include "air_turnover/frm_at.h"
 #include "direct_fired/df_pricing.h"
 #include "direct_fired/df_selection.h"
+#include "direct_fired/frm_airflow.h"
+#include "direct_fired/frm_configuration.h"
+#include "direct_fired/frm_controls.h"
+#include "direct_fired/frm_df_engineering.h"
+#include "direct_fired/frm_housing.h"
+#include "indirect_fired/frm_id_airflow.h"
+#include "indirect_fired/frm_id_configuration.h"
+#include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_pricing.h"
 #include "indirect_fired/id_selection.h"
-#include "navigation/screen_form.h"
+#include "navigation/frm_elimination.h"
+#include "order/frm_shipping.h"
+#include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
-#include "shell/frm_elimination.h"
 #include "shell/frm_main.h"
-#include "shell/program_state.h"
+#include "state/choice_table.h"
+#include "state/job_state.h"
 
 #include <array>
 #include <cmath>
-#include <string_view>
 #include <vector>
 
 namespace korvane {
 
 namespace {
 
+using FormRef = ScreenForm& (*)();
+template <class F> ScreenForm& formOf() { return form<F>(); }
+
 struct ScreenRow {
     int screen;
-    const char* form;
-    const char* page; // nullptr: the form has one page
+    FormRef form;
+    Frame* (*page)(); // nullptr: the form has one page
     const char* caption;
-    int marker;        // the bar button the markers stand under
-    bool clears;       // whether the choice buttons are cleared first
-    const char* focus; // the control that gets the focus at the end
+    int marker;          // the bar button the markers stand under
+    bool clears;         // whether the choice buttons are cleared first
+    Control* (*focus)(); // the control that gets the focus at the end
 };
 
 // Every screen of the system, by number.
+// clang-format off
 const std::array<ScreenRow, 23> Screens = {{
-    {0, "frmMain", "fraMainBegin", " Korvane Pricing Program", 0, false, nullptr},
-    {1, "frmConfiguration", "fraMainUnit", " Direct-Fired Arrangement", 3, true, nullptr},
-    {2, "frmDFEngineering", "fraMainMotor", " Direct-Fired Engineering", 4, true, "txtCFM"},
-    {3, "frmAirflow", nullptr, " Direct-Fired Airflow", 5, true, nullptr},
-    {4, "frmControls", nullptr, " Direct-Fired Controls", 6, true, nullptr},
-    {5, "frmHousing", nullptr, " Direct-Fired Housing", 7, true, nullptr},
-    {6, "frmSpecials", "fraMainSpecials", " Direct-Fired Supplemental Items", 8, true, nullptr},
-    {7, "frmMain", "fraMainSelect", " Direct-Fired Choice of Units", 9, true, "txtQty"},
-    {8, "frmShipping", nullptr, " Direct-Fired Complete Order Information", 10, false, nullptr},
-    {30, "frmIDConfiguration", nullptr, " Indirect-Fired Arrangement", 3, true, nullptr},
-    {31, "frmIDEngineering", "fraIFMainMotor", " Indirect-Fired Engineering", 4, true, "txtCFM"},
-    {32, "frmIDAirflow", nullptr, " Indirect-Fired Airflow", 5, true, nullptr},
-    {33, "frmIDControls", nullptr, " Indirect-Fired Controls", 6, true, nullptr},
-    {34, "frmIDHousing", nullptr, " Indirect-Fired Housing", 7, true, nullptr},
-    {35, "frmSpecials", "fraMainSpecials", " Indirect-Fired Supplemental Items", 8, true, nullptr},
-    {36, "frmMain", "fraMainSelect", " Indirect-Fired Choice of Units", 9, true, "txtQty"},
-    {37, "frmShipping", nullptr, " Indirect-Fired Complete Order Information", 10, false, nullptr},
-    {50, "frmAT", "fraMainAT", " Air-Turnover Engineering", 4, true, nullptr},
-    {51, "frmAT", "fraATcontrols", " Air-Turnover Control Options", 6, true, nullptr},
-    {52, "frmAT", "fraATHousing", " Air-Turnover Housing Options", 7, true, nullptr},
-    {53, "frmSpecials", "fraMainSpecials", " Air-Turnover Supplemental Items", 8, true, nullptr},
-    {54, "frmMain", "fraMainSelect", " Air-Turnover Choice of Units", 9, true, "txtQty"},
-    {55, "frmShipping", nullptr, " Air-Turnover Complete Order Information", 10, false, nullptr},
+    {0, formOf<frmMain>, []() -> Frame* { return &form<frmMain>().fraMainBegin; }, " Korvane Pricing Program", 0, false, nullptr},
+    {1, formOf<frmConfiguration>, []() -> Frame* { return &form<frmConfiguration>().fraMainUnit; },
+     " Direct-Fired Arrangement", 3, true, nullptr},
+    {2, formOf<frmDFEngineering>, []() -> Frame* { return &form<frmDFEngineering>().fraMainMotor; },
+     " Direct-Fired Engineering", 4, true, []() -> Control* { return &form<frmDFEngineering>().txtCFM; }},
+    {3, formOf<frmAirflow>, nullptr, " Direct-Fired Airflow", 5, true, nullptr},
+    {4, formOf<frmControls>, nullptr, " Direct-Fired Controls", 6, true, nullptr},
+    {5, formOf<frmHousing>, nullptr, " Direct-Fired Housing", 7, true, nullptr},
+    {6, formOf<frmSpecials>, []() -> Frame* { return &form<frmSpecials>().fraMainSpecials; }, " Direct-Fired Supplemental Items",
+     8, true, nullptr},
+    {7, formOf<frmMain>, []() -> Frame* { return &form<frmMain>().fraMainSelect; }, " Direct-Fired Choice of Units", 9, true,
+     []() -> Control* { return &form<frmMain>().txtQty; }},
+    {8, formOf<frmShipping>, nullptr, " Direct-Fired Complete Order Information", 10, false, nullptr},
+    {30, formOf<frmIDConfiguration>, nullptr, " Indirect-Fired Arrangement", 3, true, nullptr},
+    {31, formOf<frmIDEngineering>, []() -> Frame* { return &form<frmIDEngineering>().fraIFMainMotor; },
+     " Indirect-Fired Engineering", 4, true, []() -> Control* { return &form<frmIDEngineering>().txtCFM; }},
+    {32, formOf<frmIDAirflow>, nullptr, " Indirect-Fired Airflow", 5, true, nullptr},
+    {33, formOf<frmIDControls>, nullptr, " Indirect-Fired Controls", 6, true, nullptr},
+    {34, formOf<frmIDHousing>, nullptr, " Indirect-Fired Housing", 7, true, nullptr},
+    {35, formOf<frmSpecials>, []() -> Frame* { return &form<frmSpecials>().fraMainSpecials; },
+     " Indirect-Fired Supplemental Items", 8, true, nullptr},
+    {36, formOf<frmMain>, []() -> Frame* { return &form<frmMain>().fraMainSelect; }, " Indirect-Fired Choice of Units", 9, true,
+     []() -> Control* { return &form<frmMain>().txtQty; }},
+    {37, formOf<frmShipping>, nullptr, " Indirect-Fired Complete Order Information", 10, false, nullptr},
+    {50, formOf<frmAT>, []() -> Frame* { return &form<frmAT>().fraMainAT; }, " Air-Turnover Engineering", 4, true, nullptr},
+    {51, formOf<frmAT>, []() -> Frame* { return &form<frmAT>().fraATcontrols; }, " Air-Turnover Control Options", 6, true, nullptr},
+    {52, formOf<frmAT>, []() -> Frame* { return &form<frmAT>().fraATHousing; }, " Air-Turnover Housing Options", 7, true, nullptr},
+    {53, formOf<frmSpecials>, []() -> Frame* { return &form<frmSpecials>().fraMainSpecials; }, " Air-Turnover Supplemental Items",
+     8, true, nullptr},
+    {54, formOf<frmMain>, []() -> Frame* { return &form<frmMain>().fraMainSelect; }, " Air-Turnover Choice of Units", 9, true,
+     []() -> Control* { return &form<frmMain>().txtQty; }},
+    {55, formOf<frmShipping>, nullptr, " Air-Turnover Complete Order Information", 10, false, nullptr},
 }};
 
 // The screen forms in the order the dispatcher looks for the visible one.
-// clang-format off
-const std::array<const char*, 14> ScreenForms = {
-    "frmMain", "frmAirflow", "frmControls", "frmHousing", "frmConfiguration", "frmDFEngineering",
-    "frmIDEngineering", "frmIDConfiguration", "frmIDAirflow", "frmIDControls", "frmIDHousing", "frmShipping",
-    "frmAT", "frmSpecials"};
-// clang-format on
+const std::array<FormRef, 14> ScreenForms = {
+    formOf<frmMain>, formOf<frmAirflow>, formOf<frmControls>, formOf<frmHousing>, formOf<frmConfiguration>,
+    formOf<frmDFEngineering>, formOf<frmIDEngineering>, formOf<frmIDConfiguration>, formOf<frmIDAirflow>,
+    formOf<frmIDControls>, formOf<frmIDHousing>, formOf<frmShipping>, formOf<frmAT>, formOf<frmSpecials>};
 
-const std::vector<const char*> DirectFiredForms = {"frmConfiguration", "frmDFEngineering", "frmAirflow",
-                                                   "frmControls",      "frmHousing",       "frmSpecials",
-                                                   "frmMain",          "frmShipping"};
-const std::vector<const char*> IndirectFiredForms = {
-    "frmIDConfiguration", "frmIDEngineering", "frmIDAirflow", "frmIDControls",
-    "frmIDHousing",       "frmSpecials",      "frmMain",      "frmShipping"};
-const std::vector<const char*> AirTurnoverForms = {"frmAT", "frmSpecials", "frmMain", "frmShipping"};
+const std::vector<FormRef> DirectFiredForms = {
+    formOf<frmConfiguration>, formOf<frmDFEngineering>, formOf<frmAirflow>, formOf<frmControls>,
+    formOf<frmHousing>, formOf<frmSpecials>, formOf<frmMain>, formOf<frmShipping>};
+const std::vector<FormRef> IndirectFiredForms = {
+    formOf<frmIDConfiguration>, formOf<frmIDEngineering>, formOf<frmIDAirflow>, formOf<frmIDControls>,
+    formOf<frmIDHousing>, formOf<frmSpecials>, formOf<frmMain>, formOf<frmShipping>};
+const std::vector<FormRef> AirTurnoverForms = {formOf<frmAT>, formOf<frmSpecials>, formOf<frmMain>,
+                                               formOf<frmShipping>};
 
 // The line procedures of a choice screen.
 struct ChoiceRun {
@@ -87,24 +109,23 @@ struct ChoiceRun {
     void (*total)();
     void (*fill)();
     bool hidesLargerMotor;
-    std::vector<const char*> hiddenAtEnd;
+    std::vector<FormRef> hiddenAtEnd;
 };
 
 const std::array<ChoiceRun, 3>& choiceRuns() {
-    // clang-format off
     static const std::array<ChoiceRun, 3> runs = {{
         {7, CheckDFInputs, SelectDFUnits, 10, PriceDFUnits, TotalDFPrices, FillDFChoiceGrid, true,
-         {"frmAirflow", "frmControls", "frmHousing", "frmDFEngineering", "frmConfiguration", "frmShipping",
-          "frmSpecials"}},
+         {formOf<frmAirflow>, formOf<frmControls>, formOf<frmHousing>, formOf<frmDFEngineering>,
+          formOf<frmConfiguration>, formOf<frmShipping>, formOf<frmSpecials>}},
         {36, CheckIDInputs, SelectIDUnits, 10, PriceIDUnits, TotalIDPrices, FillIDChoiceGrid, false,
-         {"frmIDEngineering", "frmIDAirflow", "frmIDControls", "frmIDHousing", "frmIDConfiguration",
-          "frmSpecials", "frmShipping"}},
+         {formOf<frmIDEngineering>, formOf<frmIDAirflow>, formOf<frmIDControls>, formOf<frmIDHousing>,
+          formOf<frmIDConfiguration>, formOf<frmSpecials>, formOf<frmShipping>}},
         {54, CheckATInputs, SelectATUnits, 20, PriceATUnits, TotalATPrices, FillATChoiceGrid, false,
-         {"frmAT", "frmShipping", "frmSpecials"}},
+         {formOf<frmAT>, formOf<frmShipping>, formOf<frmSpecials>}},
     }};
-    // clang-format on
     return runs;
 }
+// clang-format on
 
 const ScreenRow* rowOf(int screen) {
     for (const auto& row : Screens)
@@ -112,13 +133,11 @@ const ScreenRow* rowOf(int screen) {
     return nullptr;
 }
 
-ScreenForm& screenForm(const char* name) { return dynamic_cast<ScreenForm&>(Runtime::instance().form(name)); }
-
 // The bar whose buttons the markers are measured against.
 ScreenForm& referenceBar(int screen) {
-    if (screen >= 30 && screen <= 34) return screenForm("frmIDEngineering");
-    if (screen >= 50 && screen <= 52) return screenForm("frmAT");
-    return screenForm("frmMain");
+    if (screen >= 30 && screen <= 34) return form<frmIDEngineering>();
+    if (screen >= 50 && screen <= 52) return form<frmAT>();
+    return form<frmMain>();
 }
 
 void placeMarkers(ScreenForm& f, int screen, int button) {
@@ -132,15 +151,15 @@ Twips roundedPlace(Twips v) { return static_cast<Twips>(RoundHalfEven(v)); }
 void takePlaceOfVisibleScreen() {
     ScreenLeft = 1440;
     ScreenTop = 1440;
-    for (const char* name : ScreenForms) {
-        Form& f = Runtime::instance().form(name);
+    for (FormRef ref : ScreenForms) {
+        ScreenForm& f = ref();
         if (!f.Visible()) continue;
-        if (std::string_view(name) == "frmMain") {
-            const std::string& page = form<frmMain>().lblpage().Caption();
+        if (&f == &form<frmMain>()) {
+            const std::string& page = form<frmMain>().lblpage.Caption();
             if (page != "Menu" && page != "Add" && page != "Select" && page != "Ship") continue;
         }
-        if (std::string_view(name) == "frmIDEngineering") {
-            const std::string& page = form<frmIDEngineering>().lblpage().Caption();
+        if (&f == &form<frmIDEngineering>()) {
+            const std::string& page = form<frmIDEngineering>().lblpage.Caption();
             if (page != "Menu" && page != "Unit" && page != "Eng") continue;
         }
         ScreenLeft = roundedPlace(f.Left());
@@ -165,20 +184,20 @@ void setMainBar(int screen) {
     if (screen > 48) {
         main.cmdM(3).setEnabled(false);
         main.cmdM(5).setEnabled(false);
-        screenForm("frmAT").cmdM(7).setEnabled(true);
+        form<frmAT>().cmdM(7).setEnabled(true);
     }
     if (screen == 8 || screen == 37 || screen == 55) main.cmdM(2).setEnabled(false);
 }
 
-const std::vector<const char*>& formsOfLine(int screen) {
+const std::vector<FormRef>& formsOfLine(int screen) {
     if (screen >= 30 && screen <= 37) return IndirectFiredForms;
     if (screen >= 50) return AirTurnoverForms;
     return DirectFiredForms;
 }
 
-void hideOthers(const std::vector<const char*>& forms, const char* keep) {
-    for (const char* name : forms)
-        if (std::string_view(name) != keep) Runtime::instance().form(name).Hide();
+void hideOthers(const std::vector<FormRef>& forms, ScreenForm& keep) {
+    for (FormRef ref : forms)
+        if (ScreenForm& f = ref(); &f != &keep) f.Hide();
 }
 
 // A run that stops leaves the previous screen in front: the screen number goes back to it, so Back and
@@ -197,7 +216,7 @@ void runChoiceScreen(const ChoiceRun& run) {
     run.select();
     bool anyGood = false;
     for (int row = 1; row <= run.rowsTested; ++row)
-        anyGood = anyGood || ChoiceTable(row, 2).isText("GOOD");
+        anyGood = anyGood || ChoiceTable.isGood(row);
     if (!anyGood) {
         MsgBox("No Korvane Models have met your Criteria.  Please contact Korvane at (555) 014-3300 for a "
                "customized selection.",
@@ -208,19 +227,19 @@ void runChoiceScreen(const ChoiceRun& run) {
     }
     auto& main = form<frmMain>();
     main.Move(ScreenLeft, ScreenTop);
-    main.lblpage().setCaption("Select");
-    main.fraMainSelect().ZOrder(0);
+    main.lblpage.setCaption("Select");
+    main.fraMainSelect.ZOrder(0);
     placeMarkers(main, run.screen, 9);
     main.setHeight(7700);
     main.setCaption(rowOf(run.screen)->caption);
     main.Show();
     if (run.hidesLargerMotor) {
-        main.cboLargerHP().setVisible(false);
+        main.cboLargerHP.setVisible(false);
         main.lblShipMisc(5).setVisible(false);
-        main.txtQty().SetFocus();
+        main.txtQty.SetFocus();
     } else {
-        main.txtQty().SetFocus();
-        main.cboLargerHP().Clear();
+        main.txtQty.SetFocus();
+        main.cboLargerHP.Clear();
     }
     VisibleScreen = static_cast<std::int16_t>(run.screen);
     CompactChoices();
@@ -235,29 +254,29 @@ void runChoiceScreen(const ChoiceRun& run) {
         } done;
         main.optSelect(SavedChoice).setValue(true);
     }
-    for (const char* name : run.hiddenAtEnd)
-        Runtime::instance().form(name).Hide();
+    for (FormRef ref : run.hiddenAtEnd)
+        ref().Hide();
 }
 
 void showPlainScreen(const ScreenRow& row) {
     if (row.clears) ClearChoiceButtons();
-    auto& f = screenForm(row.form);
+    ScreenForm& f = row.form();
     f.Move(ScreenLeft, ScreenTop);
-    if (row.page) f.get<Frame>(row.page).ZOrder(0);
-    if (row.screen == 0) form<frmMain>().lblpage().setCaption("Menu");
-    if (row.screen == 31) form<frmIDEngineering>().lblpage().setCaption("Eng");
+    if (row.page) row.page()->ZOrder(0);
+    if (row.screen == 0) form<frmMain>().lblpage.setCaption("Menu");
+    if (row.screen == 31) form<frmIDEngineering>().lblpage.setCaption("Eng");
     placeMarkers(f, row.screen, row.marker);
     f.setCaption(row.caption);
     if (row.screen != 0) f.setHeight(7700);
     f.Show();
     VisibleScreen = static_cast<std::int16_t>(row.screen);
     if (row.screen == 0) {
-        for (const char* name : ScreenForms)
-            if (std::string_view(name) != "frmMain") Runtime::instance().form(name).Hide();
+        for (FormRef ref : ScreenForms)
+            if (ScreenForm& other = ref(); &other != &f) other.Hide();
     } else {
-        hideOthers(formsOfLine(row.screen), row.form);
+        hideOthers(formsOfLine(row.screen), f);
     }
-    if (row.focus) f.control(row.focus).SetFocus();
+    if (row.focus) row.focus()->SetFocus();
 }
 
 } // namespace

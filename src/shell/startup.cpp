@@ -6,23 +6,75 @@
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
+#include "documents/documents.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_configuration.h"
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
 #include "jobfile/dialog_save.h"
+#include "navigation/frm_elimination.h"
+#include "order/customer_names.h"
 #include "order/frm_customers.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
-#include "shell/frm_elimination.h"
 #include "shell/frm_main.h"
 #include "shell/frm_splash.h"
+#include "shell/new_selection.h"
+#include "shell/screen_dispatcher.h"
 
 namespace korvane {
 
+namespace {
+
+// What the screen forms' bar and menu reach of the program through their services.
+class KorvaneServices : public ProgramServices {
+public:
+    void showScreen() override { ShowScreen(); }
+    void startNewSelection() override { StartNewSelection(); }
+    bool modelChosen() override {
+        auto& main = form<frmMain>();
+        bool chosen = false;
+        for (int i = 1; i <= 10; ++i)
+            chosen = main.optSelect(i).Value() || chosen;
+        return chosen;
+    }
+    void showCustomerList() override {
+        form<frmCustomers>().Show();
+        LoadCustomerNames();
+    }
+    void showJobDialog(JobDialogMode mode) override { ShowJobFileDialog(mode); }
+    void createDocument(DocumentKind kind, ProductLine line) override {
+        using Procedure = void (*)();
+        struct Row {
+            ProductLine line;
+            Procedure worksheet, submittal, quoteLetter;
+        };
+        static constexpr Row documents[] = {
+            {ProductLine::DirectFired, CreateDFWorksheet, CreateDFSubmittal, CreateDFQuoteLetter},
+            {ProductLine::IndirectFired, CreateIDWorksheet, CreateIDSubmittal, CreateIDQuoteLetter},
+            {ProductLine::AirTurnover, CreateATWorksheet, CreateATSubmittal, CreateATQuoteLetter},
+        };
+        for (const Row& row : documents) {
+            if (row.line != line) continue;
+            switch (kind) {
+            case DocumentKind::Worksheet:
+                return row.worksheet();
+            case DocumentKind::Submittal:
+                return row.submittal();
+            case DocumentKind::QuoteLetter:
+                return row.quoteLetter();
+            }
+        }
+    }
+};
+
+} // namespace
+
 void RegisterKorvaneForms() {
+    static KorvaneServices services;
+    setProgramServices(&services);
     registerForm<frmSplash>();
     registerForm<frmMain>();
     registerForm<frmElimination>();

@@ -1,12 +1,12 @@
 #include "scenario_driver.h"
 
-#include "direct_fired/choice_table.h"
 #include "platform/file_lists.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
-#include "shell/program_state.h"
 #include "shell/startup.h"
+#include "state/choice_table.h"
+#include "state/job_state.h"
 
 #include <array>
 #include <cctype>

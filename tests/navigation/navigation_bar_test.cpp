@@ -1,11 +1,11 @@
 #include "air_turnover/frm_at.h"
-#include "direct_fired/choice_table.h"
 #include "navigation/screen_form.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "shell/frm_main.h"
-#include "shell/program_state.h"
 #include "shell/screen_dispatcher.h"
+#include "state/choice_table.h"
+#include "state/job_state.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +111,7 @@ protected:
     void press(const std::string& name, int button) {
         event([&] { screenForm(name).cmdM(button).userClick(); });
     }
-    bool menuOpen(const std::string& name) { return screenForm(name).fraMenu().Visible(); }
+    bool menuOpen(const std::string& name) { return screenForm(name).fraMenu.Visible(); }
 };
 
 TEST_F(NavigationBar, JumpButtonsLeadToTheScreensOfTheFormsLine) {
@@ -211,14 +211,14 @@ TEST_F(NavigationBar, MenuFrameIsPutInPlaceByTheFormsSoMarked) {
         for (int b : {0, 11}) {
             SCOPED_TRACE(std::string(name) + ", button " + std::to_string(b));
             auto& f = screenForm(name);
-            f.fraMenu().Move(500, 600);
-            f.fraMisc().Move(100, 200);
+            f.fraMenu.Move(500, 600);
+            f.fraMisc.Move(100, 200);
             press(name, b);
-            EXPECT_EQ(f.fraMenu().Left(), placement == None ? 500 : 0);
-            EXPECT_EQ(f.fraMenu().Top(), placement == None ? 600 : 75);
-            EXPECT_EQ(f.fraMenu().Width(), 1995);
-            EXPECT_EQ(f.fraMisc().Left(), placement == FrameAndHeader ? 15 : 100);
-            EXPECT_EQ(f.fraMisc().Top(), placement == FrameAndHeader ? 0 : 200);
+            EXPECT_EQ(f.fraMenu.Left(), placement == None ? 500 : 0);
+            EXPECT_EQ(f.fraMenu.Top(), placement == None ? 600 : 75);
+            EXPECT_EQ(f.fraMenu.Width(), 1995);
+            EXPECT_EQ(f.fraMisc.Left(), placement == FrameAndHeader ? 15 : 100);
+            EXPECT_EQ(f.fraMisc.Top(), placement == FrameAndHeader ? 0 : 200);
         }
     }
 }
@@ -282,8 +282,8 @@ TEST_F(NavigationBar, AirTurnoverFormRefusesEveryMoveWhileOtherVoltageHasNoPrice
             form<frmShipping>().cmdM(3).setEnabled(true);
             form<frmShipping>().cmdM(5).setEnabled(true);
             event([&] {
-                at.optVolOther().setValue(true);
-                at.txtVolOtherPrice().setText(price);
+                at.optVolOther.setValue(true);
+                at.txtVolOtherPrice.setText(price);
             });
             press("frmAT", 0);
             press("frmAT", b);
@@ -301,13 +301,13 @@ TEST_F(NavigationBar, AirTurnoverFormRefusesEveryMoveWhileOtherVoltageHasNoPrice
     }
     // Main Menu is never refused.
     services.messages.shown.clear();
-    event([&] { at.fraMenu().setVisible(false); });
+    event([&] { at.fraMenu.setVisible(false); });
     press("frmAT", 0);
     EXPECT_TRUE(menuOpen("frmAT"));
     EXPECT_TRUE(services.messages.shown.empty());
 
     // With a price the bar works, and the order form loses its arrangement and airflow buttons.
-    event([&] { at.txtVolOtherPrice().setText("125.50"); });
+    event([&] { at.txtVolOtherPrice.setText("125.50"); });
     press("frmAT", 2);
     EXPECT_EQ(CurrentScreen, 52);
     EXPECT_TRUE(services.messages.shown.empty());
@@ -387,7 +387,7 @@ TEST_F(NavigationBar, MainWindowRemembersTheChosenModelOnlyOnTheWayToTheOrderInf
         auto& main = form<frmMain>();
         event([&] {
             if (c.chosen != 0) main.optSelect(c.chosen).setValue(true);
-            main.cboLargerHP().setText("7.5");
+            main.cboLargerHP.setText("7.5");
         });
         press(c.form, c.button);
         EXPECT_EQ(SavedChoice, c.savedChoice);
@@ -400,14 +400,14 @@ TEST_F(NavigationBar, ModelRememberedOnTheWayToShippingIsChosenAgainOnTheWayBack
     showScreen(36);
     event([&] {
         main.optSelect(3).setValue(true);
-        main.cboLargerHP().setText("7.5");
+        main.cboLargerHP.setText("7.5");
     });
     press("frmMain", 10);
     ASSERT_EQ(CurrentScreen, 37);
     press("frmShipping", 1);
     ASSERT_EQ(CurrentScreen, 36);
     EXPECT_TRUE(main.optSelect(3).Value());
-    EXPECT_EQ(main.cboLargerHP().Text(), "7.5");
+    EXPECT_EQ(main.cboLargerHP.Text(), "7.5");
 
     // Forward instead of Shipping forgets it.
     press("frmMain", 2);
@@ -450,7 +450,7 @@ TEST_F(NavigationBar, PointerOverTheBarPutsTheMenuBackToRestOnTwoFormsOnly) {
     };
     for (const auto& [name, resets] : forms) {
         auto& f = screenForm(name);
-        auto& save = f.get<Label>("lblMenuSave");
+        auto& save = f.lblMenuSave;
         for (int b = 0; b <= 12; ++b) {
             SCOPED_TRACE(std::string(name) + ", button " + std::to_string(b));
             event([&] { save.userMouseMove(); });

@@ -1,12 +1,12 @@
 #include "air_turnover/frm_at.h"
-#include "direct_fired/choice_table.h"
 #include "jobfile/dialog_save.h"
 #include "navigation/screen_form.h"
 #include "order/frm_customers.h"
 #include "order/frm_shipping.h"
 #include "shell/frm_main.h"
-#include "shell/program_state.h"
 #include "shell/screen_dispatcher.h"
+#include "state/choice_table.h"
+#include "state/job_state.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ ScreenForm& screenForm(const std::string& name) {
 }
 
 Label& item(const std::string& formName, const std::string& itemName) {
-    return screenForm(formName).get<Label>(itemName);
+    return dynamic_cast<Label&>(screenForm(formName).control(itemName));
 }
 
 class NavigationMenu : public KorvaneTest {
@@ -62,7 +62,7 @@ protected:
     void click(const std::string& name, const std::string& itemName) {
         event([&] { item(name, itemName).userClick(); });
     }
-    bool menuOpen(const std::string& name) { return screenForm(name).fraMenu().Visible(); }
+    bool menuOpen(const std::string& name) { return screenForm(name).fraMenu.Visible(); }
 };
 
 TEST_F(NavigationMenu, EveryScreenFormCarriesTheSameEightEntries) {
@@ -76,10 +76,6 @@ TEST_F(NavigationMenu, EveryScreenFormCarriesTheSameEightEntries) {
         {"lblMenuQuote", " PRINT QUOTE"},
         {"lblMenuExit", " EXIT PROGRAM"},
     };
-    std::vector<std::string> names;
-    for (const auto& [name, caption] : entries)
-        names.push_back(name);
-    EXPECT_EQ(ScreenForm::menuItemNames(), names);
     for (const auto& f : ScreenForms) {
         EXPECT_FALSE(menuOpen(f)) << f;
         for (const auto& [name, caption] : entries) {
@@ -108,7 +104,7 @@ TEST_F(NavigationMenu, NewSelectionReturnsToTheStartPageWithoutEndingTheProgram)
         UnitType = c.screen < 30 ? "DF" : c.screen < 50 ? "ID" : "AT";
         showScreen(c.screen);
         // Something of the job entered on the air-turnover screen.
-        event([] { form<frmAT>().optVolOther().setValue(true); });
+        event([] { form<frmAT>().optVolOther.setValue(true); });
         openMenu(c.form);
         click(c.form, "lblMenuNewSelection");
         ASSERT_FALSE(Runtime::instance().ended());
@@ -122,7 +118,7 @@ TEST_F(NavigationMenu, NewSelectionReturnsToTheStartPageWithoutEndingTheProgram)
             }
         }
         EXPECT_EQ(form<frmMain>().Caption(), " Korvane Pricing Program");
-        EXPECT_FALSE(form<frmAT>().optVolOther().Value());
+        EXPECT_FALSE(form<frmAT>().optVolOther.Value());
         EXPECT_TRUE(services.messages.shown.empty());
         Runtime::instance().reset();
         ResetProgramState();
@@ -161,7 +157,7 @@ TEST_F(NavigationMenu, MenuPictureClosesTheMenuAndChangesNothingElse) {
         SCOPED_TRACE(f);
         openMenu(f);
         event([&] { item(f, "lblMenuSave").userMouseMove(); });
-        event([&] { screenForm(f).Image4().userClick(); });
+        event([&] { screenForm(f).Image4.userClick(); });
         EXPECT_FALSE(menuOpen(f));
         EXPECT_EQ(item(f, "lblMenuSave").BackColor(), RGB(224, 224, 224));
         EXPECT_FALSE(Runtime::instance().ended());
@@ -169,7 +165,9 @@ TEST_F(NavigationMenu, MenuPictureClosesTheMenuAndChangesNothingElse) {
 }
 
 TEST_F(NavigationMenu, HoverLightsOneEntryAndTheMenuPicturePutsAllBackToRest) {
-    const auto& names = ScreenForm::menuItemNames();
+    const std::vector<std::string> names = {"lblMenuNewSelection", "lblMenuOpen",    "lblMenuSave",
+                                            "lblMenuData",         "lblMenuPrwksht", "lblMenuPrwkshtnoprice",
+                                            "lblMenuQuote",        "lblMenuExit"};
     for (const auto& f : ScreenForms) {
         for (const auto& lit : names) {
             SCOPED_TRACE(f + ", pointer over " + lit);
@@ -179,9 +177,9 @@ TEST_F(NavigationMenu, HoverLightsOneEntryAndTheMenuPicturePutsAllBackToRest) {
                     << other;
         }
         // The last entry stays lit until the pointer passes over the menu picture.
-        event([&] { screenForm(f).fraMenu().userMouseMove(); });
+        event([&] { screenForm(f).fraMenu.userMouseMove(); });
         EXPECT_EQ(item(f, names.back()).BackColor(), RGB(224, 224, 224)) << f;
-        event([&] { screenForm(f).Image4().userMouseMove(); });
+        event([&] { screenForm(f).Image4.userMouseMove(); });
         for (const auto& other : names)
             EXPECT_EQ(item(f, other).BackColor(), RGB(192, 192, 192)) << f << "." << other;
     }
@@ -392,18 +390,18 @@ TEST_F(NavigationJobDialog, FolderListOpensWhereTheFirstLineOfTheJobFolderFileSa
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (mode == JobDialogMode::Open ? ", OPEN" : ", SAVE"));
             writeJobFolderFile(c.file);
-            event([&] { form<DialogSave>().Dir1().setPath(elsewhere.string()); });
+            event([&] { form<DialogSave>().Dir1.setPath(elsewhere.string()); });
             openMenu("frmDFEngineering");
             click("frmDFEngineering", mode == JobDialogMode::Open ? "lblMenuOpen" : "lblMenuSave");
             auto& dialog = form<DialogSave>();
-            EXPECT_EQ(dialog.Dir1().Path(), canonical(c.inJobFolder ? jobs : elsewhere));
-            EXPECT_EQ(dialog.File1().Path(), dialog.Dir1().Path());
+            EXPECT_EQ(dialog.Dir1.Path(), canonical(c.inJobFolder ? jobs : elsewhere));
+            EXPECT_EQ(dialog.File1.Path(), dialog.Dir1.Path());
             if (c.inJobFolder) {
-                EXPECT_EQ(dialog.File1().files(), std::vector<std::string>{"smith.KVN"});
+                EXPECT_EQ(dialog.File1.files(), std::vector<std::string>{"smith.KVN"});
             }
             EXPECT_TRUE(dialog.Visible());
             EXPECT_EQ(dialog.Caption(), mode == JobDialogMode::Open ? "Open Selection" : "Save Selection");
-            EXPECT_EQ(dialog.OKButton().Caption(), mode == JobDialogMode::Open ? "Open" : "Save");
+            EXPECT_EQ(dialog.OKButton.Caption(), mode == JobDialogMode::Open ? "Open" : "Save");
             EXPECT_FALSE(menuOpen("frmDFEngineering"));
             EXPECT_TRUE(services.messages.shown.empty());
             ASSERT_FALSE(Runtime::instance().ended());
@@ -431,8 +429,8 @@ TEST_F(NavigationJobDialog, OneDialogServesEveryFormAndFollowsTheLastCommand) {
     click("frmShipping", "lblMenuSave");
     auto* dialog = &form<DialogSave>();
     event([&] {
-        dialog->txtFileName().setText("smith job");
-        dialog->Dir1().setPath(elsewhere.string());
+        dialog->txtFileName.setText("smith job");
+        dialog->Dir1.setPath(elsewhere.string());
     });
     // Only the menu of the form whose entry was clicked closes.
     EXPECT_FALSE(menuOpen("frmShipping"));
@@ -441,9 +439,9 @@ TEST_F(NavigationJobDialog, OneDialogServesEveryFormAndFollowsTheLastCommand) {
     click("frmMain", "lblMenuOpen");
     EXPECT_EQ(&form<DialogSave>(), dialog);
     EXPECT_EQ(dialog->Caption(), "Open Selection");
-    EXPECT_EQ(dialog->OKButton().Caption(), "Open");
-    EXPECT_EQ(dialog->txtFileName().Text(), "smith job");
-    EXPECT_EQ(dialog->Dir1().Path(), canonical(jobs));
+    EXPECT_EQ(dialog->OKButton.Caption(), "Open");
+    EXPECT_EQ(dialog->txtFileName.Text(), "smith job");
+    EXPECT_EQ(dialog->Dir1.Path(), canonical(jobs));
     EXPECT_FALSE(menuOpen("frmMain"));
 }
 

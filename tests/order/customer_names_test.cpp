@@ -43,24 +43,24 @@ TEST_F(CustomerNamesTest, BothListsHoldEveryNamedCustomerInOrder) {
     event(LoadCustomerNames);
     const std::vector<std::string> expected = {"", "acme Foundry", "Acme Foundry", "Zephyr Bakery",
                                                "Zephyr Bakery"};
-    EXPECT_EQ(entries(form<frmShipping>().cboCustName()), expected);
-    EXPECT_EQ(entries(form<frmShipping>().cboShipTo()), expected);
+    EXPECT_EQ(entries(form<frmShipping>().cboCustName), expected);
+    EXPECT_EQ(entries(form<frmShipping>().cboShipTo), expected);
 }
 
 TEST_F(CustomerNamesTest, AnEmptyTableLeavesBothListsEmptyAndRefillingKeepsTheNamesShown) {
     event(LoadCustomerNames);
-    EXPECT_EQ(form<frmShipping>().cboCustName().ListCount(), 0);
+    EXPECT_EQ(form<frmShipping>().cboCustName.ListCount(), 0);
     event([] {
-        form<frmShipping>().cboCustName().setText("Walk-in Customer");
+        form<frmShipping>().cboCustName.setText("Walk-in Customer");
         LoadCustomerNames();
     });
-    EXPECT_EQ(form<frmShipping>().cboCustName().Text(), "Walk-in Customer");
+    EXPECT_EQ(form<frmShipping>().cboCustName.Text(), "Walk-in Customer");
 }
 
 TEST_F(CustomerNamesTest, AMissingCustomerDatabaseEndsStartUpWithAMessageNamingIt) {
     fs::remove(folder / "data" / "KORVANECustomers.db");
     event(StartKorvane);
-    event([] { form<frmSplash>().cmdStart().userClick(); });
+    event([] { form<frmSplash>().cmdStart.userClick(); });
     EXPECT_TRUE(Runtime::instance().ended());
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_NE(services.messages.shown[0].text.find("KORVANECustomers.db"), std::string::npos);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -18,61 +20,117 @@ public:
     static inline bool cancelUnload = false;
     std::vector<std::string> events;
 
-    frmProbe() : Form(Name) {}
-    FormDesign design() override {
-        FormDesign d{.caption = "Probe", .width = 4000, .height = 3000};
-        d.controls = {
-            textBox("txtEntry", {0, 0, 1000, 300}).maxLength(3).text("1"),
-            label("lblInfo", {0, 400, 1000, 300}).caption("design"),
-            frame("fraOne", {0, 800, 2000, 1000}),
-            optionButton("optA", {0, 0, 900, 300}).in("fraOne").set(),
-            optionButton("optB", {0, 300, 900, 300}).in("fraOne"),
-            frame("fraTwo", {2000, 800, 2000, 1000}),
-            optionButton("optC", {0, 0, 900, 300}).in("fraTwo"),
-            optionButton("optRemote", {0, 0, 900, 300}, 0).in("fraOne").group("remotes"),
-            optionButton("optRemote", {0, 300, 900, 300}, 1).in("fraTwo").group("remotes"),
-            checkBox("chkFlag", {0, 2000, 900, 300}),
-            comboBox("cboPick", {0, 2400, 900, 300}).items({"one", "two"}),
-            commandButton("cmdGo", {1000, 2400, 900, 300}, 0).caption("Go"),
-        };
-        return d;
-    }
-    void bindEvents() override {
-        auto record = [this](std::string what) { return [this, what] { events.push_back(what); }; };
-        get<TextBox>("txtEntry").onChange = record("txtEntry.Change");
-        get<TextBox>("txtEntry").onLostFocus = record("txtEntry.LostFocus");
-        get<TextBox>("txtEntry").onGotFocus = record("txtEntry.GotFocus");
-        get<Label>("lblInfo").onChange = record("lblInfo.Change");
-        for (const char* name : {"optA", "optB", "optC"})
-            get<OptionButton>(name).onClick = record(std::string(name) + ".Click");
-        get<OptionButton>("optRemote", 0).onClick = record("optRemote(0).Click");
-        get<OptionButton>("optRemote", 1).onClick = record("optRemote(1).Click");
-        get<CheckBox>("chkFlag").onClick = record("chkFlag.Click");
-        get<ComboBox>("cboPick").onClick = record("cboPick.Click");
-        get<ComboBox>("cboPick").onChange = record("cboPick.Change");
-        get<CommandButton>("cmdGo", 0).onGotFocus = record("cmdGo.GotFocus");
-        get<CommandButton>("cmdGo", 0).onClick = [this] {
-            events.push_back(std::string("cmdGo.Click Value=") +
-                             (get<CommandButton>("cmdGo", 0).Value() ? "True" : "False"));
-        };
+    frmProbe() : Form(Name, {.caption = "Probe", .width = 4000, .height = 3000}) {}
+
+    TextBox& txtEntry = textBox("txtEntry", {0, 0, 1000, 300}).maxLength(3).text("1");
+    Label& lblInfo = label("lblInfo", {0, 400, 1000, 300}).caption("design");
+    Frame& fraOne = frame("fraOne", {0, 800, 2000, 1000});
+    OptionButton& optA = optionButton("optA", {0, 0, 900, 300}).in(fraOne).set();
+    OptionButton& optB = optionButton("optB", {0, 300, 900, 300}).in(fraOne);
+    Frame& fraTwo = frame("fraTwo", {2000, 800, 2000, 1000});
+    OptionButton& optC = optionButton("optC", {0, 0, 900, 300}).in(fraTwo);
+    ControlArray<OptionButton> optRemote = controlArray<OptionButton>("optRemote", [&](auto& add) {
+        add(0, {0, 0, 900, 300}).in(fraOne).group("remotes");
+        add(1, {0, 300, 900, 300}).in(fraTwo).group("remotes");
+    });
+    CheckBox& chkFlag = checkBox("chkFlag", {0, 2000, 900, 300});
+    ComboBox& cboPick = comboBox("cboPick", {0, 2400, 900, 300}).items({"one", "two"});
+    ControlArray<CommandButton> cmdGo = controlArray<CommandButton>("cmdGo", [](auto& add) {
+        add(0, {1000, 2400, 900, 300}).caption("Go");
+    });
+
+    void record(const std::string& what) { events.push_back(what); }
+    void cmdGo_Click(int index) {
+        record("cmdGo(" + std::to_string(index) +
+               ").Click Value=" + (cmdGo(index).Value() ? "True" : "False"));
     }
     void Form_Load() override { ++loads; }
     void Form_Unload(int& cancel) override {
         ++unloads;
         if (cancelUnload) cancel = 1;
     }
-    TextBox& txtEntry() { return get<TextBox>("txtEntry"); }
-    OptionButton& opt(const char* name, int index = -1) { return get<OptionButton>(name, index); }
+
+protected:
+    Rules rules() override {
+        return {
+            on(txtEntry).change([this] { record("txtEntry.Change"); }),
+            on(txtEntry).lostFocus([this] { record("txtEntry.LostFocus"); }),
+            on(txtEntry).gotFocus([this] { record("txtEntry.GotFocus"); }),
+            on(lblInfo).change([this] { record("lblInfo.Change"); }),
+            on(optA).click([this] { record("optA.Click"); }),
+            on(optB).click([this] { record("optB.Click"); }),
+            on(optC).click([this] { record("optC.Click"); }),
+            on(optRemote).click([this](int i) { record("optRemote(" + std::to_string(i) + ").Click"); }),
+            on(chkFlag).click([this] { record("chkFlag.Click"); }),
+            on(cboPick).click([this] { record("cboPick.Click"); }),
+            on(cboPick).change([this] { record("cboPick.Change"); }),
+            on(cmdGo).gotFocus([this](int) { record("cmdGo.GotFocus"); }),
+            on(cmdGo).click(&frmProbe::cmdGo_Click),
+        };
+    }
 };
 
 struct frmCentred : Form {
     static constexpr const char* Name = "frmCentred";
-    frmCentred() : Form(Name) {}
-    FormDesign design() override {
-        FormDesign d{.caption = "C", .width = 3000, .height = 2000};
-        d.settings.startUpPosition = 2;
-        return d;
+    frmCentred()
+        : Form(Name, {.caption = "C", .width = 3000, .height = 2000, .settings = {.startUpPosition = 2}}) {}
+};
+
+// A setting a control's kind has not, or an event it never raises, does not compile.
+template <class S>
+concept TakesMaxLength = requires(S spec) {
+    spec.maxLength(3);
+};
+template <class S>
+concept TakesCaption = requires(S spec) {
+    spec.caption("x");
+};
+template <class S>
+concept TakesSet = requires(S spec) {
+    spec.set();
+};
+static_assert(TakesMaxLength<Spec<TextBox>> && !TakesMaxLength<Spec<Label>> &&
+              !TakesMaxLength<Spec<ComboBox>>);
+static_assert(TakesCaption<Spec<Frame>> && TakesCaption<Spec<CheckBox>> && !TakesCaption<Spec<TextBox>>);
+static_assert(TakesSet<Spec<OptionButton>> && TakesSet<Spec<CheckBox>> && !TakesSet<Spec<CommandButton>>);
+template <class O>
+concept BindsKeyPress = requires(O on) {
+    on.keyPress([](int&) {});
+};
+template <class O>
+concept BindsChange = requires(O on) {
+    on.change([] {});
+};
+static_assert(BindsKeyPress<On<TextBox>> && !BindsKeyPress<On<Label>> && !BindsKeyPress<On<Frame>>);
+static_assert(BindsChange<On<TextBox>> && !BindsChange<On<CommandButton>> && !BindsChange<On<OptionButton>>);
+
+// Designs and rules with the faults the build refuses.
+struct frmTwoSetInOneGroup : Form {
+    static constexpr const char* Name = "frmTwoSetInOneGroup";
+    frmTwoSetInOneGroup() : Form(Name, {}) {}
+    OptionButton& optA = optionButton("optA", {}).set();
+    OptionButton& optB = optionButton("optB", {}).set();
+};
+struct frmBoundTwice : Form {
+    static constexpr const char* Name = "frmBoundTwice";
+    frmBoundTwice() : Form(Name, {}) {}
+    CommandButton& cmdGo = commandButton("cmdGo", {});
+    Rules rules() override {
+        return {on(cmdGo).click([] {}), on(cmdGo).click([] {})};
     }
+};
+struct frmBindsAnother : Form {
+    static constexpr const char* Name = "frmBindsAnother";
+    frmBindsAnother() : Form(Name, {}) {}
+    Rules rules() override {
+        return {on(form<frmProbe>().chkFlag).click([] {})};
+    }
+};
+struct frmNamesOneControlTwice : Form {
+    static constexpr const char* Name = "frmNamesOneControlTwice";
+    frmNamesOneControlTwice() : Form(Name, {}) {}
+    Label& lblA = label("lblSame", {});
+    Label& lblB = label("lblSame", {});
 };
 
 class FormsTest : public ::testing::Test {
@@ -89,8 +147,8 @@ protected:
 TEST_F(FormsTest, FirstReferenceLoadsOnceAndUnloadReturnsToDesign) {
     EXPECT_FALSE(isLoaded<frmProbe>());
     EXPECT_EQ(frmProbe::loads, 0);
-    probe().txtEntry().setText("22");
-    probe().opt("optB").setValue(true);
+    probe().txtEntry.setText("22");
+    probe().optB.setValue(true);
     EXPECT_TRUE(isLoaded<frmProbe>());
     EXPECT_EQ(frmProbe::loads, 1);
 
@@ -101,9 +159,9 @@ TEST_F(FormsTest, FirstReferenceLoadsOnceAndUnloadReturnsToDesign) {
     unloadForm<frmProbe>();
     EXPECT_EQ(frmProbe::unloads, 1);
 
-    EXPECT_EQ(probe().txtEntry().Text(), "1");
-    EXPECT_TRUE(probe().opt("optA").Value());
-    EXPECT_FALSE(probe().opt("optB").Value());
+    EXPECT_EQ(probe().txtEntry.Text(), "1");
+    EXPECT_TRUE(probe().optA.Value());
+    EXPECT_FALSE(probe().optB.Value());
     EXPECT_EQ(frmProbe::loads, 2);
 }
 
@@ -116,7 +174,7 @@ TEST_F(FormsTest, UnloadCanBeCancelledByItsHandler) {
 
 TEST_F(FormsTest, TextChangeRunsOnEveryRealChangeOnly) {
     auto& f = probe();
-    auto& box = f.txtEntry();
+    auto& box = f.txtEntry;
     box.setText("1"); // same text: nothing
     box.setText("123456");
     EXPECT_EQ(box.Text(), "123456") << "the typing limit never cuts a text set by code";
@@ -137,7 +195,7 @@ TEST_F(FormsTest, TypingAppliesKeyPressAndTheTypingLimit) {
         {"99", {'7'}, "997"},              // typed at the caret (the end after code set it and moved)
     };
     for (const auto& c : cases) {
-        auto& box = probe().txtEntry();
+        auto& box = probe().txtEntry;
         box.setText(c.start);
         box.setSelStart(static_cast<int>(c.start.size()));
         for (int key : c.keys)
@@ -147,7 +205,7 @@ TEST_F(FormsTest, TypingAppliesKeyPressAndTheTypingLimit) {
 }
 
 TEST_F(FormsTest, KeyPressMayReplaceTheTextBeforeTheKeyIsApplied) {
-    auto& box = probe().txtEntry();
+    auto& box = probe().txtEntry;
     box.onKeyPress = [&box](int& key) {
         if (key < '0' || key > '9') box.setText("1");
     };
@@ -163,34 +221,34 @@ TEST_F(FormsTest, KeyPressMayReplaceTheTextBeforeTheKeyIsApplied) {
 
 TEST_F(FormsTest, OptionButtonsClickOnlyWhenBecomingSetAndClearTheirGroupSilently) {
     auto& f = probe();
-    f.opt("optA").setValue(true); // already set
-    f.opt("optB").userClick();
-    EXPECT_FALSE(f.opt("optA").Value());
-    EXPECT_TRUE(f.opt("optB").Value());
-    EXPECT_FALSE(f.opt("optC").Value()) << "another frame is another group";
-    f.opt("optC").setValue(true);
-    EXPECT_TRUE(f.opt("optB").Value());
-    f.opt("optB").setValue(false); // a group may have none set; unsetting raises nothing
-    EXPECT_FALSE(f.opt("optA").Value());
+    f.optA.setValue(true); // already set
+    f.optB.userClick();
+    EXPECT_FALSE(f.optA.Value());
+    EXPECT_TRUE(f.optB.Value());
+    EXPECT_FALSE(f.optC.Value()) << "another frame is another group";
+    f.optC.setValue(true);
+    EXPECT_TRUE(f.optB.Value());
+    f.optB.setValue(false); // a group may have none set; unsetting raises nothing
+    EXPECT_FALSE(f.optA.Value());
     EXPECT_EQ(f.events, (std::vector<std::string>{"optB.Click", "optC.Click"}));
 }
 
 TEST_F(FormsTest, ProgramMadeGroupSpansContainers) {
     auto& f = probe();
-    f.opt("optRemote", 0).setValue(true);
-    f.opt("optRemote", 1).setValue(true);
-    EXPECT_FALSE(f.opt("optRemote", 0).Value());
-    EXPECT_TRUE(f.opt("optA").Value()) << "the frame's own group is untouched";
+    f.optRemote(0).setValue(true);
+    f.optRemote(1).setValue(true);
+    EXPECT_FALSE(f.optRemote(0).Value());
+    EXPECT_TRUE(f.optA.Value()) << "the frame's own group is untouched";
 }
 
 TEST_F(FormsTest, CheckBoxClicksOnEveryChangeAndComboClicksOnlyOnAPick) {
     auto& f = probe();
-    auto& check = f.get<CheckBox>("chkFlag");
+    auto& check = f.chkFlag;
     check.setValue(1);
     check.setValue(1);
     check.userClick();
     EXPECT_EQ(check.Value(), 0);
-    auto& combo = f.get<ComboBox>("cboPick");
+    auto& combo = f.cboPick;
     combo.setListIndex(1); // code: the text follows, no Click
     combo.userPick(0);
     EXPECT_EQ(combo.Text(), "one");
@@ -203,18 +261,18 @@ TEST_F(FormsTest, CheckBoxClicksOnEveryChangeAndComboClicksOnlyOnAPick) {
 
 TEST_F(FormsTest, PressedButtonReportsItsValueDuringClickAndFocusMovesWithLostFocusFirst) {
     auto& f = probe();
-    f.txtEntry().SetFocus();
-    Runtime::instance().focus(&f.get<CommandButton>("cmdGo", 0));
-    f.get<CommandButton>("cmdGo", 0).userClick();
-    EXPECT_FALSE(f.get<CommandButton>("cmdGo", 0).Value());
+    f.txtEntry.SetFocus();
+    Runtime::instance().focus(&f.cmdGo(0));
+    f.cmdGo(0).userClick();
+    EXPECT_FALSE(f.cmdGo(0).Value());
     EXPECT_EQ(f.events, (std::vector<std::string>{"txtEntry.GotFocus", "txtEntry.LostFocus", "cmdGo.GotFocus",
-                                                  "cmdGo.Click Value=True"}));
+                                                  "cmdGo(0).Click Value=True"}));
 }
 
 TEST_F(FormsTest, LabelCaptionChangeRaisesChange) {
     auto& f = probe();
-    f.get<Label>("lblInfo").setCaption("design");
-    f.get<Label>("lblInfo").setCaption("other");
+    f.lblInfo.setCaption("design");
+    f.lblInfo.setCaption("other");
     EXPECT_EQ(f.events, (std::vector<std::string>{"lblInfo.Change"}));
 }
 
@@ -242,14 +300,49 @@ TEST_F(FormsTest, UntrappedFailureIsShownOnceAndEndsTheProgram) {
 TEST_F(FormsTest, AFormMayUnloadItselfInsideItsOwnHandler) {
     Runtime::instance().dispatch([&] {
         auto& f = probe();
-        f.get<CommandButton>("cmdGo", 0).onClick = [&f] {
+        f.cmdGo(0).onClick = [&f] {
             Runtime::instance().unload(frmProbe::Name);
             f.events.push_back("still alive");
         };
-        f.get<CommandButton>("cmdGo", 0).userClick();
+        f.cmdGo(0).userClick();
         EXPECT_EQ(f.events.back(), "still alive");
     });
     EXPECT_FALSE(isLoaded<frmProbe>());
+}
+
+TEST_F(FormsTest, DesignAndBindingFaultsFailWhenTheFormIsBuilt) {
+    struct Case {
+        void (*registration)();
+        std::string formName;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {registerForm<frmTwoSetInOneGroup>, frmTwoSetInOneGroup::Name, "are both set in one group"},
+        {registerForm<frmBoundTwice>, frmBoundTwice::Name, "bind cmdGo.Click twice"},
+        {registerForm<frmBindsAnother>, frmBindsAnother::Name, "which is not on this form"},
+        {registerForm<frmNamesOneControlTwice>, frmNamesOneControlTwice::Name, "names lblSame twice"},
+    };
+    for (const auto& c : cases) {
+        c.registration();
+        try {
+            Runtime::instance().form(c.formName);
+            ADD_FAILURE() << c.formName << " was built";
+        } catch (const RuntimeFailure& failure) {
+            EXPECT_NE(std::string(failure.what()).find(c.says), std::string::npos) << failure.what();
+        }
+        EXPECT_FALSE(Runtime::instance().isLoaded(c.formName));
+    }
+}
+
+TEST_F(FormsTest, ControlArraysAnswerByIndexAndReportTheirBoundEvents) {
+    auto& f = probe();
+    EXPECT_EQ(f.optRemote.LBound(), 0);
+    EXPECT_EQ(f.optRemote.UBound(), 1);
+    EXPECT_EQ(&f.optRemote(1), &f.control("optRemote", 1));
+    EXPECT_THROW(f.optRemote(2), RuntimeFailure);
+    const auto bound = f.boundEvents();
+    for (const char* event : {"txtEntry_Change", "optRemote_Click", "cmdGo_Click", "cmdGo_GotFocus"})
+        EXPECT_NE(std::find(bound.begin(), bound.end(), event), bound.end()) << event;
 }
 
 TEST_F(FormsTest, ACentredWindowIsCentredWhenFirstShown) {

@@ -30,42 +30,40 @@ namespace {
 class frmEveryKind : public Form {
 public:
     static constexpr const char* Name = "frmEveryKind";
-    frmEveryKind() : Form(Name) {}
+    frmEveryKind()
+        : Form(Name, {.caption = "Every Kind",
+                      .width = 9600,
+                      .height = 7200,
+                      .left = 1500,
+                      .top = 1200,
+                      .settings = {.borderStyle = vbFixedSingle, .startUpPosition = vbStartUpManual}}) {}
 
-    FormDesign design() override {
-        return {.caption = "Every Kind",
-                .width = 9600,
-                .height = 7200,
-                .left = 1500,
-                .top = 1200,
-                .settings = {.borderStyle = vbFixedSingle, .startUpPosition = vbStartUpManual},
-                .controls = {
-                    textBox("txtCFM", {120, 120, 1200, 300}).maxLength(3),
-                    textBox("txtNotes", {1440, 120, 2400, 900}).multiLine().scrollBars(2),
-                    frame("fraVoltage", {120, 1200, 2400, 1000}).caption("Voltage"),
-                    optionButton("optLow", {120, 240, 1800, 240}).in("fraVoltage").caption("208/3/60").set(),
-                    optionButton("optHigh", {120, 600, 1800, 240}).in("fraVoltage").caption("460/3/60"),
-                    checkBox("chkFilters", {2640, 1200, 1800, 240}).caption("Filters"),
-                    comboBox("cboSize", {2640, 1560, 1800, 300}).style(2).items({"Small", "Medium", "Large"}),
-                    listBox("lstModels", {4560, 1200, 1800, 900}).items({"DF-100", "DF-200"}),
-                    label("lblNote", {120, 2400, 3000, 240}).caption("note"),
-                    commandButton("cmdOK", {6600, 120, 1200, 400}).caption("OK"),
-                    grid("grdChoice", {120, 2800, 4800, 1200}).gridSize(4, 3),
-                    tabStrip("tabPages", {5040, 2800, 3600, 1200}).tabs({"First", "Second"}),
-                    shape("shpBox", {120, 4200, 1200, 600}),
-                    line("linRule", 120, 4900, 3000, 4900),
-                    image("imgLogo", {1440, 4200, 1200, 600}).picture("no such picture.jpg"),
-                    dirList("dirJobs", {3000, 4200, 1800, 1200}),
-                    fileList("filJobs", {5000, 4200, 1800, 1200}),
-                }};
-    }
+    // clang-format off
+    TextBox& txtCFM = textBox("txtCFM", {120, 120, 1200, 300}).maxLength(3);
+    TextBox& txtNotes = textBox("txtNotes", {1440, 120, 2400, 900}).multiLine().scrollBars(2);
+    Frame& fraVoltage = frame("fraVoltage", {120, 1200, 2400, 1000}).caption("Voltage");
+    OptionButton& optLow = optionButton("optLow", {120, 240, 1800, 240}).in(fraVoltage).caption("208/3/60").set();
+    OptionButton& optHigh = optionButton("optHigh", {120, 600, 1800, 240}).in(fraVoltage).caption("460/3/60");
+    CheckBox& chkFilters = checkBox("chkFilters", {2640, 1200, 1800, 240}).caption("Filters");
+    ComboBox& cboSize = comboBox("cboSize", {2640, 1560, 1800, 300}).style(2).items({"Small", "Medium", "Large"});
+    ListBox& lstModels = listBox("lstModels", {4560, 1200, 1800, 900}).items({"DF-100", "DF-200"});
+    Label& lblNote = label("lblNote", {120, 2400, 3000, 240}).caption("note");
+    CommandButton& cmdOK = commandButton("cmdOK", {6600, 120, 1200, 400}).caption("OK");
+    Grid& grdChoice = grid("grdChoice", {120, 2800, 4800, 1200}).gridSize(4, 3);
+    TabStrip& tabPages = tabStrip("tabPages", {5040, 2800, 3600, 1200}).tabs({"First", "Second"});
+    Shape& shpBox = shape("shpBox", {120, 4200, 1200, 600});
+    Line& linRule = line("linRule", 120, 4900, 3000, 4900);
+    Image& imgLogo = image("imgLogo", {1440, 4200, 1200, 600}).picture("no such picture.jpg");
+    DirListBox& dirJobs = dirList("dirJobs", {3000, 4200, 1800, 1200});
+    FileListBox& filJobs = fileList("filJobs", {5000, 4200, 1800, 1200});
+    // clang-format on
 
-    void Form_Load() override {
-        get<TextBox>("txtCFM").onChange = [this] { ++changes; };
-        get<CommandButton>("cmdOK").onClick = [this] { ++okClicks; };
-        get<ComboBox>("cboSize").onClick = [this] { ++sizePicks; };
-        get<Grid>("grdChoice").onClick = [this] { ++gridClicks; };
-        get<FileListBox>("filJobs").onDblClick = [this] { ++fileOpens; };
+    Rules rules() override {
+        return {
+            on(txtCFM).change([this] { ++changes; }),      on(cmdOK).click([this] { ++okClicks; }),
+            on(cboSize).click([this] { ++sizePicks; }),    on(grdChoice).click([this] { ++gridClicks; }),
+            on(filJobs).dblClick([this] { ++fileOpens; }),
+        };
     }
     void Form_Unload(int& cancel) override { cancel = keepOpen ? 1 : 0; }
 
@@ -81,10 +79,9 @@ public:
 class frmNoControlBox : public Form {
 public:
     static constexpr const char* Name = "frmNoControlBox";
-    frmNoControlBox() : Form(Name) {}
-    FormDesign design() override {
-        return {.caption = "Conditions", .settings = {.borderStyle = vbFixedSingle, .controlBox = false}};
-    }
+    frmNoControlBox()
+        : Form(Name,
+               {.caption = "Conditions", .settings = {.borderStyle = vbFixedSingle, .controlBox = false}}) {}
 };
 
 class RendererTest : public ::testing::Test {
@@ -172,7 +169,7 @@ TEST_F(RendererTest, TypedKeysGoThroughTheTextBoxWithItsTypingLimit) {
     auto* edit = widget<QLineEdit>(f, "txtCFM");
     for (const char* key : {"1", "2", "3", "4"})
         type(edit, Qt::Key_1 + (key[0] - '1'), QString::fromLatin1(key));
-    EXPECT_EQ(f.get<TextBox>("txtCFM").Text(), "123");
+    EXPECT_EQ(f.txtCFM.Text(), "123");
     EXPECT_EQ(f.changes, 3);
     EXPECT_EQ(edit->text(), "123");
     EXPECT_EQ(edit->cursorPosition(), 3);
@@ -180,28 +177,28 @@ TEST_F(RendererTest, TypedKeysGoThroughTheTextBoxWithItsTypingLimit) {
     // Backspace in the middle takes the character before the caret, where the rep sees it.
     edit->setCursorPosition(2);
     type(edit, Qt::Key_Backspace);
-    EXPECT_EQ(f.get<TextBox>("txtCFM").Text(), "13");
+    EXPECT_EQ(f.txtCFM.Text(), "13");
     EXPECT_EQ(edit->text(), "13");
     EXPECT_EQ(edit->cursorPosition(), 1);
 
     // An edit that is not a single key (Delete here) comes back as the widget's whole text.
     edit->setCursorPosition(0);
     type(edit, Qt::Key_Delete);
-    EXPECT_EQ(f.get<TextBox>("txtCFM").Text(), "3");
+    EXPECT_EQ(f.txtCFM.Text(), "3");
     EXPECT_EQ(f.changes, 5);
 }
 
 TEST_F(RendererTest, EnterInAMultiLineBoxStartsANewLine) {
     auto& f = showForm();
     auto* notes = widget<QPlainTextEdit>(f, "txtNotes");
-    byCode([&] { f.get<TextBox>("txtNotes").setText("first\r\nsecond"); });
+    byCode([&] { f.txtNotes.setText("first\r\nsecond"); });
     EXPECT_EQ(notes->toPlainText(), "first\nsecond");
     QTextCursor end = notes->textCursor();
     end.movePosition(QTextCursor::End);
     notes->setTextCursor(end);
     type(notes, Qt::Key_Return, "\r");
     type(notes, Qt::Key_X, "x");
-    EXPECT_EQ(f.get<TextBox>("txtNotes").Text(), "first\r\nsecond\r\nx");
+    EXPECT_EQ(f.txtNotes.Text(), "first\r\nsecond\r\nx");
     EXPECT_EQ(notes->toPlainText(), "first\nsecond\nx");
 }
 
@@ -209,14 +206,14 @@ TEST_F(RendererTest, ValuesSetByCodeShowAfterTheEvent) {
     auto& f = showForm();
     byCode([&] {
         // Longer than the typing limit: code may set it, and it shows whole.
-        f.get<TextBox>("txtCFM").setText("123456");
-        f.get<Label>("lblNote").setCaption("<b>x</b>");
-        f.get<CheckBox>("chkFilters").setValue(1);
-        f.get<ComboBox>("cboSize").setListIndex(2);
-        f.get<ListBox>("lstModels").setListIndex(1);
-        f.get<ListBox>("lstModels").AddItem("DF-300");
-        f.get<TabStrip>("tabPages").setSelectedIndex(2);
-        f.get<Grid>("grdChoice").setTextMatrix(1, 1, "DF-100");
+        f.txtCFM.setText("123456");
+        f.lblNote.setCaption("<b>x</b>");
+        f.chkFilters.setValue(1);
+        f.cboSize.setListIndex(2);
+        f.lstModels.setListIndex(1);
+        f.lstModels.AddItem("DF-300");
+        f.tabPages.setSelectedIndex(2);
+        f.grdChoice.setTextMatrix(1, 1, "DF-100");
         f.control("cmdOK").setEnabled(false);
         f.control("shpBox").setVisible(false);
         f.setCaption("Renamed");
@@ -246,8 +243,8 @@ TEST_F(RendererTest, OptionGroupShowsWhatTheFormsHoldEvenNoneSet) {
     EXPECT_FALSE(high->isChecked());
 
     click(high);
-    EXPECT_TRUE(f.get<OptionButton>("optHigh").Value());
-    EXPECT_FALSE(f.get<OptionButton>("optLow").Value());
+    EXPECT_TRUE(f.optHigh.Value());
+    EXPECT_FALSE(f.optLow.Value());
     EXPECT_FALSE(low->isChecked());
     EXPECT_TRUE(high->isChecked());
 
@@ -255,7 +252,7 @@ TEST_F(RendererTest, OptionGroupShowsWhatTheFormsHoldEvenNoneSet) {
     click(high);
     EXPECT_TRUE(high->isChecked());
 
-    byCode([&] { f.get<OptionButton>("optHigh").setValue(false); });
+    byCode([&] { f.optHigh.setValue(false); });
     EXPECT_FALSE(low->isChecked());
     EXPECT_FALSE(high->isChecked());
 }
@@ -293,20 +290,20 @@ TEST_F(RendererTest, PicksAndCellClicksGoToTheirControls) {
     auto& f = showForm();
     auto* size = widget<QComboBox>(f, "cboSize");
     emit size->activated(1);
-    EXPECT_EQ(f.get<ComboBox>("cboSize").ListIndex(), 1);
-    EXPECT_EQ(f.get<ComboBox>("cboSize").Text(), "Medium");
+    EXPECT_EQ(f.cboSize.ListIndex(), 1);
+    EXPECT_EQ(f.cboSize.Text(), "Medium");
     EXPECT_EQ(f.sizePicks, 1);
 
     auto* tabs = widget<TabStripWidget>(f, "tabPages")->bar();
     tabs->setCurrentIndex(1);
-    EXPECT_EQ(f.get<TabStrip>("tabPages").SelectedIndex(), 2);
+    EXPECT_EQ(f.tabPages.SelectedIndex(), 2);
 
     auto* grid = widget<GridView>(f, "grdChoice");
     const QRect cell = grid->cellRect(2, 1);
     ASSERT_FALSE(cell.isEmpty());
     click(grid->viewport(), cell.center());
-    EXPECT_EQ(f.get<Grid>("grdChoice").Row(), 2);
-    EXPECT_EQ(f.get<Grid>("grdChoice").Col(), 1);
+    EXPECT_EQ(f.grdChoice.Row(), 2);
+    EXPECT_EQ(f.grdChoice.Col(), 1);
     EXPECT_EQ(f.gridClicks, 1);
     EXPECT_TRUE(grid->look().selected[2 * 3 + 1]);
     // The fixed row is not a cell the rep can pick.
@@ -394,7 +391,7 @@ TEST_F(RendererTest, MessageBoxIsPlainModalAndShowsTheFormsAsTheyAreBehindIt) {
     });
     int answer = 0;
     front_->deliver(nullptr, [&] {
-        f.get<Label>("lblNote").setCaption("Checking");
+        f.lblNote.setCaption("Checking");
         answer = MsgBox("Save <b>now</b>?\r\nAll of it.", vbYesNo + vbQuestion + vbDefaultButton2,
                         "Korvane Message");
     });

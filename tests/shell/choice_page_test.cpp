@@ -1,4 +1,3 @@
-#include "direct_fired/choice_table.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
@@ -7,6 +6,7 @@
 #include "shell/frm_main.h"
 #include "shell/new_selection.h"
 #include "shell/screen_dispatcher.h"
+#include "state/choice_table.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -50,15 +50,15 @@ protected:
     static std::vector<std::string> gridRow(int row) {
         std::vector<std::string> cells;
         for (int col = 1; col <= 3; ++col)
-            cells.push_back(main().grdKVSelect().TextMatrix(row, col));
+            cells.push_back(main().grdKVSelect.TextMatrix(row, col));
         return cells;
     }
 
     void enterPrices(const std::string& multiplier, const std::string& quantity, const std::string& freight) {
         event([&] {
-            main().txtMultiplier().setText(multiplier);
-            main().txtQty().setText(quantity);
-            main().txtFreight().setText(freight);
+            main().txtMultiplier.setText(multiplier);
+            main().txtQty.setText(quantity);
+            main().txtFreight.setText(freight);
         });
     }
 };
@@ -67,13 +67,13 @@ using Cells = std::vector<std::string>;
 
 TEST_F(ShellChoicePageTest, StartPageOffersOnlyTheDirectFiredLine) {
     auto& m = main();
-    EXPECT_TRUE(m.cmdDF().Visible());
-    EXPECT_TRUE(m.get<Label>("lblHeader2", 2).Visible());
-    EXPECT_TRUE(m.get<Label>("lblHeader2", 5).Visible());
+    EXPECT_TRUE(m.cmdDF.Visible());
+    EXPECT_TRUE(m.lblHeader2(2).Visible());
+    EXPECT_TRUE(m.lblHeader2(5).Visible());
     for (int heading : {3, 4, 6, 7})
-        EXPECT_FALSE(m.get<Label>("lblHeader2", heading).Visible()) << heading;
-    EXPECT_FALSE(m.cmdIF().Visible());
-    EXPECT_FALSE(m.cmdAT().Visible());
+        EXPECT_FALSE(m.lblHeader2(heading).Visible()) << heading;
+    EXPECT_FALSE(m.cmdIF.Visible());
+    EXPECT_FALSE(m.cmdAT.Visible());
 
     struct Case {
         void (frmMain::*click)();
@@ -132,7 +132,7 @@ TEST_F(ShellChoicePageTest, EntryRulesOfQuantityMultiplierAndFreight) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.box << " typed " << c.keys << (c.leaves ? " and left" : ""));
-        auto& box = main().get<TextBox>(c.box);
+        auto& box = dynamic_cast<TextBox&>(main().control(c.box));
         event([&] { box.setText(c.before); });
         typeInto(box, c.keys);
         if (c.leaves) leave();
@@ -143,33 +143,33 @@ TEST_F(ShellChoicePageTest, EntryRulesOfQuantityMultiplierAndFreight) {
 
 TEST_F(ShellChoicePageTest, WorkedPriceExample) {
     threeModels();
-    main().grdKVSelect().setTextMatrix(3, 1, "$10,000");
+    main().grdKVSelect.setTextMatrix(3, 1, "$10,000");
     enterPrices("0.5", "2", "300");
     EXPECT_EQ(gridRow(4), (Cells{"$5,000", "$6,000", "$7,500"}));
     EXPECT_EQ(gridRow(5), (Cells{"$10,300", "$12,300", "$15,300"}));
     // Only the two price rows change, and only the models' columns.
-    EXPECT_EQ(main().grdKVSelect().TextMatrix(3, 1), "$10,000");
-    EXPECT_EQ(main().grdKVSelect().TextMatrix(4, 4), "");
+    EXPECT_EQ(main().grdKVSelect.TextMatrix(3, 1), "$10,000");
+    EXPECT_EQ(main().grdKVSelect.TextMatrix(4, 4), "");
 
     // A freight shown with its thousands comma still counts in full.
-    typeInto(main().txtFreight(), "2500");
+    typeInto(main().txtFreight, "2500");
     leave();
-    EXPECT_EQ(main().txtFreight().Text(), "2,500");
+    EXPECT_EQ(main().txtFreight.Text(), "2,500");
     EXPECT_EQ(gridRow(5), (Cells{"$12,500", "$14,500", "$17,500"}));
 }
 
 TEST_F(ShellChoicePageTest, AnEmptyMultiplierPricesAtNothingUntilTheRepLeavesTheBox) {
     threeModels();
     enterPrices("0.5", "2", "300");
-    typeInto(main().txtMultiplier(), "\b");
+    typeInto(main().txtMultiplier, "\b");
     EXPECT_EQ(gridRow(4), (Cells{"$", "$", "$"}));
     EXPECT_EQ(gridRow(5), (Cells{"$300", "$300", "$300"}));
     leave();
-    EXPECT_EQ(main().txtMultiplier().Text(), "0.5");
+    EXPECT_EQ(main().txtMultiplier.Text(), "0.5");
     EXPECT_EQ(gridRow(4), (Cells{"$5,000", "$6,000", "$7,500"}));
 
     // The multiplier is read as it stands: a comma ends the number.
-    event([] { main().txtMultiplier().setText("1,5"); });
+    event([] { main().txtMultiplier.setText("1,5"); });
     EXPECT_EQ(gridRow(4), (Cells{"$10,000", "$12,000", "$15,000"}));
 }
 
@@ -187,23 +187,23 @@ TEST_F(ShellChoicePageTest, TheModelsLineDecidesThePriceRows) {
         SCOPED_TRACE(c.designation + std::string(c.coilHousing ? " with coil housing" : ""));
         event([&] {
             auto& housing = form<frmIDHousing>();
-            (c.coilHousing ? housing.optCoilHousing() : housing.optCoilHousingNo()).setValue(true);
-            for (int row = 0; row < main().grdKVSelect().Rows(); ++row)
-                main().grdKVSelect().setTextMatrix(row, 1, "");
+            (c.coilHousing ? housing.optCoilHousing : housing.optCoilHousingNo).setValue(true);
+            for (int row = 0; row < main().grdKVSelect.Rows(); ++row)
+                main().grdKVSelect.setTextMatrix(row, 1, "");
         });
         threeModels(c.designation);
         enterPrices("0.5", "2", "300");
         // Force a new price pass whatever the boxes held before.
         event([] { main().UpdateChoicePrices(); });
-        for (int row = 0; row < main().grdKVSelect().Rows(); ++row) {
+        for (int row = 0; row < main().grdKVSelect.Rows(); ++row) {
             std::string expected = row == c.repRow ? "$5,000" : row == c.finalRow ? "$10,300" : "";
-            EXPECT_EQ(main().grdKVSelect().TextMatrix(row, 1), expected) << "row " << row;
+            EXPECT_EQ(main().grdKVSelect.TextMatrix(row, 1), expected) << "row " << row;
         }
     }
 }
 
 TEST_F(ShellChoicePageTest, ChoiceButtonHighlightsItsColumn) {
-    auto& grid = main().grdKVSelect();
+    auto& grid = main().grdKVSelect;
     for (int screen : {7, 36, 54}) {
         SCOPED_TRACE(screen);
         CurrentScreen = static_cast<std::int16_t>(screen);
@@ -221,7 +221,7 @@ TEST_F(ShellChoicePageTest, ChoiceButtonHighlightsItsColumn) {
 }
 
 TEST_F(ShellChoicePageTest, LargerMotorGoesIntoTheChosenModel) {
-    auto& combo = main().cboLargerHP();
+    auto& combo = main().cboLargerHP;
     event([&] {
         for (const char* item : {"10", "7.5 HP", "HP"})
             combo.AddItem(item);
@@ -248,11 +248,11 @@ TEST_F(ShellChoicePageTest, NewSelectionPutsEveryScreenBackToItsDesign) {
     event([] { main().cmdDF_Click(); });
     event([] {
         form<frmConfiguration>().Move(3000, 2500);
-        form<frmDFEngineering>().txtCFM().setText("5000");
-        form<frmShipping>().txtRepName().setText("Someone Else");
-        main().txtQty().setText("5");
-        main().txtFreight().setText("300");
-        main().txtMultiplier().setText("0.7");
+        form<frmDFEngineering>().txtCFM.setText("5000");
+        form<frmShipping>().txtRepName.setText("Someone Else");
+        main().txtQty.setText("5");
+        main().txtFreight.setText("300");
+        main().txtMultiplier.setText("0.7");
         main().optSelect(2).setVisible(true);
         main().optSelect(2).setValue(true);
     });
@@ -273,16 +273,16 @@ TEST_F(ShellChoicePageTest, NewSelectionPutsEveryScreenBackToItsDesign) {
     EXPECT_TRUE(m.Visible());
     EXPECT_EQ(m.Left(), 720);
     EXPECT_EQ(m.Top(), 720);
-    EXPECT_EQ(m.lblpage().Caption(), "Menu");
+    EXPECT_EQ(m.lblpage.Caption(), "Menu");
     EXPECT_FALSE(form<frmConfiguration>().Visible());
-    EXPECT_EQ(m.childrenOf(nullptr).back(), &m.fraMainBegin());
-    EXPECT_EQ(m.txtQty().Text(), "1");
-    EXPECT_EQ(m.txtFreight().Text(), "");
-    EXPECT_EQ(m.txtMultiplier().Text(), RepMultiplier);
+    EXPECT_EQ(m.childrenOf(nullptr).back(), &m.fraMainBegin);
+    EXPECT_EQ(m.txtQty.Text(), "1");
+    EXPECT_EQ(m.txtFreight.Text(), "");
+    EXPECT_EQ(m.txtMultiplier.Text(), RepMultiplier);
     EXPECT_FALSE(m.optSelect(2).Visible());
     EXPECT_FALSE(m.optSelect(2).Value());
-    EXPECT_EQ(form<frmDFEngineering>().txtCFM().Text(), "");
-    EXPECT_EQ(form<frmShipping>().txtRepName().Text(), RepName.toText()) << "as after the agreement";
+    EXPECT_EQ(form<frmDFEngineering>().txtCFM.Text(), "");
+    EXPECT_EQ(form<frmShipping>().txtRepName.Text(), RepName.toText()) << "as after the agreement";
     // The job's line, the candidates and the remembered choice outlive the reset.
     EXPECT_EQ(UnitType, "DF");
     EXPECT_EQ(ChoiceTable(1, 1), Variant("T-350"));

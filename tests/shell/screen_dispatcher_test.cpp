@@ -1,16 +1,16 @@
 #include "air_turnover/frm_at.h"
-#include "direct_fired/choice_table.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "indirect_fired/frm_id_engineering.h"
+#include "navigation/frm_elimination.h"
 #include "navigation/screen_form.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
-#include "shell/frm_elimination.h"
 #include "shell/frm_main.h"
 #include "shell/new_selection.h"
 #include "shell/screen_dispatcher.h"
+#include "state/choice_table.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -196,12 +196,12 @@ TEST_F(ShellDispatcherTest, EveryScreenShowsItsFormPageCaptionAndMarkers) {
         EXPECT_EQ(f.shpWhere(0).Left(), 630 * c.marker + 120);
         EXPECT_EQ(f.shpWhere(1).Left(), 630 * c.marker + 120);
     }
-    EXPECT_EQ(form<frmIDEngineering>().lblpage().Caption(), "Eng");
+    EXPECT_EQ(form<frmIDEngineering>().lblpage.Caption(), "Eng");
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
 TEST_F(ShellDispatcherTest, ArrangementToEngineering) {
-    event([] { form<frmMain>().cmdDF().userClick(); });
+    event([] { form<frmMain>().cmdDF.userClick(); });
     event([] { form<frmConfiguration>().Move(2100, 1815); });
     go(2);
     auto& engineering = form<frmDFEngineering>();
@@ -215,7 +215,7 @@ TEST_F(ShellDispatcherTest, ArrangementToEngineering) {
     EXPECT_EQ(engineering.Height(), 7700);
     EXPECT_EQ(engineering.Width(), 8295);
     EXPECT_EQ(visibleScreenForms(), std::set<std::string>{"frmDFEngineering"});
-    EXPECT_EQ(Runtime::instance().focused(), &engineering.txtCFM());
+    EXPECT_EQ(Runtime::instance().focused(), &engineering.txtCFM);
 }
 
 TEST_F(ShellDispatcherTest, EachScreenStandsWhereThePreviousWindowStood) {
@@ -281,9 +281,9 @@ TEST_F(ShellDispatcherTest, ClearingTheChoiceButtonsRunsNoClickRule) {
         EXPECT_FALSE(main.optSelect(i).Value()) << i;
     // A click rule would have found no set button and put ChosenColumn to 0.
     EXPECT_EQ(ChosenColumn, 4);
-    EXPECT_EQ(main.grdKVSelect().Col(), 4);
-    EXPECT_EQ(main.grdKVSelect().ColSel(), 4);
-    EXPECT_EQ(main.grdKVSelect().RowSel(), main.grdKVSelect().Rows() - 1);
+    EXPECT_EQ(main.grdKVSelect.Col(), 4);
+    EXPECT_EQ(main.grdKVSelect.ColSel(), 4);
+    EXPECT_EQ(main.grdKVSelect.RowSel(), main.grdKVSelect.Rows() - 1);
 }
 
 TEST_F(ShellDispatcherTest, NoModelLeftReportsAndShowsTheEliminations) {
@@ -334,7 +334,7 @@ TEST_F(ShellDispatcherTest, ChoiceRunShowsTheChoicePage) {
         passingCandidate(c.passingRow);
         go(c.from);
         event([&] {
-            main.cboLargerHP().AddItem("10");
+            main.cboLargerHP.AddItem("10");
             form<frmSpecials>().Move(900, 800);
         });
         go(c.choice);
@@ -344,15 +344,15 @@ TEST_F(ShellDispatcherTest, ChoiceRunShowsTheChoicePage) {
         EXPECT_EQ(main.Top(), 800);
         EXPECT_EQ(main.Caption(), c.caption);
         EXPECT_EQ(main.Height(), 7700);
-        EXPECT_EQ(main.lblpage().Caption(), "Select");
+        EXPECT_EQ(main.lblpage.Caption(), "Select");
         EXPECT_TRUE(inFront(main, "fraMainSelect"));
         EXPECT_EQ(main.shpWhere(0).Left(), 5790);
         EXPECT_EQ(main.shpWhere(1).Left(), 5790);
-        EXPECT_EQ(Runtime::instance().focused(), &main.txtQty());
-        EXPECT_EQ(main.cboLargerHP().Visible(), c.largerMotorShown);
+        EXPECT_EQ(Runtime::instance().focused(), &main.txtQty);
+        EXPECT_EQ(main.cboLargerHP.Visible(), c.largerMotorShown);
         EXPECT_EQ(main.lblShipMisc(5).Visible(), c.largerMotorShown);
         if (c.largerMotorShown) {
-            EXPECT_EQ(main.cboLargerHP().ListCount(), 0);
+            EXPECT_EQ(main.cboLargerHP.ListCount(), 0);
         }
         // The passing candidate is compacted into row 1.
         EXPECT_EQ(ChoiceTable(1, 1), Variant("T-" + std::to_string(c.passingRow)));
@@ -397,10 +397,10 @@ TEST_F(ShellDispatcherTest, TheChoiceRunSetsTheRememberedModelAgain) {
             EXPECT_EQ(main.optSelect(i).Value(), i == c.expectedSet) << i;
         EXPECT_EQ(ChosenColumn, c.expectedSet);
         if (c.expectedSet) {
-            EXPECT_EQ(main.grdKVSelect().Col(), c.expectedSet);
+            EXPECT_EQ(main.grdKVSelect.Col(), c.expectedSet);
             EXPECT_EQ(ChoiceTable(c.expectedSet, 7), c.motorOfRow);
             if (!c.motorOfRow.isEmpty()) {
-                EXPECT_EQ(main.cboLargerHP().Text(), "7.5");
+                EXPECT_EQ(main.cboLargerHP.Text(), "7.5");
             }
         }
     }
@@ -416,25 +416,25 @@ TEST_F(ShellDispatcherTest, ARepsOwnClickKeepsTheListsLargerMotor) {
     go(53);
     go(54);
     ASSERT_TRUE(main.optSelect(1).Value());
-    event([&] { main.cboLargerHP().setText("3"); });
+    event([&] { main.cboLargerHP.setText("3"); });
     event([&] { main.optSelect(2).userClick(); });
     EXPECT_EQ(ChosenColumn, 2);
-    EXPECT_EQ(main.cboLargerHP().Text(), "3");
+    EXPECT_EQ(main.cboLargerHP.Text(), "3");
     EXPECT_TRUE(ChoiceTable(2, 7).isEmpty());
 }
 
 TEST_F(ShellDispatcherTest, EliminationWindowClosesAndShowsTheSameReasonsAgain) {
     const std::string reasons = "Model T-350 was eliminated because the CFM is too high.\r\n\r\n";
     event([&] {
-        form<frmElimination>().txtElimination().setText(reasons);
+        form<frmElimination>().txtElimination.setText(reasons);
         form<frmElimination>().Show();
     });
-    event([] { form<frmElimination>().cmdClose().userClick(); });
+    event([] { form<frmElimination>().cmdClose.userClick(); });
     EXPECT_TRUE(isLoaded<frmElimination>());
     EXPECT_FALSE(form<frmElimination>().Visible());
-    event([] { form<frmMain>().cmdEliminatedModels().userClick(); });
+    event([] { form<frmMain>().cmdEliminatedModels.userClick(); });
     EXPECT_TRUE(form<frmElimination>().Visible());
-    EXPECT_EQ(form<frmElimination>().txtElimination().Text(), reasons);
+    EXPECT_EQ(form<frmElimination>().txtElimination.Text(), reasons);
 
     // NEW SELECTION unloads the window; shown again it holds only its design text.
     event([] {
@@ -443,9 +443,9 @@ TEST_F(ShellDispatcherTest, EliminationWindowClosesAndShowsTheSameReasonsAgain) 
         ShowScreen();
     });
     EXPECT_FALSE(isLoaded<frmElimination>());
-    event([] { form<frmMain>().cmdEliminatedModels().userClick(); });
+    event([] { form<frmMain>().cmdEliminatedModels.userClick(); });
     EXPECT_TRUE(form<frmElimination>().Visible());
-    EXPECT_EQ(form<frmElimination>().txtElimination().Text(), " \r\n");
+    EXPECT_EQ(form<frmElimination>().txtElimination.Text(), " \r\n");
 }
 
 } // namespace

@@ -90,12 +90,12 @@ TEST_F(KorvaneTest, StartUpShowsTheAgreementAndLoadsTheFormsInOrder) {
     event(StartKorvane);
     auto& splash = form<frmSplash>();
     EXPECT_TRUE(splash.Visible());
-    EXPECT_NE(splash.txtAgreement().Text().find("END OF TEXT"), 0u);
-    EXPECT_EQ(splash.txtAgreement().Text().find("END OF TEXT"), std::string::npos);
-    EXPECT_FALSE(splash.txtAgreement().Text().empty());
+    EXPECT_NE(splash.txtAgreement.Text().find("END OF TEXT"), 0u);
+    EXPECT_EQ(splash.txtAgreement.Text().find("END OF TEXT"), std::string::npos);
+    EXPECT_FALSE(splash.txtAgreement.Text().empty());
     EXPECT_FALSE(form<frmMain>().Visible());
 
-    event([] { form<frmSplash>().cmdStart().userClick(); });
+    event([] { form<frmSplash>().cmdStart.userClick(); });
     std::vector<std::string> order;
     for (Form* f : Runtime::instance().loadedForms())
         order.push_back(f->Name());
@@ -113,11 +113,11 @@ TEST_F(KorvaneTest, AcceptingReadsTheRepAndShowsTheStartPage) {
     EXPECT_EQ(main.Left(), 1440);
     EXPECT_EQ(main.Top(), 1440);
     EXPECT_EQ(main.Caption(), " Korvane Pricing Program");
-    EXPECT_EQ(main.lblVersionNumber().Caption(), "Version 13A - June 10, 2015");
+    EXPECT_EQ(main.lblVersionNumber.Caption(), "Version 13A - June 10, 2015");
     EXPECT_EQ(VersionName, "Version 13A");
     EXPECT_FALSE(RepName.toText().empty());
-    EXPECT_EQ(form<frmShipping>().txtRepName().Text(), RepName.toText());
-    EXPECT_EQ(main.txtMultiplier().Text(), RepMultiplier);
+    EXPECT_EQ(form<frmShipping>().txtRepName.Text(), RepName.toText());
+    EXPECT_EQ(main.txtMultiplier.Text(), RepMultiplier);
     EXPECT_FALSE(RepMultiplier.empty());
     EXPECT_NE(RepCanMult, 0.0);
     EXPECT_TRUE(services.messages.shown.empty());
@@ -125,7 +125,7 @@ TEST_F(KorvaneTest, AcceptingReadsTheRepAndShowsTheStartPage) {
 
 TEST_F(KorvaneTest, DecliningEndsAtOnce) {
     event(StartKorvane);
-    event([] { form<frmSplash>().cmdExit().userClick(); });
+    event([] { form<frmSplash>().cmdExit.userClick(); });
     EXPECT_TRUE(Runtime::instance().ended());
     EXPECT_TRUE(services.messages.shown.empty());
 }
@@ -163,7 +163,7 @@ TEST_F(RepTableTest, TheFirstRowMarkedExactlyYIsTheRep) {
              {"Y", "Second", "0.6", 1.0}});
     startAndAccept();
     EXPECT_EQ(RepName.toText(), "First");
-    EXPECT_EQ(form<frmMain>().txtMultiplier().Text(), "0.45");
+    EXPECT_EQ(form<frmMain>().txtMultiplier.Text(), "0.45");
 }
 
 TEST_F(RepTableTest, ARepTableThatCannotPriceEndsWithAMessage) {
@@ -184,7 +184,7 @@ TEST_F(RepTableTest, ARepTableThatCannotPriceEndsWithAMessage) {
         services.messages.shown.clear();
         useReps(c.rows);
         event(StartKorvane);
-        event([] { form<frmSplash>().cmdStart().userClick(); });
+        event([] { form<frmSplash>().cmdStart.userClick(); });
         EXPECT_TRUE(Runtime::instance().ended()) << c.what;
         ASSERT_EQ(services.messages.shown.size(), 1u) << c.what;
         EXPECT_EQ(services.messages.shown[0].title, "Korvane Message");

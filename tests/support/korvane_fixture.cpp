@@ -6,7 +6,7 @@ namespace korvane::testing {
 
 void KorvaneTest::startAndAccept() {
     event(StartKorvane);
-    event([] { form<frmSplash>().cmdStart().userClick(); });
+    event([] { form<frmSplash>().cmdStart.userClick(); });
     ASSERT_FALSE(Runtime::instance().ended()) << "start-up ended the program";
 }
 

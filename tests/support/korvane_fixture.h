@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/runtime.h"
-#include "shell/program_state.h"
 #include "shell/startup.h"
+#include "state/job_state.h"
 #include "support/recording_services.h"
 
 #include <gtest/gtest.h>

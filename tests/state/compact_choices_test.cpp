@@ -1,6 +1,6 @@
-#include "direct_fired/choice_table.h"
 #include "direct_fired/df_selection.h"
 #include "platform/errors.h"
+#include "state/choice_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/variant.h"
+
+#include <array>
+
+namespace korvane {
+
+// The fields every line's selection writes and every later step reads, by name.
+namespace ChoiceField {
+inline constexpr int ExternalSP = 0; // external static pressure (direct-fired); base motor HP (others)
+inline constexpr int Model = 1;      // model designation
+inline constexpr int Status = 2;     // "GOOD" or the tag of the elimination rule that fired last
+inline constexpr int InternalSP = 3;
+inline constexpr int TotalSP = 4;
+inline constexpr int FanRPM = 5;
+inline constexpr int BrakeHP = 6;
+inline constexpr int MotorHP = 7;
+inline constexpr int HeatType = 8; // air turnover
+inline constexpr int GasTrainSize = 198;
+inline constexpr int WeightTotal = 199;
+inline constexpr int ListTotal = 200;
+} // namespace ChoiceField
+
+// The candidate table shared by selection, pricing, the grids, the documents and the job file:
+// rows 0 to 20 (row 0 holds no model) by fields 0 to 400.
+class CandidateTable {
+public:
+    static constexpr int Rows = 21;
+    static constexpr int Fields = 401;
+
+    // A row or field outside the table is a failure of the program, never a silent write elsewhere.
+    Variant& operator()(int row, int field);
+    const Variant& operator()(int row, int field) const;
+    // Every cell back to Empty.
+    void erase();
+
+    Variant& model(int row) { return (*this)(row, ChoiceField::Model); }
+    Variant& status(int row) { return (*this)(row, ChoiceField::Status); }
+    Variant& motorHP(int row) { return (*this)(row, ChoiceField::MotorHP); }
+    Variant& listTotal(int row) { return (*this)(row, ChoiceField::ListTotal); }
+    bool isGood(int row) const { return (*this)(row, ChoiceField::Status).isText("GOOD"); }
+
+private:
+    std::array<std::array<Variant, Fields>, Rows> cells_{};
+};
+
+inline CandidateTable ChoiceTable;
+
+// Moves the candidates still "GOOD" to rows 1, 2, ... in their order, carrying fields 0 to 200, and
+// empties the rest of the table. Runs before pricing, which owns the fields above 200.
+void CompactChoices();
+
+} // namespace korvane
