@@ -148,7 +148,7 @@ public:
         if (text.empty()) return;
         const double size = fontSize > 0 ? fontSize : PdfDefaultFontSize;
         const FontFace& f = doc_.face(font);
-        const std::string what = "Drawing the text \"" + std::string(text) + "\"";
+        const std::string what = "Drawing the text \"" + std::string(text.substr(0, 60)) + "\"";
         doc_.check(HPDF_Page_SetFontAndSize(page_, f.font, static_cast<HPDF_REAL>(size)), what);
         setFill(colour, what);
 
@@ -314,16 +314,20 @@ std::string HaruDocument::contents() {
     return bytes;
 }
 
-// A file beside the destination that did not exist before: opened exclusively under a random name.
-std::FILE* openTemporaryBeside(const std::filesystem::path& filePath, std::filesystem::path& tempPath) {
+// A file beside the destination that did not exist before: opened exclusively under a random name. On
+// failure, openError holds the reason.
+std::FILE* openTemporaryBeside(const std::filesystem::path& filePath, std::filesystem::path& tempPath,
+                               int& openError) {
     std::random_device seed;
     std::mt19937 random(seed());
     const std::filesystem::path folder = filePath.has_parent_path() ? filePath.parent_path() : ".";
+    openError = EEXIST;
     for (int attempt = 0; attempt < 16; ++attempt) {
         tempPath =
             folder / ("." + filePath.filename().string() + "." + std::to_string(random() % 1000000) + ".tmp");
         if (std::FILE* f = std::fopen(tempPath.c_str(), "wbx")) return f;
-        if (errno != EEXIST) return nullptr;
+        openError = errno;
+        if (openError != EEXIST) return nullptr;
     }
     return nullptr;
 }
@@ -334,8 +338,9 @@ void HaruDocument::DrawToFile(const std::filesystem::path& filePath) {
     if (filePath.filename().empty()) throw RuntimeFailure(what + "the path names no file");
 
     std::filesystem::path tempPath;
-    std::FILE* out = openTemporaryBeside(filePath, tempPath);
-    if (out == nullptr) throw RuntimeFailure(what + std::strerror(errno));
+    int openError = 0;
+    std::FILE* out = openTemporaryBeside(filePath, tempPath, openError);
+    if (out == nullptr) throw RuntimeFailure(what + std::strerror(openError));
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
                    ::fsync(::fileno(out)) == 0;
     int writeError = errno;
