@@ -8,6 +8,7 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     clang-format
     fonts-liberation fonts-dejavu-core
+    poppler-utils
 )
 
 missing=()
