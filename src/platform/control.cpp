@@ -206,10 +206,23 @@ void TextBox::setText(const std::string& text) {
 }
 
 void TextBox::userSetText(const std::string& text) {
-    if (text == text_) return;
-    selStart_ = static_cast<int>(text.size());
+    std::string next = text;
+    if (maxLength_ > 0) {
+        // The typing limit holds for a paste as for a key: what the rep puts in is cut to it, counted in
+        // characters. A longer text set by code may be shortened but never grows.
+        const auto isLead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+        const auto limit =
+            std::max<std::ptrdiff_t>(maxLength_, std::count_if(text_.begin(), text_.end(), isLead));
+        std::ptrdiff_t kept = 0;
+        std::size_t end = 0;
+        for (; end < next.size(); ++end)
+            if (isLead(next[end]) && ++kept > limit) break;
+        next.resize(end);
+    }
+    if (next == text_) return;
+    selStart_ = static_cast<int>(next.size());
     selLength_ = 0;
-    assign(text);
+    assign(std::move(next));
 }
 
 void TextBox::setLocked(bool v) { update(locked_, v); }

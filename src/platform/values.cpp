@@ -31,8 +31,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isPlaceholder(char c) { return c == '#' || c == '0'; }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+constexpr double Largest = std::numeric_limits<double>::max();
+
 Decimal toDecimal(double value) {
-    if (!std::isfinite(value)) overflow();
+    if (std::isnan(value)) overflow();
+    // A result beyond the largest double is written as the largest one, as the readers saturate there.
+    if (std::isinf(value)) value = std::copysign(Largest, value);
     Decimal d;
     if (value == 0) return d;
     char buffer[64];
@@ -96,7 +100,8 @@ Decimal roundDecimal(Decimal d, int decimals, Halves halves) {
 }
 
 // Converts the pieces of a decimal number that were found well-formed. A number too large for a
-// double is an overflow, as the old runtime reported it; one too small is 0.
+// double is the largest double of its sign: a rep's paste of "1e400" must reach the box's own bounds
+// rule, not end the program. One too small is 0.
 double convertNumber(bool negative, std::string_view mantissa, bool exponentNegative,
                      std::string_view exponentDigits) {
     std::string text(mantissa);
@@ -118,7 +123,7 @@ double convertNumber(bool negative, std::string_view mantissa, bool exponentNega
         for (char c : exponentDigits)
             exponent = std::min(exponent * 10 + (c - '0'), 1'000'000L);
         magnitude += exponentNegative ? -exponent : exponent;
-        if (magnitude > 0) overflow();
+        if (magnitude > 0) return negative ? -Largest : Largest;
         return 0.0;
     }
     if (value == 0) return 0.0;
@@ -180,7 +185,7 @@ double readRadix(std::string_view digits, int radix) {
         if (digit < 0 || digit >= radix) break;
         value = value * radix + digit;
     }
-    return value;
+    return std::min(value, Largest);
 }
 
 std::string writeDecimal(const Decimal& d, bool zeroBeforePoint) {
@@ -270,6 +275,16 @@ std::int32_t CLng(double value) {
         rounded > std::numeric_limits<std::int32_t>::max())
         overflow();
     return static_cast<std::int32_t>(rounded);
+}
+
+std::int16_t CIntSaturated(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<std::int16_t>(std::clamp(RoundHalfEven(value), -32768.0, 32767.0));
+}
+
+std::int32_t CLngSaturated(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<std::int32_t>(std::clamp(RoundHalfEven(value), -2147483648.0, 2147483647.0));
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {

@@ -14,7 +14,8 @@ namespace korvane {
 // (E or D, taken only when digits follow) are read up to the first character that cannot continue
 // the number, so a comma ends it ("10,000" reads as 10). "&H1F" and "&O17" read as hexadecimal and
 // octal whole numbers. A text that does not begin with a number reads as 0. A number too large for a
-// double throws RuntimeFailure("Overflow").
+// double reads as the largest double of its sign ("1e400", "-9D999", a 330-digit paste), so an entry
+// box's bounds rule replaces it; no text ever makes reading fail.
 double Val(std::string_view text);
 
 // The text with every comma taken out, for the readers that accept thousands separators.
@@ -22,7 +23,8 @@ std::string RemoveCommas(std::string_view text);
 
 // The number a whole text states: blanks and tabs around it allowed, commas taken as thousands
 // separators ("1,500" is 1500), an optional sign, digits with at most one point, an optional exponent.
-// Empty when the text is not a number ("", "abc", "12x").
+// Empty when the text is not a number ("", "abc", "12x"); beyond the range of a double it is the largest
+// double of its sign, as with Val.
 std::optional<double> ParseNumber(std::string_view text);
 
 // Rounds to the given number of decimals with a half going to the even neighbour (6.5 gives 6,
@@ -31,9 +33,15 @@ std::optional<double> ParseNumber(std::string_view text);
 double RoundHalfEven(double value, int decimals = 0);
 
 // Conversions to the 16-bit and 32-bit whole numbers: halves to even; a result out of range throws
-// RuntimeFailure("Overflow").
+// RuntimeFailure("Overflow"). For values the program computes, where going out of range is a fault to
+// report.
 std::int16_t CInt(double value);
 std::int32_t CLng(double value);
+
+// The same conversions for a number the rep entered: a value beyond the type's range gives its nearest
+// limit (40000 gives 32767, -1e300 gives -2147483648) and NaN gives 0, so no entry ends the program.
+std::int16_t CIntSaturated(double value);
+std::int32_t CLngSaturated(double value);
 
 // The value written with a picture pattern such as "$###,###" or "#.##": "#" is a digit printed only
 // when significant, "0" a digit always printed, a "," among the integer placeholders groups the
@@ -41,6 +49,8 @@ std::int32_t CLng(double value);
 // stands. The value is rounded to the pattern's last decimal place, halves away from zero; a value
 // that rounds to 0 prints no digits under "#" ("$###,###" of 0 gives "$"); a negative value gets its
 // minus sign at the very front ("-$1,235"). An empty pattern writes the plain decimal form.
+// This and the writers below write an infinity as the largest double of its sign (a multiplier of
+// "9e999" times a list price), as the readers saturate there; NaN throws RuntimeFailure("Overflow").
 std::string FormatNumber(double value, std::string_view pattern);
 
 // A text formatted as the number it states (commas accepted as thousands separators). An empty text

@@ -107,7 +107,13 @@ bool isMultiLine(const QWidget* w) { return qobject_cast<const QPlainTextEdit*>(
 
 QString textOf(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-    if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) {
+        // The plain-text form would turn a no-break space (a code-page text's 0xA0) into a blank.
+        QString text = e->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        return text;
+    }
     return {};
 }
 
@@ -158,7 +164,7 @@ void applySelection(QWidget* w, const TextBox& box) {
 
 // Replaces only the part that differs, so a long text keeps its scroll place while the rep types.
 void replaceText(QPlainTextEdit* e, const QString& text) {
-    const QString old = e->toPlainText();
+    const QString old = textOf(e);
     const int common = static_cast<int>(std::min(old.size(), text.size()));
     int head = 0;
     while (head < common && old[head] == text[head])
@@ -783,11 +789,17 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
         const Qt::Alignment align = horizontal(box.Alignment());
         const QString text = boxText(box.Text(), isMultiLine(w));
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            // The edit field keeps the typing limit itself, so a paste is cut where it goes in; a longer
+            // text set by code still shows whole. The limit is set before the text, which it would cut.
+            constexpr int NoLimit = 32767; // the edit field's own default
+            const int limit =
+                std::max(box.MaxLength() > 0 ? box.MaxLength() : NoLimit, static_cast<int>(text.size()));
+            if (e->maxLength() != limit) e->setMaxLength(limit);
             if (e->text() != text) e->setText(text);
             if (e->isReadOnly() != box.Locked()) e->setReadOnly(box.Locked());
             if (e->alignment() != (align | Qt::AlignVCenter)) e->setAlignment(align | Qt::AlignVCenter);
         } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-            if (e->toPlainText() != text) replaceText(e, text);
+            if (textOf(e) != text) replaceText(e, text);
             if (e->isReadOnly() != box.Locked()) {
                 e->setReadOnly(box.Locked());
                 // A locked box is still read, selected and scrolled with the keyboard.
@@ -1313,6 +1325,12 @@ void QtFrontEnd::caretMoved(QWidget* widget) {
     View* v = viewOf(widget);
     if (!v) return;
     const auto& box = static_cast<const TextBox&>(*v->control);
+    // The multi-line widget tells of the caret of a paste before the paste itself: the edit goes first,
+    // or the forms would put their older text back over it.
+    if (isMultiLine(widget) && !box.Locked() && textOf(widget) != boxText(box.Text(), true)) {
+        textEdited(widget);
+        return;
+    }
     const Selection at = modelSelection(widget);
     if (at.start == box.SelStart() && at.length == box.SelLength()) return;
     act(widget, [at](Control& control) {

@@ -5,17 +5,37 @@
 #include "direct_fired/frm_housing.h"
 #include "order/frm_shipping.h"
 #include "platform/database.h"
+#include "platform/encoding.h"
 #include "platform/runtime.h"
+#include "platform/values.h"
 #include "shell/frm_main.h"
 #include "state/job_state.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <optional>
 
 namespace korvane {
 
 namespace {
 std::string textOf(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }
+
+// The currency divisor a stored value gives: a finite number above 0, or none. A text too large for a
+// double reads as the largest one, which divides every price down to nothing: no divisor either.
+std::optional<double> usableDivisor(const Variant& v) {
+    const std::optional<double> number = v.isNumber() ? v.toDouble() : ParseNumber(v.toText());
+    if (!number || !(*number > 0) || *number >= std::numeric_limits<double>::max()) return std::nullopt;
+    return number;
+}
+
+// A stored value as the message quotes it.
+std::string storedText(const Variant& v) {
+    if (v.isNumber() && std::isnan(v.toDouble())) return "NaN";
+    if (v.isNumber() && std::isinf(v.toDouble())) return v.toDouble() > 0 ? "infinity" : "-infinity";
+    return v.toText();
+}
 } // namespace
 
 frmSplash::frmSplash()
@@ -48,7 +68,9 @@ void frmSplash::Form_Load() {
 std::string ReadAgreementText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw RuntimeFailure("The agreement file \"" + file.string() + "\" cannot be opened.");
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The file is written in the reps' Windows code page; the box holds UTF-8.
+    const std::string content = Windows1252ToUtf8(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     std::string text;
     size_t at = 0;
     // A file that ends before its marker simply ends the reading.
@@ -76,15 +98,17 @@ bool LoadRepProfile() {
         if (!selected.isText("Y")) continue;
         // Every price is divided by the currency divisor: a rep without a usable one cannot be priced for.
         const Variant canMult = row.field("CanMult");
-        double divisor = 0;
-        try {
-            divisor = canMult.isNull() || canMult.isEmpty() ? 0 : canMult.toDouble();
-        } catch (const RuntimeFailure&) {
-            divisor = 0;
-        }
-        if (divisor == 0) {
+        if (canMult.isNull() || canMult.isEmpty() || canMult.isText("")) {
             MsgBox("The selected rep in the reps table KORVANEreps has no currency divisor (CanMult). "
                    "Korvane cannot price without it and will close.",
+                   vbCritical, "Korvane Message");
+            return false;
+        }
+        const std::optional<double> divisor = usableDivisor(canMult);
+        if (!divisor) {
+            MsgBox("The currency divisor (CanMult) of the selected rep in the reps table KORVANEreps is \"" +
+                       storedText(canMult) +
+                       "\", not a finite number above 0. Korvane cannot price without it and will close.",
                    vbCritical, "Korvane Message");
             return false;
         }
@@ -99,7 +123,7 @@ bool LoadRepProfile() {
         RepMultiplier = textOf(row.field("Multiplier"));
         form<frmShipping>().txtRepName.setText(textOf(RepName));
         form<frmMain>().txtMultiplier.setText(RepMultiplier);
-        RepCanMult = divisor;
+        RepCanMult = *divisor;
         return true;
     }
     MsgBox("The reps table KORVANEreps marks no rep as selected (Selected \"Y\"). "

@@ -204,6 +204,40 @@ TEST_F(FormsTest, TypingAppliesKeyPressAndTheTypingLimit) {
     }
 }
 
+TEST_F(FormsTest, ThePastedTextIsCutToTheTypingLimit) {
+    struct Case {
+        std::string before;
+        std::string pasted;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"1", std::string(330, '9'), "999"},
+        {"1", "1e400", "1e4"},
+        {"", "12", "12"},
+        {"", "caf\xC3\xA9!", "caf"}, // counted in characters: é is two bytes, one character
+        {"", "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+        {"123456", "12345", "12345"},    // a longer text set by code may be shortened
+        {"123456", "1234567", "123456"}, // but never grows
+    };
+    for (const auto& c : cases) {
+        auto& box = probe().txtEntry;
+        box.setText(c.before);
+        box.userSetText(c.pasted);
+        EXPECT_EQ(box.Text(), c.expected) << "pasted \"" << c.pasted << "\" over \"" << c.before << '"';
+        // The caret stands after the pasted text, unless nothing changed.
+        if (c.expected != c.before) {
+            EXPECT_EQ(box.SelStart(), static_cast<int>(c.expected.size()));
+        }
+    }
+    // A paste whose first characters are the text already there changes nothing.
+    auto& f = probe();
+    f.txtEntry.setText("123");
+    f.events.clear();
+    f.txtEntry.userSetText("1234");
+    EXPECT_EQ(f.txtEntry.Text(), "123");
+    EXPECT_TRUE(f.events.empty());
+}
+
 TEST_F(FormsTest, KeyPressMayReplaceTheTextBeforeTheKeyIsApplied) {
     auto& box = probe().txtEntry;
     box.onKeyPress = [&box](int& key) {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,9 +39,27 @@ TEST(Val, ZeroIsNeverNegative) {
     EXPECT_FALSE(std::signbit(Val("-1E-400")));
 }
 
-TEST(Val, NumberBeyondDoubleIsOverflow) {
-    EXPECT_THROW(Val("1E400"), RuntimeFailure);
-    EXPECT_THROW(Val("-1D999"), RuntimeFailure);
+TEST(Val, NumberBeyondDoubleIsTheLargestOfItsSign) {
+    // A rep's paste reaches the entry box's bounds rule instead of ending the program.
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const std::vector<ValCase> cases = {
+        {"1E400", kLargest},
+        {"-1D999", -kLargest},
+        {"9e999", kLargest},
+        {"1e99999999999999999999", kLargest},
+        {" 2 e 3 0 9 ", kLargest},
+        {std::string(330, '9'), kLargest},
+        {"-" + std::string(330, '9') + ".5x", -kLargest},
+        {"0.00001e309", 1e304},
+        {"1e308", 1e308},
+        {"1.7976931348623157e308", kLargest},
+        {"&H" + std::string(300, 'F'), kLargest},
+        {"1e-99999999999999999999", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Val(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(ParseNumber("1,000e400"), kLargest);
+    EXPECT_EQ(ParseNumber("-1e400"), -kLargest);
 }
 
 TEST(RemoveCommas, TakesOutEveryComma) {
@@ -120,6 +139,30 @@ TEST(WholeNumbers, OutOfRangeIsOverflow) {
     }
 }
 
+TEST(WholeNumbers, SaturatedConversionsStopAtTheTypesLimits) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::vector<std::tuple<double, int, int>> cases = {
+        // value, 16-bit, 32-bit
+        {2.5, 2, 2},
+        {-3.5, -4, -4},
+        {32767.4, 32767, 32767},
+        {32767.5, 32767, 32768},
+        {-32768.6, -32768, -32769},
+        {40000, 32767, 40000},
+        {1e12, 32767, 2147483647},
+        {-1e300, -32768, -2147483647 - 1},
+        {std::numeric_limits<double>::max(), 32767, 2147483647},
+        {kInfinity, 32767, 2147483647},
+        {-kInfinity, -32768, -2147483647 - 1},
+        {kNaN, 0, 0},
+    };
+    for (const auto& [value, int16, int32] : cases) {
+        EXPECT_EQ(CIntSaturated(value), int16) << value;
+        EXPECT_EQ(CLngSaturated(value), int32) << value;
+    }
+}
+
 struct FormatCase {
     double value;
     std::string pattern;
@@ -169,6 +212,20 @@ TEST(FormatNumber, PicturePatterns) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.value << " under \"" << c.pattern << '"';
+}
+
+TEST(FormatNumber, InfinityIsWrittenAsTheLargestDouble) {
+    // A saturated multiplier times a list price: the grid shows a figure, the program goes on.
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::string largest = FormatNumber(std::numeric_limits<double>::max(), "$###,###,###");
+    EXPECT_EQ(largest.rfind("$179,769,313,486,232,000,", 0), 0u) << largest;
+    EXPECT_EQ(largest.size(), 1 + 309 + 102u);
+    EXPECT_EQ(FormatNumber(kInfinity, "$###,###,###"), largest);
+    EXPECT_EQ(FormatNumber(-kInfinity, "$###,###,###"), "-" + largest);
+    EXPECT_EQ(FormatText("1e400", "###,###"), FormatNumber(kInfinity, "###,###"));
+    EXPECT_EQ(Str(kInfinity), " 1.79769313486232E+308");
+    EXPECT_EQ(ShortestDecimal(-kInfinity), "-1.79769313486232E+308");
+    EXPECT_THROW(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "#"), RuntimeFailure);
 }
 
 TEST(FormatText, FormatsTheNumberATextStates) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -186,6 +187,51 @@ TEST_F(RendererTest, TypedKeysGoThroughTheTextBoxWithItsTypingLimit) {
     type(edit, Qt::Key_Delete);
     EXPECT_EQ(f.txtCFM.Text(), "3");
     EXPECT_EQ(f.changes, 5);
+}
+
+TEST_F(RendererTest, APasteKeepsTheTypingLimit) {
+    auto& f = showForm();
+    auto& cfm = f.txtCFM;
+    auto* edit = widget<QLineEdit>(f, "txtCFM");
+    EXPECT_EQ(edit->maxLength(), 3);
+    QApplication::clipboard()->setText(QString(330, '9'));
+    edit->paste();
+    EXPECT_EQ(cfm.Text(), "999");
+    EXPECT_EQ(edit->text(), "999");
+    EXPECT_EQ(f.changes, 1);
+
+    // Put in at the start, the text there stays and only what fits goes in, as the rep's edit box did.
+    byCode([&] { cfm.setText("1"); });
+    edit->setCursorPosition(0);
+    edit->insert("2345");
+    EXPECT_EQ(cfm.Text(), "231");
+    EXPECT_EQ(edit->text(), "231");
+
+    // A multi-line box has no limit of its own in the widget: the forms cut the text and it shows cut.
+    auto& notes = f.txtNotes;
+    byCode([&] {
+        notes.setMaxLength(10);
+        notes.setText("ab");
+    });
+    auto* plain = widget<QPlainTextEdit>(f, "txtNotes");
+    plain->moveCursor(QTextCursor::End);
+    plain->insertPlainText(QString(40, 'x'));
+    EXPECT_EQ(notes.Text(), "abxxxxxxxx");
+    EXPECT_EQ(plain->toPlainText(), "abxxxxxxxx");
+}
+
+TEST_F(RendererTest, ANoBreakSpaceStaysWhatItIsInAMultiLineBox) {
+    auto& f = showForm();
+    auto& notes = f.txtNotes;
+    byCode([&] {
+        notes.setText("10\xC2\xA0"
+                      "CFM\r\nnext");
+    });
+    auto* plain = widget<QPlainTextEdit>(f, "txtNotes");
+    plain->moveCursor(QTextCursor::End);
+    plain->insertPlainText("!");
+    EXPECT_EQ(notes.Text(), "10\xC2\xA0"
+                            "CFM\r\nnext!");
 }
 
 TEST_F(RendererTest, EnterInAMultiLineBoxStartsANewLine) {

@@ -141,6 +141,51 @@ TEST_F(ShellChoicePageTest, EntryRulesOfQuantityMultiplierAndFreight) {
     }
 }
 
+TEST_F(ShellChoicePageTest, ANumberBeyondADoubleMeetsTheBoxesBoundsWithoutAMessage) {
+    struct Case {
+        const char* box;
+        std::string entered;
+        bool byCode; // set by the program rather than pasted by the rep
+        const char* whileIn;
+        std::string firstRepPrice; // how the first model's rep price begins while the entry stands
+        const char* afterLeaving;
+    };
+    // Priced at the largest multiplier there is until the rep leaves the box.
+    const std::string largest = "$179,769,313,486,232,000,";
+    const std::vector<Case> cases = {
+        {"txtFreight", "1e400", false, "", "$5,000", ""},
+        {"txtFreight", "-1e400", false, "", "$5,000", ""},
+        {"txtFreight", std::string(330, '9'), false, "", "$5,000", ""},
+        {"txtMultiplier", "9e999", false, "9e999", largest, "0.5"},
+        {"txtMultiplier", "-9e999", false, "-9e999", "-" + largest, "0.5"},
+        {"txtMultiplier", std::string(330, '9'), false, "999999", "$9,999,990,000", "0.5"},
+        {"txtQty", std::string(330, '9'), false, "1", "$5,000", "1"},
+        {"txtQty", "1e400", false, "1", "$5,000", "1"},
+        {"txtQty", "1e400", true, "1", "$5,000", "1"},
+        {"txtFreight", "1e400", true, "", "$5,000", ""},
+    };
+    threeModels();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.box << (c.byCode ? " set to " : " pasted ") << c.entered);
+        enterPrices("0.5", "2", "300");
+        auto& box = dynamic_cast<TextBox&>(main().control(c.box));
+        event([&] {
+            box.SetFocus();
+            if (c.byCode)
+                box.setText(c.entered);
+            else
+                box.userSetText(c.entered);
+        });
+        EXPECT_EQ(box.Text(), c.whileIn);
+        EXPECT_EQ(gridRow(4)[0].rfind(c.firstRepPrice, 0), 0u) << gridRow(4)[0];
+        leave();
+        EXPECT_EQ(box.Text(), c.afterLeaving);
+        EXPECT_EQ(gridRow(4), (Cells{"$5,000", "$6,000", "$7,500"}));
+        EXPECT_FALSE(Runtime::instance().ended());
+        EXPECT_TRUE(services.messages.shown.empty());
+    }
+}
+
 TEST_F(ShellChoicePageTest, WorkedPriceExample) {
     threeModels();
     main().grdKVSelect.setTextMatrix(3, 1, "$10,000");

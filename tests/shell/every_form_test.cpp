@@ -68,8 +68,9 @@ TEST_F(EveryForm, BuildsAndBindsEveryRuleItDeclares) {
         for (const std::string& rule : declared->second)
             EXPECT_NE(std::find(bound.begin(), bound.end(), rule), bound.end()) << rule << " is never bound";
         // The bar and the menu of a screen form are bound by the family, whatever the form declares.
-        if (dynamic_cast<ScreenForm*>(f))
+        if (dynamic_cast<ScreenForm*>(f)) {
             EXPECT_NE(std::find(bound.begin(), bound.end(), "cmdM_Click"), bound.end());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "direct_fired/frm_df_engineering.h"
 #include "order/frm_shipping.h"
 #include "platform/database.h"
+#include "platform/encoding.h"
 #include "shell/frm_main.h"
 #include "shell/frm_splash.h"
 #include "support/korvane_fixture.h"
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -84,6 +87,17 @@ TEST(AgreementText, ReadingRules) {
         EXPECT_EQ(ReadAgreementText(file), c.expected) << c.what;
     }
     EXPECT_THROW(ReadAgreementText(folder.path / "missing.FIL"), RuntimeFailure);
+}
+
+TEST(AgreementText, TheShippedFileIsInTheWindowsCodePage) {
+    // Saved by an editor in UTF-8, "’" would show as "â€™" in the box.
+    std::ifstream in(fs::path(KORVANE_SOURCE_DIR) / "data" / "KORVANE-QX-SPL.FIL", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(Utf8ToWindows1252(bytes), bytes) << "the file holds UTF-8 sequences";
+    for (char undefined : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+        EXPECT_EQ(bytes.find(undefined), std::string::npos) << "a byte the code page leaves undefined";
+    EXPECT_NE(bytes.find("\r\nEND OF TEXT\r\n"), std::string::npos);
 }
 
 TEST_F(KorvaneTest, StartUpShowsTheAgreementAndLoadsTheFormsInOrder) {
@@ -175,9 +189,21 @@ TEST_F(RepTableTest, ARepTableThatCannotPriceEndsWithAMessage) {
     const std::vector<Case> cases = {
         {"no row selected", {{"N", "A", "0.5", 1.0}}, "marks no rep"},
         {"empty table", {}, "marks no rep"},
-        {"currency divisor 0", {{"Y", "A", "0.5", 0.0}}, "CanMult"},
-        {"currency divisor empty", {{"Y", "A", "0.5", Variant::Null()}}, "CanMult"},
-        {"currency divisor not a number", {{"Y", "A", "0.5", "abc"}}, "CanMult"},
+        {"currency divisor empty", {{"Y", "A", "0.5", Variant::Null()}}, "has no currency divisor (CanMult)"},
+        {"currency divisor an empty text", {{"Y", "A", "0.5", ""}}, "has no currency divisor (CanMult)"},
+        {"currency divisor 0",
+         {{"Y", "A", "0.5", 0.0}},
+         "(CanMult) of the selected rep in the reps table "
+         "KORVANEreps is \"0\", not a finite number above 0."},
+        {"currency divisor negative", {{"Y", "A", "0.5", -1.0}}, "is \"-1\", not a finite number above 0"},
+        {"currency divisor infinite",
+         {{"Y", "A", "0.5", std::numeric_limits<double>::infinity()}},
+         "is \"infinity\", not a finite number above 0"},
+        {"currency divisor stored as 1e999", {{"Y", "A", "0.5", "1e999"}}, "is \"infinity\""},
+        {"currency divisor a text beyond a double", {{"Y", "A", "0.5", "1,0e999"}}, "is \"1,0e999\""},
+        {"currency divisor not a number",
+         {{"Y", "A", "0.5", "abc"}},
+         "is \"abc\", not a finite number above 0"},
     };
     for (const auto& c : cases) {
         Runtime::instance().reset();
@@ -191,6 +217,31 @@ TEST_F(RepTableTest, ARepTableThatCannotPriceEndsWithAMessage) {
         EXPECT_EQ(services.messages.shown[0].icon(), vbCritical);
         EXPECT_NE(services.messages.shown[0].text.find(c.mentions), std::string::npos) << c.what;
     }
+}
+
+TEST_F(RepTableTest, AUsableCurrencyDivisorIsTakenAsStored) {
+    for (const Variant& canMult : {Variant(0.8), Variant("1.32"), Variant(1e-3)}) {
+        Runtime::instance().reset();
+        ResetProgramState();
+        useReps({{"Y", "A", "0.5", canMult}});
+        startAndAccept();
+        EXPECT_TRUE(services.messages.shown.empty()) << canMult.describe();
+        EXPECT_EQ(RepCanMult, canMult.toDouble()) << canMult.describe();
+        EXPECT_TRUE(form<frmMain>().Visible());
+    }
+}
+
+TEST_F(RepTableTest, TheAgreementIsReadInTheWindowsCodePage) {
+    useReps({{"Y", "A", "0.5", 1.0}});
+    folder.write("data/KORVANE-QX-SPL.FIL", lines({"Caf\xE9 d\x92"
+                                                   "accord \x93ici\x94 \x80"
+                                                   "5",
+                                                   "END OF TEXT"}));
+    event(StartKorvane);
+    EXPECT_EQ(form<frmSplash>().txtAgreement.Text(), "Caf\xC3\xA9 d\xE2\x80\x99"
+                                                     "accord \xE2\x80\x9C"
+                                                     "ici\xE2\x80\x9D \xE2\x82\xAC"
+                                                     "5");
 }
 
 TEST_F(RepTableTest, AMissingAgreementFileEndsWithAMessageNamingIt) {
