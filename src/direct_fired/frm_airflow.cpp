@@ -8,6 +8,19 @@ frmAirflow::frmAirflow()
     : ScreenForm(Name, screenWindow(" Direct-Fired Airflow", Palette::MidGrey),
                  {.line = ProductLine::DirectFired, .bottomMarkerHeight = 195}) {}
 
+Spec<Label> frmAirflow::heading(std::string name, Frame& container, Rect place, const char* caption) {
+    return label(std::move(name), place)
+        .in(container)
+        .caption(caption)
+        .font("Tahoma", 8.25, true)
+        .fore(Palette::DarkRed)
+        .transparent();
+}
+
+Spec<Label> frmAirflow::note(std::string name, Frame& container, Rect place, const char* caption) {
+    return label(std::move(name), place).in(container).caption(caption).wordWrap().transparent();
+}
+
 void frmAirflow::Form_Load() {
     SetColorAirflow();
     SetFramesAirflow();

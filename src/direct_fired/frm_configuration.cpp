@@ -4,8 +4,16 @@ namespace korvane {
 
 frmConfiguration::frmConfiguration()
     : ScreenForm(
-          Name, screenWindow(" Direct-Fired Arrangement"),
+          Name, screenWindow("Direct Fired Arrangement"),
           {.line = ProductLine::DirectFired, .menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
+
+Spec<OptionButton> frmConfiguration::arrangement(std::string name, Rect place, const char* code) {
+    return optionButton(std::move(name), place)
+        .in(fraMainUnit)
+        .graphical()
+        .picture(std::string("pictures/arrangement_") + code + ".png")
+        .back(Palette::PanelGrey);
+}
 
 void frmConfiguration::Form_Load() {
     // The load lays out the bar itself; the menu keeps its design place until the bar places it.

@@ -12,6 +12,27 @@ frmHousing::frmHousing()
                   .image4Top = -15,
                   .bottomMarkerHeight = 195}) {}
 
+Spec<Label> frmHousing::heading(std::string name, Frame& container, Rect place, const char* caption) {
+    return label(std::move(name), place)
+        .in(container)
+        .caption(caption)
+        .font("Tahoma", 8.25, true)
+        .fore(Palette::DarkRed)
+        .transparent();
+}
+
+Spec<Label> frmHousing::note(std::string name, Frame& container, Rect place, const char* caption) {
+    return label(std::move(name), place).in(container).caption(caption).wordWrap().transparent();
+}
+
+Spec<OptionButton> frmHousing::option(std::string name, Frame& container, Rect place, const char* caption) {
+    return optionButton(std::move(name), place).in(container).caption(caption).back(Palette::PanelGrey);
+}
+
+Spec<OptionButton> frmHousing::stand(std::string name, int row, const char* caption) {
+    return option(std::move(name), fraOptH(8), {60, standTop(row), 3810, 240}, caption);
+}
+
 void frmHousing::Form_Load() {
     SetColorHousing();
     SetFramesHousing();

@@ -3,15 +3,99 @@
 
 namespace korvane {
 
-// The housing screen of a direct-fired job (screen 5).
+// The housing screen of a direct-fired job (screen 5): curb, insulation, double wall, grease lines,
+// suspension frame and service platform down the left, legs and mounting stands on the right.
 class frmHousing : public ScreenForm {
 public:
     static constexpr const char* Name = "frmHousing";
     frmHousing();
     void Form_Load() override;
 
+    // clang-format off
     Frame& fraMainHousing =
         frame("fraMainHousing", {0, 840, 8296, 6401}).borderless().back(Palette::PanelGrey);
+    ControlArray<Frame> fraOptH = controlArray<Frame>("fraOptH", [&](auto& add) {
+        add(0, {60, 60, 4200, 900}).in(fraMainHousing).borderless().back(Palette::PanelGrey);
+        add(7, {60, 1005, 4200, 900}).in(fraMainHousing).borderless().back(Palette::PanelGrey);
+        add(13, {60, 1950, 4200, 1110}).in(fraMainHousing).borderless().back(Palette::PanelGrey);
+        add(3, {60, 3870, 4200, 1140}).in(fraMainHousing).borderless().back(Palette::PanelGrey);
+        add(1, {60, 5055, 4200, 1140}).in(fraMainHousing).borderless().back(Palette::PanelGrey);
+        add(8, {4320, 60, 3930, 5295}).in(fraMainHousing).borderless().back(Palette::PanelGrey);
+    });
+    Frame& Frame6 = frame("Frame6", {60, 3105, 4200, 720}).in(fraMainHousing).borderless().back(Palette::PanelGrey);
+
+    // --- Left column ---
+    Label& lblHeadCurb = heading("lblHeadCurb", fraOptH(0), {60, 0, 4080, 240}, "Curb:");
+    OptionButton& optCurb = option("optCurb", fraOptH(0), {60, 240, 4080, 405},
+                                   "19\" Roof Curb                (Burner/Blower Sections Only)");
+    OptionButton& optCurbNo = option("optCurbNo", fraOptH(0), {60, 645, 4080, 240}, "Curb Not Required").set();
+
+    Label& lblHeadInsulation = heading("lblHeadInsulation", fraOptH(7), {60, 0, 4080, 240}, "Insulation:");
+    OptionButton& optInsulation = option("optInsulation", fraOptH(7), {60, 240, 4080, 405},
+                                         "Housing Insulation (Burner/Blower Sections Only)");
+    OptionButton& OptInsulationNo = option("OptInsulationNo", fraOptH(7), {60, 645, 4080, 240},
+                                           "Insulation Not Required ").set();
+
+    Label& lblHeadDoubleWall = heading("lblHeadDoubleWall", fraOptH(13), {60, 0, 4080, 240}, "Double Wall Cabinet:");
+    OptionButton& optDoubleWall = option("optDoubleWall", fraOptH(13), {60, 240, 4080, 405},
+                                         "Double Wall - includes Insulation    (Burner/Blower Sections Only)");
+    OptionButton& optDoubleWallNo = option("optDoubleWallNo", fraOptH(13), {60, 645, 4080, 240},
+                                           "Double Wall Not Required ").set();
+    Label& Label4 = note("Label4", fraOptH(13), {60, 885, 4080, 210}, "Not available on T-4000 or T-5000.")
+                        .fore(Palette::Black);
+
+    Label& lblHeadGreaseLines = heading("lblHeadGreaseLines", Frame6, {60, 0, 4080, 240}, "Extended Grease Lines:");
+    OptionButton& optLubeLines = option("optLubeLines", Frame6, {60, 240, 4080, 240}, "Extended Grease Lines");
+    OptionButton& optLubeLinesNo = option("optLubeLinesNo", Frame6, {60, 480, 4080, 240},
+                                          "Extended Grease Lines Not Required").set();
+
+    Label& lblHeadSFrame = heading("lblHeadSFrame", fraOptH(3), {60, 0, 4080, 240}, "Suspension Frame:");
+    OptionButton& optSFrame = option("optSFrame", fraOptH(3), {60, 240, 4080, 240}, " Suspension Frame");
+    OptionButton& optSFrameNo = option("optSFrameNo", fraOptH(3), {60, 480, 4080, 240},
+                                       " Suspension Frame Not Required").set();
+    Label& lblNoteSFrame = note("lblNoteSFrame", fraOptH(3), {60, 720, 4080, 405},
+                                "Suspension Frame is available with horizontal configuration on T-350, T-650, and "
+                                "T-1000 models only.");
+
+    Label& lblHeadServPlat = heading("lblHeadServPlat", fraOptH(1), {60, 0, 4080, 240}, "Service Platform:");
+    OptionButton& optServPlat = option("optServPlat", fraOptH(1), {60, 240, 4080, 240}, "Service Platform");
+    OptionButton& optServPlatNo = option("optServPlatNo", fraOptH(1), {60, 480, 4080, 240},
+                                         "Service Platform Not Required").set();
+    Label& lblNoteServPlat = note("lblNoteServPlat", fraOptH(1), {60, 720, 4080, 405},
+                                  "Service Platform is available with upright configuration on T-4000 and T-5000 "
+                                  "models only.");
+
+    // --- Right column: legs and mounting stands, each but the last with the models it fits under it ---
+    Label& lblHeadLegs = heading("lblHeadLegs", fraOptH(8), {60, 0, 3810, 240}, "Legs and Stands:");
+    OptionButton& opt30Stand = stand("opt30Stand", 0, "30\" Mounting Stand for Upright Configuration");
+    OptionButton& opt53Stand = stand("opt53Stand", 1, "53\" Mounting Stand for Upright Configuration");
+    OptionButton& opt72Stand = stand("opt72Stand", 2, "72\" Mounting Stand for Upright Configuration");
+    OptionButton& optLegs46 = stand("optLegs46", 3, "46\" Legs for Horizontal Configuration");
+    OptionButton& optLegs24 = stand("optLegs24", 4, "24\" Legs - Set of 4, H Configuration    ");
+    OptionButton& optLegs36 = stand("optLegs36", 5, "36\" Legs - Set of 4, H Configuration");
+    OptionButton& optLegs48 = stand("optLegs48", 6, "48\" Legs - Set of 4, H or U Configuration");
+    OptionButton& optLegs60 = stand("optLegs60", 7, "60\" Legs - Set of 4, H or U Configuration");
+    OptionButton& optLegs72 = stand("optLegs72", 8, "72\" Legs - Set of 4, H or U Configuration");
+    OptionButton& optLegs84 = stand("optLegs84", 9, "84\" Legs - Set of 4, H or U Configuration");
+    OptionButton& optLegs96 = stand("optLegs96", 10, "96\" Legs - Set of 4, U Configuration");
+    OptionButton& optStandNo = stand("optStandNo", 11, "Stand/Legs Not Required").set();
+    ControlArray<Label> lblStandNote = controlArray<Label>("lblStandNote", [&](auto& add) {
+        const char* notes[] = {"(T-350 only.)", "(T-650 or T-1000 only.)", "(T-650 through T-3000 only.)",
+                               "46\" Legs not available on T-4000 or T-5000."};
+        for (int i = 0; i <= 10; ++i)
+            add(i, {300, standTop(i) + 240, 3570, 195}).in(fraOptH(8)).caption(i < 4 ? notes[i]
+                                                                                : "(T-4000 or T-5000 only.)")
+                .transparent();
+    });
+    // clang-format on
+
+private:
+    // The place of the i-th button of the legs and stands, top to bottom.
+    static Twips standTop(int i) { return 240 + 435 * i; }
+    Spec<Label> heading(std::string name, Frame& container, Rect place, const char* caption);
+    Spec<Label> note(std::string name, Frame& container, Rect place, const char* caption);
+    Spec<OptionButton> option(std::string name, Frame& container, Rect place, const char* caption);
+    Spec<OptionButton> stand(std::string name, int row, const char* caption);
 };
 
 // The look and the layout the housing screen gets at its load.
