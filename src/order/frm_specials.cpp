@@ -2,9 +2,35 @@
 
 namespace korvane {
 
+// Until the dispatcher first shows it, the form's caption names no line.
 frmSpecials::frmSpecials()
-    : ScreenForm(Name, screenWindow(" Direct-Fired Supplemental Items", Palette::PanelGrey),
+    : ScreenForm(Name, screenWindow(" Supplemental Items", Palette::PanelGrey),
                  {.menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
+
+// A page of the tab strip: a borderless grey frame that the load puts on the strip's client area.
+Spec<Frame> frmSpecials::itemPage(std::string name) {
+    return frame(std::move(name), {90, 1320, 8070, 4860}).borderless().back(Palette::PanelGrey);
+}
+
+// One box of an item row: rows 01 to 10 on the first page, 11 to 20 on the second.
+Spec<TextBox> frmSpecials::itemBox(std::string name, int row, Column column) {
+    auto box =
+        textBox(std::move(name), {ColumnLeft[column], RowTop[(row - 1) % 10], ColumnWidth[column], 390})
+            .in(row <= 10 ? fraMainSpecials : fraSpecials2)
+            .font("Tahoma", 11.25, true)
+            .fore(Palette::DarkGrey)
+            .back(Palette::White);
+    if (column == Description) box.maxLength(35);
+    return box;
+}
+
+frmSpecials::ItemRow frmSpecials::itemRow(int n) const {
+    auto box = [&](const char* prefix) -> TextBox& {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        return static_cast<TextBox&>(control(prefix + number));
+    };
+    return {box("txtAdd"), box("txtAddSP"), box("txtAddWt"), box("txtAddPr")};
+}
 
 void frmSpecials::Form_Load() {
     // The load lays out the bar itself; the menu keeps its design place until the bar places it.
