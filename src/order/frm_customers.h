@@ -1,15 +1,71 @@
 #pragma once
+#include "navigation/palette.h"
 #include "platform/form.h"
 
 namespace korvane {
 
-// The customer maintenance window over the customer database, opened by CUSTOMER LIST beside the screens.
+// The customer maintenance window over the customer database, opened by CUSTOMER LIST beside the screens:
+// one customer at a time, with the record navigator datPrimaryRS at its foot.
 class frmCustomers : public Form {
 public:
     static constexpr const char* Name = "frmCustomers";
     frmCustomers();
     void Form_Unload(int& cancel) override;
     void Form_Deactivate() override;
+
+    // clang-format off
+    // The labels carry the index of the box they name; the second address line has none.
+    ControlArray<Label> lblLabels = controlArray<Label>("lblLabels", [&](auto& add) {
+        auto fieldName = [&](int index, Twips top, Twips left, Twips width, const char* caption) {
+            add(index, {left, top, width, 255}).caption(caption).alignRight().fore(Palette::DarkGrey)
+                .font("Tahoma", 8.25, true).transparent();
+        };
+        fieldName(0, 165, 120, 1815, "Customer Name:");
+        fieldName(10, 495, 120, 1815, "Contact Name:");
+        fieldName(1, 825, 120, 1815, "Address:");
+        fieldName(3, 1485, 120, 1815, "City:");
+        fieldName(4, 1815, 120, 1815, "State:");
+        fieldName(5, 1815, 2730, 495, "Zip:");
+        fieldName(6, 2145, 120, 1815, "Phone Number:");
+        fieldName(7, 2475, 120, 1815, "Fax Number:");
+        fieldName(8, 2805, 120, 1815, "Email Address:");
+    });
+    // The boxes of the current row's fields, from top to bottom; the array has no member 9.
+    ControlArray<TextBox> txtFields = controlArray<TextBox>("txtFields", [&](auto& add) {
+        auto field = [&](int index, Twips top, Twips left, Twips width) {
+            add(index, {left, top, width, 315}).fore(Palette::DarkGrey).back(Palette::White)
+                .font("MS Sans Serif", 9.75, true);
+        };
+        field(0, 120, 2040, 3615);
+        field(10, 450, 2040, 3615);
+        field(1, 780, 2040, 3615);
+        field(2, 1110, 2040, 3615);
+        field(3, 1440, 2040, 3615);
+        field(4, 1770, 2040, 615);
+        field(5, 1770, 3285, 2370);
+        field(6, 2100, 2040, 3615);
+        field(7, 2430, 2040, 3615);
+        field(8, 2760, 2040, 3615);
+    });
+
+    PictureBox& picButtons = pictureBox("picButtons", {0, 3285, 5880, 420});
+    CommandButton& cmdAdd = action("cmdAdd", 0, "&Add");
+    CommandButton& cmdUpdate = action("cmdUpdate", 1, "&Update");
+    CommandButton& cmdDelete = action("cmdDelete", 2, "&Delete");
+    CommandButton& cmdRefresh = action("cmdRefresh", 3, "&Refresh");
+    CommandButton& cmdClose = action("cmdClose", 4, "&Close");
+
+    // The record navigator along the window's foot: its caption names the current row, its arrows move.
+    Frame& datPrimaryRS = frame("datPrimaryRS", {0, 3765, 5880, 615}).caption("Accessing - Please Wait");
+    CommandButton& cmdFirst = arrow("cmdFirst", 0, "|<");
+    CommandButton& cmdPrevious = arrow("cmdPrevious", 1, "<");
+    CommandButton& cmdNext = arrow("cmdNext", 2, ">");
+    CommandButton& cmdLast = arrow("cmdLast", 3, ">|");
+    // clang-format on
+
+private:
+    Spec<CommandButton> action(std::string name, int place, const char* caption);
+    Spec<CommandButton> arrow(std::string name, int place, const char* caption);
 };
 
 } // namespace korvane
