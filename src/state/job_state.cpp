@@ -11,6 +11,7 @@ namespace korvane {
 namespace {
 std::string describe(std::int16_t v) { return std::to_string(v); }
 std::string describe(std::int32_t v) { return std::to_string(v); }
+std::string describe(std::int64_t v) { return std::to_string(v); }
 std::string describe(bool v) { return v ? "True" : "False"; }
 std::string describe(double v) { return ShortestDecimal(v); }
 std::string describe(const std::string& v) { return v; }

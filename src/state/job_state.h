@@ -41,7 +41,24 @@ namespace korvane {
     X(Variant, RepPhone, )                                                                                 \
     X(Variant, RepFax, )                                                                                   \
     X(std::string, RepMultiplier, )                                                                        \
-    X(double, RepCanMult, 1.0)
+    X(double, RepCanMult, 1.0)                                                                             \
+    /* The engineering values the input checks derive and the selection, pricing and documents read. The   \
+       heating output is held in 64 bits: a caption restored from a job file may hold any figure. */       \
+    X(std::int64_t, BtuhOutput, 0)                                                                         \
+    X(std::int64_t, BtuhInput, 0)                                                                          \
+    X(double, InputMbh, 0)                                                                                 \
+    X(std::int16_t, OilGph, 0)                                                                             \
+    X(std::int32_t, GasPressureWc, 0)                                                                      \
+    X(std::int16_t, ExtraSectionCount, 0)                                                                  \
+    /* What the selection driver sets: the job's CFM, the supplemental items' added internal static        \
+       pressure and the air-density ratio of the altitude (1 at sea level). */                              \
+    X(std::int32_t, SelectionCFM, 0)                                                                       \
+    X(double, AccessoryISP, 0)                                                                             \
+    X(double, AltitudeRatio, 0)                                                                            \
+    /* The version tag of the last job file opened ("NEW" or "V2.0"), and the choice row a quotation      \
+       letter quotes. */                                                                                    \
+    X(std::string, JobFileVersion, )                                                                       \
+    X(std::int16_t, QuoteRow, 0)
 // clang-format on
 
 struct JobState {
