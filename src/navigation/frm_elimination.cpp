@@ -1,5 +1,7 @@
 #include "navigation/frm_elimination.h"
 
+#include "platform/runtime.h"
+
 namespace korvane {
 
 frmElimination::frmElimination()
@@ -12,5 +14,10 @@ frmElimination::frmElimination()
                                .maxButton = false,
                                .showInTaskbar = false,
                                .startUpPosition = vbStartUpWindowsDefault}}) {}
+
+void AppendElimination(const std::string& paragraph) {
+    auto& text = form<frmElimination>().txtElimination;
+    text.setText(text.Text() + paragraph);
+}
 
 } // namespace korvane

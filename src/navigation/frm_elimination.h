@@ -30,4 +30,7 @@ protected:
     Rules rules() override { return {on(cmdClose).click(&frmElimination::cmdClose_Click)}; }
 };
 
+// Appends one reason paragraph to the eliminated-models text (the paragraph carries its own line breaks).
+void AppendElimination(const std::string& paragraph);
+
 } // namespace korvane
