@@ -2,6 +2,8 @@
 #include "navigation/screen_form.h"
 #include "platform/grid.h"
 
+#include <array>
+
 namespace korvane {
 
 // The order-information screen, shared by the three product lines (screens 8, 37 and 55); the
@@ -172,7 +174,20 @@ public:
                                       .multiLine().scrollBars(2);
     // clang-format on
 
+    // Rules of the screen.
+    void tsShipping_Click();
+    void cboCustName_Click();
+    void cboShipTo_Click();
+    void chkCurbShipSame_Click();
+
+protected:
+    Rules rules() override;
+
 private:
+    // The page frames in the order of their tabs.
+    std::array<Frame*, 4> pages();
+    void showPage(int k);
+
     Spec<Frame> page(std::string name);
     Spec<Frame> group(std::string name, Rect place, const char* caption);
     Spec<Label> heading(std::string name, Rect place, const char* caption);
