@@ -60,8 +60,6 @@ Rules frmCustomers::rules() {
 template <class Steps> void frmCustomers::trapped(Steps steps) {
     try {
         steps();
-    } catch (const ProgramEnded&) {
-        throw;
     } catch (const std::exception& failure) {
         tell(failure.what());
     }
@@ -70,8 +68,6 @@ template <class Steps> void frmCustomers::trapped(Steps steps) {
 template <class Steps> void frmCustomers::navigate(Steps steps) {
     try {
         steps();
-    } catch (const ProgramEnded&) {
-        throw;
     } catch (const std::exception& failure) {
         datPrimaryRS_Error(failure.what());
         return;
