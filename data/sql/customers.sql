@@ -1,17 +1,18 @@
 -- The customer database: the rep's own customers, also the list of shipping destinations.
 -- Starts empty; the rep fills it through the customer maintenance window.
--- Text columns compare without regard to case, as the old database engine compared its keys.
+-- CustomerID is the hidden row key: it keeps the stored order, new customers coming last. Names need not
+-- be unique. Text compares exactly, case included: a picked name finds only the customers spelt alike.
 CREATE TABLE Customers (
     CustomerID   INTEGER PRIMARY KEY,
-    CustomerName TEXT COLLATE NOCASE,
-    Contact      TEXT COLLATE NOCASE,
-    Address1     TEXT COLLATE NOCASE,
-    Address2     TEXT COLLATE NOCASE,
-    City         TEXT COLLATE NOCASE,
-    State        TEXT COLLATE NOCASE,
-    ZipCode      TEXT COLLATE NOCASE,
-    PhoneNumber  TEXT COLLATE NOCASE,
-    FaxNumber    TEXT COLLATE NOCASE,
-    EmailAddress TEXT COLLATE NOCASE,
-    Notes        TEXT COLLATE NOCASE
+    CustomerName TEXT,
+    Contact      TEXT,
+    Address1     TEXT,
+    Address2     TEXT,
+    City         TEXT,
+    State        TEXT,
+    ZipCode      TEXT,
+    PhoneNumber  TEXT,
+    FaxNumber    TEXT,
+    EmailAddress TEXT,
+    Notes        TEXT
 );

@@ -2,7 +2,15 @@
 
 namespace korvane {
 
-// Refills the customer and ship-to name lists of the order-information screen from the customer database.
+// The customer database: table Customers of the data folder's KORVANECustomers.db, the rep's own
+// customers, which serve as invoice customers and as shipping destinations of the order-information
+// screen. Each procedure opens the file, does its work and closes it again; none traps a failure.
+
+// Refills the customer and ship-to name lists of the order-information screen from the table.
 void LoadCustomerNames();
+// Copies the contact, address, phone and fax of the customer named in cboCustName into the screen.
+void FillCustomerFields();
+// Copies the address of the destination named in cboShipTo into the screen.
+void FillShipToFields();
 
 } // namespace korvane

@@ -1,6 +1,9 @@
 #pragma once
 #include "navigation/palette.h"
+#include "order/record_navigator.h"
 #include "platform/form.h"
+
+#include <string>
 
 namespace korvane {
 
@@ -10,6 +13,7 @@ class frmCustomers : public Form {
 public:
     static constexpr const char* Name = "frmCustomers";
     frmCustomers();
+    void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Deactivate() override;
 
@@ -63,9 +67,40 @@ public:
     CommandButton& cmdLast = arrow("cmdLast", 3, ">|");
     // clang-format on
 
+    // The window's buttons; every one but Close runs under the window's trap.
+    void cmdAdd_Click();
+    void cmdUpdate_Click();
+    void cmdDelete_Click();
+    void cmdRefresh_Click();
+    void cmdClose_Click();
+    // The navigator's arrows; beyond the first or the last row they stay on it.
+    void cmdFirst_Click();
+    void cmdPrevious_Click();
+    void cmdNext_Click();
+    void cmdLast_Click();
+    // The rep edits a field of the current row.
+    void txtFields_Change(int index);
+
+    // What the navigator reports: a completed move, and a failure of its own moves.
+    void datPrimaryRS_MoveComplete();
+    void datPrimaryRS_Error(const std::string& description);
+
+protected:
+    Rules rules() override;
+
 private:
+    // Runs one button's steps; the first that fails ends them, and its description is the whole message.
+    template <class Steps> void trapped(Steps steps);
+    // Runs one move of the navigator itself; a failure is reported as the navigator's data error.
+    template <class Steps> void navigate(Steps steps);
+    // The boxes show the current row; with no row current they are empty and take no typing.
+    void showCurrentRow();
+
     Spec<CommandButton> action(std::string name, int place, const char* caption);
     Spec<CommandButton> arrow(std::string name, int place, const char* caption);
+
+    RecordNavigator records_;
+    bool showingRow_ = false; // the boxes are being filled from the row, not edited by the rep
 };
 
 } // namespace korvane

@@ -4,10 +4,13 @@
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
 
+#include <utility>
+
 namespace korvane {
 
+// Until the dispatcher first shows it, the caption names no line, so the bar routes nowhere.
 frmShipping::frmShipping()
-    : ScreenForm(Name, screenWindow(" Direct-Fired Complete Order Information", Palette::PanelGrey),
+    : ScreenForm(Name, screenWindow("Complete Order Information", Palette::PanelGrey),
                  {.menuPlacement = BarVariant::MenuPlacement::FrameAndHeader,
                   .barMenuPrintQuoteOwnMessages = true}) {}
 
@@ -17,11 +20,65 @@ void frmShipping::Form_Load() {
     BarLayout layout = standardLayout();
     layout.placeMenu = false;
     layOut(layout);
-    // Reading the caption loads the supplemental-items form when it is not loaded yet.
+    // The pages lie on the tab strip's client area; the first is shown.
+    for (Frame* page : pages()) {
+        page->Move(tsShipping.ClientLeft(), tsShipping.ClientTop(), tsShipping.ClientWidth(),
+                   tsShipping.ClientHeight());
+        page->setBorderStyle(0);
+        page->setBackColor(Palette::PanelGrey);
+    }
+    showPage(1);
+    tsShipping.setSelectedIndex(1);
+    // The air-turnover line has no arrangement and no airflow screen. Only the supplemental-items form's
+    // caption at this load tells the line; reading it loads that form when it is not loaded yet.
     if (form<frmSpecials>().Caption() == " Air-Turnover Supplemental Items") {
         cmdM(3).setEnabled(false);
         cmdM(5).setEnabled(false);
     }
+}
+
+Rules frmShipping::rules() {
+    return {
+        on(tsShipping).click(&frmShipping::tsShipping_Click),
+        on(cboCustName).click(&frmShipping::cboCustName_Click),
+        on(cboShipTo).click(&frmShipping::cboShipTo_Click),
+        on(chkCurbShipSame).click(&frmShipping::chkCurbShipSame_Click),
+    };
+}
+
+std::array<Frame*, 4> frmShipping::pages() { return {&fraProject, &FraCustomer, &fraShipping, &fraSpecial}; }
+
+// Page k (1 to 4) is shown and takes the rep's entries; the others are hidden and take none.
+void frmShipping::showPage(int k) {
+    const auto all = pages();
+    for (int i = 1; i <= 4; ++i) {
+        all[i - 1]->setVisible(i == k);
+        all[i - 1]->setEnabled(i == k);
+    }
+}
+
+void frmShipping::tsShipping_Click() {
+    const int selected = tsShipping.SelectedIndex();
+    if (selected >= 1 && selected <= 4) showPage(selected);
+}
+
+// Only a name picked from the list looks the customer up; a typed name fills nothing.
+void frmShipping::cboCustName_Click() { FillCustomerFields(); }
+
+void frmShipping::cboShipTo_Click() { FillShipToFields(); }
+
+// Checking the box copies the shipping destination as it stands now; unchecking keeps the copy, and later
+// changes of the destination are not copied until the box is checked again.
+void frmShipping::chkCurbShipSame_Click() {
+    if (chkCurbShipSame.Value() != 1) return;
+    cboShipAhead.setText(cboShipTo.Text());
+    const std::pair<const TextBox*, TextBox*> copies[] = {{&txtShipToAddress1, &txtShipAheadAddress1},
+                                                          {&txtShipToAddress2, &txtShipAheadAddress2},
+                                                          {&txtShipToCity, &txtShipAheadCity},
+                                                          {&txtShipToState, &txtShipAheadState},
+                                                          {&txtShipToZipCode, &txtShipAheadZip}};
+    for (const auto& [from, to] : copies)
+        to->setText(from->Text());
 }
 
 Spec<Frame> frmShipping::page(std::string name) {

@@ -2,6 +2,8 @@
 #include "navigation/screen_form.h"
 #include "platform/grid.h"
 
+#include <array>
+
 namespace korvane {
 
 // The order-information screen, shared by the three product lines (screens 8, 37 and 55); the
@@ -16,7 +18,7 @@ public:
 
     // clang-format off
     // The four pages, each a borderless frame the load lays on the tab strip's client area.
-    TabStrip& tsShipping = tabStrip("tsShipping", {60, 900, 8175, 6240})
+    TabStrip& tsShipping = tabStrip("tsShipping", {60, 900, 8115, 6180})
                                .tabs({"Project", "Customer", "Shipping", "Special Requests"});
     Frame& fraProject = page("fraProject");
     Frame& FraCustomer = page("FraCustomer").hidden().disabled();
@@ -73,16 +75,16 @@ public:
                              .in(FraCustomer);
     TextBox& txtTotalQty = entry("txtTotalQty", {2700, 495, 1155, 285}, 30).in(FraCustomer);
 
-    Frame& fraTerms = group("fraTerms", {120, 945, 3735, 1500}, "Terms").in(FraCustomer);
+    Frame& fraTerms = group("fraTerms", {120, 945, 3735, 1680}, "Terms").in(FraCustomer);
     OptionButton& optTermsNet30 = choice("optTermsNet30", {150, 270, 3450, 255}, "Net 45 ").in(fraTerms).set();
     Label& lblTermsNet30Note = note("lblTermsNet30Note", {420, 525, 3195, 225},
                                     "as per the terms and conditions of sale").in(fraTerms);
     OptionButton& optTermsOther = choice("optTermsOther", {150, 840, 855, 255}, "Other").in(fraTerms);
     TextBox& txtTermsOther = entry("txtTermsOther", {1080, 810, 2535, 285}, 40).in(fraTerms);
-    Label& lblTermsOtherNote = note("lblTermsOtherNote", {420, 1125, 3195, 225},
-                                    "Other Terms requires pre-approval from Korvane").in(fraTerms);
+    Label& lblTermsOtherNote = note("lblTermsOtherNote", {420, 1125, 3195, 450},
+                                    "Other Terms requires pre-approval from Korvane").in(fraTerms).wordWrap();
 
-    Frame& fraCallAhead = group("fraCallAhead", {120, 2610, 3735, 1800}, "Call Ahead").in(FraCustomer);
+    Frame& fraCallAhead = group("fraCallAhead", {120, 2775, 3735, 1800}, "Call Ahead").in(FraCustomer);
     OptionButton& opt24Hours = choice("opt24Hours", {150, 285, 1050, 255}, "24 Hrs").in(fraCallAhead);
     OptionButton& opt36Hours = choice("opt36Hours", {1320, 285, 1050, 255}, "36 Hrs").in(fraCallAhead);
     OptionButton& opt48Hours = choice("opt48Hours", {2490, 285, 1050, 255}, "48 Hrs").in(fraCallAhead);
@@ -172,7 +174,20 @@ public:
                                       .multiLine().scrollBars(2);
     // clang-format on
 
+    // Rules of the screen.
+    void tsShipping_Click();
+    void cboCustName_Click();
+    void cboShipTo_Click();
+    void chkCurbShipSame_Click();
+
+protected:
+    Rules rules() override;
+
 private:
+    // The page frames in the order of their tabs.
+    std::array<Frame*, 4> pages();
+    void showPage(int k);
+
     Spec<Frame> page(std::string name);
     Spec<Frame> group(std::string name, Rect place, const char* caption);
     Spec<Label> heading(std::string name, Rect place, const char* caption);

@@ -248,6 +248,19 @@ void Database::executeScript(std::string_view sql) {
     }
 }
 
+void Database::transaction(const std::function<void()>& work) {
+    executeScript("BEGIN IMMEDIATE");
+    try {
+        work();
+        executeScript("COMMIT");
+    } catch (...) {
+        // A failed COMMIT may have ended the transaction already; the rollback then has nothing to undo.
+        if (handle_ && !sqlite3_get_autocommit(handle_))
+            sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 std::int64_t Database::lastInsertRowId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
 
 int Database::changes() const { return handle_ ? sqlite3_changes(handle_) : 0; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +43,8 @@ private:
 //
 // Every value goes in as a bound parameter (the ? placeholders of the statement): Empty and Null bind as
 // SQL NULL, numbers bind as integers when they are whole and as reals otherwise, texts as texts.
-// Text keys compare without regard to case because the schemas declare text columns COLLATE NOCASE.
+// Text keys compare as their columns declare: without regard to case where a schema says COLLATE NOCASE
+// (the product database), exactly elsewhere (the customer database).
 class Database {
 public:
     // Opens an existing database; never creates a missing file.
@@ -69,6 +71,12 @@ public:
     // Several statements without parameters, for schema text written in code or shipped SQL files.
     // Never for text that holds values from the rep.
     void executeScript(std::string_view sql);
+
+    // Runs the work as one transaction: what it writes is kept as a whole when it returns, and none of it
+    // when it throws (the failure goes on to the caller) or when the program dies before the end, since
+    // SQLite's journal rolls an unfinished transaction back at the next opening. The write lock is taken
+    // at the start, so the work never meets another writer halfway.
+    void transaction(const std::function<void()>& work);
 
     std::int64_t lastInsertRowId() const;
     int changes() const;

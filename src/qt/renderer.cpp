@@ -530,6 +530,10 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
         } else {
             b = new QCheckBox(parent);
         }
+        // An option button or check box is filled with its BackColor, which the renderer gives the Window
+        // role; a button's own background role would keep the desktop's button colour.
+        if (c.kind() != ControlKind::CommandButton && static_cast<ButtonBase&>(c).Style() != 1)
+            b->setBackgroundRole(QPalette::Window);
         b->setFocusPolicy(Qt::StrongFocus);
         b->setMouseTracking(true);
         connect(b, &QAbstractButton::clicked, this, [this, b] {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -182,6 +185,68 @@ TEST_F(DatabaseTest, AReadOnlyDatabaseRefusesWrites) {
     second.execute("DELETE FROM Customers WHERE City = ?", {"akron"});
     EXPECT_EQ(second.changes(), 1);
     EXPECT_EQ(customerCount(), 2u);
+}
+
+TEST_F(DatabaseTest, ATransactionKeepsAllItsWritesOrNone) {
+    Database db = Database::open(file_, false);
+    // Work that fails halfway: what it wrote is undone and the failure goes on.
+    const std::string message = messageOf([&] {
+        db.transaction([&] {
+            db.execute("DELETE FROM Customers WHERE City = ?", {"Dayton"});
+            db.execute("INSERT INTO Customers (CustomerName) VALUES (?)", {"Half"});
+            db.execute("UPDATE Customers SET Nothing = 1");
+        });
+    });
+    EXPECT_NE(message.find("Nothing"), std::string::npos) << message;
+    EXPECT_EQ(customerCount(), 3u);
+    EXPECT_FALSE(db.findFirst("Customers", {{"CustomerName", Eq, "Half"}}));
+    // Work that ends keeps everything, and the database takes the next transaction.
+    db.transaction([&] {
+        db.execute("DELETE FROM Customers WHERE City = ?", {"Dayton"});
+        db.execute("INSERT INTO Customers (CustomerName) VALUES (?)", {"Whole"});
+    });
+    EXPECT_EQ(customerCount(), 3u);
+    EXPECT_TRUE(Database::open(file_, true).findFirst("Customers", {{"CustomerName", Eq, "Whole"}}));
+    EXPECT_FALSE(Database::open(file_, true).findFirst("Customers", {{"City", Eq, "Dayton"}}));
+}
+
+TEST_F(DatabaseTest, AWriterKilledInsideATransactionLeavesTheTableAsItWas) {
+    std::vector<std::string> before;
+    for (const Row& row : Database::open(file_, true).table("Customers"))
+        before.push_back(row.field("CustomerName").toText() + "|" + row.field("City").toText());
+    const pid_t writer = fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) {
+        // The writer: a small page cache makes SQLite write changed pages into the file itself before the
+        // end of the transaction, so the kill finds the file half changed and only the journal can mend it.
+        try {
+            Database db = Database::open(file_, false);
+            db.executeScript("PRAGMA cache_size = 1");
+            db.transaction([&] {
+                db.execute("UPDATE Customers SET City = ?", {"Overwritten"});
+                db.execute("DELETE FROM Customers WHERE CustomerName = ?", {"Baxter Sheet Metal"});
+                for (int i = 0; i < 400; ++i)
+                    db.execute("INSERT INTO Customers (CustomerName, City) VALUES (?, ?)",
+                               {"Row " + std::to_string(i), std::string(2000, 'x')});
+                raise(SIGKILL);
+            });
+        } catch (...) {
+        }
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer was not killed midway";
+    fs::path journal = file_;
+    journal += "-journal";
+    EXPECT_TRUE(fs::exists(journal)) << "the kill came before anything reached the file";
+
+    Database db = Database::open(file_, false);
+    std::vector<std::string> after;
+    for (const Row& row : db.table("Customers"))
+        after.push_back(row.field("CustomerName").toText() + "|" + row.field("City").toText());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(db.queryFirst("PRAGMA integrity_check")->values().front().toText(), "ok");
 }
 
 // --- The data folder the build lays out beside the program ---

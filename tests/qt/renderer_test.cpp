@@ -303,6 +303,21 @@ TEST_F(RendererTest, OptionGroupShowsWhatTheFormsHoldEvenNoneSet) {
     EXPECT_FALSE(high->isChecked());
 }
 
+TEST_F(RendererTest, OptionsAndCheckBoxesAreFilledWithTheirBackColour) {
+    auto& f = showForm();
+    byCode([&] {
+        f.optHigh.setBackColor(RGB(192, 192, 192));
+        f.chkFilters.setBackColor(RGB(10, 120, 200));
+    });
+    for (const auto& [name, colour] :
+         {std::pair{"optHigh", QColor(192, 192, 192)}, std::pair{"chkFilters", QColor(10, 120, 200)}}) {
+        QWidget* w = front_->widgetOf(f.control(name));
+        ASSERT_NE(w, nullptr) << name;
+        // The far end of the control lies beyond its caption: only the fill is there.
+        EXPECT_EQ(w->grab().toImage().pixelColor(w->width() - 2, 1), colour) << name;
+    }
+}
+
 TEST_F(RendererTest, ClicksReachTheControlsOnlyWhileTheyCanBeReached) {
     auto& f = showForm();
     auto* ok = widget<QPushButton>(f, "cmdOK");
