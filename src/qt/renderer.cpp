@@ -249,7 +249,11 @@ void setColors(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, 
     bool changed = force;
     for (const auto& [role, color] : roles) {
         const QColor q = qcolor(color);
-        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        // A disabled control keeps its back colour and shows its text greyed, as the old controls did.
+        const bool background =
+            role == QPalette::Window || role == QPalette::Base || role == QPalette::Button;
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (group == QPalette::Disabled && !background) continue;
             if (!force && p.color(group, role) == q) continue;
             p.setColor(group, role, q);
             changed = true;
@@ -530,6 +534,9 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
         } else {
             b = new QCheckBox(parent);
         }
+        // An option button or check box is filled with its own back colour, as a label is.
+        if (c.kind() != ControlKind::CommandButton && static_cast<ButtonBase&>(c).Style() != 1)
+            b->setBackgroundRole(QPalette::Window);
         b->setFocusPolicy(Qt::StrongFocus);
         b->setMouseTracking(true);
         connect(b, &QAbstractButton::clicked, this, [this, b] {
