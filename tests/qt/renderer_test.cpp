@@ -297,6 +297,8 @@ TEST_F(RendererTest, OptionsCheckBoxesAndDisabledControlsShowTheirBackColour) {
     auto* high = widget<QRadioButton>(f, "optHigh");
     EXPECT_FALSE(high->isEnabled());
     EXPECT_EQ(fillOf(high), QColor(192, 192, 192));
+    EXPECT_EQ(high->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(128, 128, 128));
+    EXPECT_EQ(high->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(128, 128, 128));
     QWidget* frame = front_->widgetOf(f.fraVoltage);
     EXPECT_EQ(frame->grab().toImage().pixelColor(frame->width() / 2, frame->height() - 5),
               QColor(10, 20, 30));
