@@ -27,9 +27,12 @@ Spec<TextBox> frmSpecials::itemBox(std::string name, int row, Column column) {
 }
 
 frmSpecials::ItemRow frmSpecials::itemRow(int n) const {
+    // The names carry the row in two digits: txtAdd01 to txtAdd20.
     auto box = [&](const char* prefix) -> TextBox& {
-        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-        return static_cast<TextBox&>(control(prefix + number));
+        std::string name = prefix;
+        if (n < 10) name += '0';
+        name += std::to_string(n);
+        return static_cast<TextBox&>(control(name));
     };
     return {box("txtAdd"), box("txtAddSP"), box("txtAddWt"), box("txtAddPr")};
 }
