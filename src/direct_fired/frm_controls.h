@@ -28,14 +28,14 @@ public:
         };
         title(0, {5760, 915, 2160, 270}, "Controls", "MS Sans Serif").alignRight();
         title(1, {120, 90, 4200, 270}, "Miscellaneous Control Options:", "MS Sans Serif").in(fratb3);
-        title(2, {120, 4680, 4200, 270}, "Miscellaneous Control Options:", "Tahoma").in(fratb2);
+        title(2, {120, 4635, 4200, 270}, "Miscellaneous Control Options:", "Tahoma").in(fratb2);
         title(3, {120, 90, 4200, 270}, "DUROKIN™ Controls:", "Tahoma").in(fratb2);
         title(4, {120, 90, 4200, 270}, "Remote Controls:", "Tahoma").in(fratb1);
     });
     ControlArray<Line> linTitle = controlArray<Line>("linTitle", [&](auto& add) {
         add(0, 5760, 1200, 7920, 1200).borderColor(Palette::MidGrey);
         add(1, 120, 375, 7800, 375).in(fratb3).borderColor(Palette::DarkRed);
-        add(2, 120, 4965, 7800, 4965).in(fratb2).borderColor(Palette::DarkRed);
+        add(2, 120, 4920, 7800, 4920).in(fratb2).borderColor(Palette::DarkRed);
         add(3, 120, 375, 7800, 375).in(fratb2).borderColor(Palette::DarkRed);
         add(4, 120, 375, 7800, 375).in(fratb1).borderColor(Palette::DarkRed);
     });
@@ -45,35 +45,35 @@ public:
     Label& lblBasicRemote = description("lblBasicRemote", fratb1, {540, 735, 7230, 420},
         "(Constant discharge temperature; includes fan on/off switch, burner on/off switch, fan on light, burner "
         "on light and discharge temperature selector.)");
-    OptionButton& optStdRemote = remote("optStdRemote", fratb1, 1230, "Standard Discharge Control Remote");
-    Label& lblStdRemote = description("lblStdRemote", fratb1, {540, 1485, 7230, 615},
+    OptionButton& optStdRemote = remote("optStdRemote", fratb1, 1290, "Standard Discharge Control Remote");
+    Label& lblStdRemote = description("lblStdRemote", fratb1, {540, 1545, 7230, 420},
         "(Constant discharge temperature; includes room thermostat, on/off/auto switch, summer/winter switch, fan "
         "on light, burner on light, clogged filter light and burner lockout light.)");
-    OptionButton& optDeluxeRemote = remote("optDeluxeRemote", fratb1, 2175, "Deluxe Room Control Remote");
-    Label& lblDeluxeRemote = description("lblDeluxeRemote", fratb1, {540, 2430, 7230, 615},
+    OptionButton& optDeluxeRemote = remote("optDeluxeRemote", fratb1, 2100, "Deluxe Room Control Remote");
+    Label& lblDeluxeRemote = description("lblDeluxeRemote", fratb1, {540, 2355, 7230, 615},
         "(Modulating discharge temperature controlled by Didurarareza; includes programmable thermostat, "
         "on/off/auto switch, fan on light, burner on light, clogged filter light and burner lockout light.)");
 
-    OptionButton& optBMSReady = remote("optBMSReady", fratb1, 3120, "BMS-Ready Control Package");
-    Frame& fraBMS = subFrame("fraBMS", {540, 3405, 3135, 480});
+    OptionButton& optBMSReady = remote("optBMSReady", fratb1, 3105, "BMS-Ready Control Package");
+    Frame& fraBMS = subFrame("fraBMS", {540, 3390, 3135, 480});
     OptionButton& optBMS120V = subOption("optBMS120V", fraBMS, {120, 150, 855, 255}, "120 V").set();
     OptionButton& optBMS24VAC = subOption("optBMS24VAC", fraBMS, {1035, 150, 975, 255}, "24V AC");
     OptionButton& optBMS24VDC = subOption("optBMS24VDC", fraBMS, {2070, 150, 975, 255}, "24V DC");
-    Frame& fraSigCond1 = subFrame("fraSigCond1", {3780, 3405, 4035, 480});
-    Label& lblsigcond1 = labelOn("lblsigcond1", fraSigCond1, {120, 165, 2175, 255}, "Signal Conditioner Signal").disabled();
-    OptionButton& optBMSSigCond10V = subOption("optBMSSigCond10V", fraSigCond1, {2355, 150, 780, 255}, "0-10V").set();
-    OptionButton& optBMSSigCond420ma = subOption("optBMSSigCond420ma", fraSigCond1, {3195, 150, 780, 255}, "4-20mA");
+    Frame& fraSigCond1 = subFrame("fraSigCond1", {3780, 3390, 4035, 480});
+    Label& lblsigcond1 = labelOn("lblsigcond1", fraSigCond1, {120, 165, 2055, 255}, "Signal Conditioner Signal").disabled();
+    OptionButton& optBMSSigCond10V = subOption("optBMSSigCond10V", fraSigCond1, {2220, 150, 795, 255}, "0-10V").set();
+    OptionButton& optBMSSigCond420ma = subOption("optBMSSigCond420ma", fraSigCond1, {3060, 150, 930, 255}, "4-20mA");
 
-    OptionButton& optBMSAMVAV = remote("optBMSAMVAV", fratb1, 4020, "BMS-Ready Control Package with BMS-Controlled Dampers");
-    Label& lblBMSAMVAV = description("lblBMSAMVAV", fratb1, {5520, 4020, 2280, 255}, "(AM and VAV only)");
-    Frame& fraBMSD = subFrame("fraBMSD", {540, 4305, 3135, 480});
+    OptionButton& optBMSAMVAV = remote("optBMSAMVAV", fratb1, 4050, "BMS-Ready Control Package with BMS-Controlled Dampers");
+    Label& lblBMSAMVAV = description("lblBMSAMVAV", fratb1, {5520, 4065, 2280, 255}, "(AM and VAV only)");
+    Frame& fraBMSD = subFrame("fraBMSD", {540, 4335, 3135, 480});
     OptionButton& optBMSD120V = subOption("optBMSD120V", fraBMSD, {120, 150, 855, 255}, "120 V").set();
     OptionButton& optBMSD24VAC = subOption("optBMSD24VAC", fraBMSD, {1035, 150, 975, 255}, "24V AC");
     OptionButton& optBMSD24VDC = subOption("optBMSD24VDC", fraBMSD, {2070, 150, 975, 255}, "24V DC");
-    Frame& fraSigCond2 = subFrame("fraSigCond2", {3780, 4305, 4035, 480});
-    Label& lblSigCond2 = labelOn("lblSigCond2", fraSigCond2, {120, 165, 2175, 255}, "Signal Conditioner Signal").disabled();
-    OptionButton& optBMSDSigCond10V = subOption("optBMSDSigCond10V", fraSigCond2, {2355, 150, 780, 255}, "0-10V").set();
-    OptionButton& optBMSDSigCond420ma = subOption("optBMSDSigCond420ma", fraSigCond2, {3195, 150, 780, 255}, "4-20mA");
+    Frame& fraSigCond2 = subFrame("fraSigCond2", {3780, 4335, 4035, 480});
+    Label& lblSigCond2 = labelOn("lblSigCond2", fraSigCond2, {120, 165, 2055, 255}, "Signal Conditioner Signal").disabled();
+    OptionButton& optBMSDSigCond10V = subOption("optBMSDSigCond10V", fraSigCond2, {2220, 150, 795, 255}, "0-10V").set();
+    OptionButton& optBMSDSigCond420ma = subOption("optBMSDSigCond420ma", fraSigCond2, {3060, 150, 930, 255}, "4-20mA");
 
     // --- Page 2: the DUROKIN remotes and the extras of the digital remotes ---
     OptionButton& optSprayRemote = remote("optSprayRemote", fratb2, 480, "Basic II (Spray) Remote");
@@ -98,55 +98,79 @@ public:
         "(Includes 60-90/80-180 combination dial, 2 remote potentiometers, adjustable timers, "
         "heat/fan/lights/durokin switch, heat/fan/lights/durokin/cool indicator and 1/0/1\" w.c. magnahelic.)");
 
-    CheckBox& chkBurnerLLT = checkOption("chkBurnerLLT", fratb2, {240, 5055, 2640, 240}, "Burner Lockout Light");
-    CheckBox& chkCloggedFL = checkOption("chkCloggedFL", fratb2, {240, 5295, 2640, 240}, "Clogged Filter Light");
-    CheckBox& chkRemoteRK = checkOption("chkRemoteRK", fratb2, {240, 5535, 2640, 240}, "Remote Reset Kit");
-    Label& lblMiscControls = description("lblMiscControls", fratb2, {3000, 5085, 4800, 630},
+    CheckBox& chkBurnerLLT = checkOption("chkBurnerLLT", fratb2, {240, 5010, 2640, 240}, "Burner Lockout Light");
+    CheckBox& chkCloggedFL = checkOption("chkCloggedFL", fratb2, {240, 5250, 2640, 240}, "Clogged Filter Light");
+    CheckBox& chkRemoteRK = checkOption("chkRemoteRK", fratb2, {240, 5490, 2640, 240}, "Remote Reset Kit");
+    Label& lblMiscControls = description("lblMiscControls", fratb2, {3000, 5040, 4800, 630},
         "(These Miscellaneous Controls are available only on Deluxe Digital 60-160 Remote and NEBLO Deluxe "
         "Digital Remote.)");
 
     // --- Page 3: miscellaneous control options, left column then right ---
-    TextBox& txtAuxiliaryRelay = textBox("txtAuxiliaryRelay", {240, 465, 435, 285}).in(fratb3).maxLength(2)
+    TextBox& txtAuxiliaryRelay = textBox("txtAuxiliaryRelay", {90, 465, 435, 285}).in(fratb3).maxLength(2)
                                      .font("Tahoma", 8.25, true);
-    Label& lblAuxiliaryRelay = labelOn("lblAuxiliaryRelay", fratb3, {735, 495, 2700, 255}, "Qty - Auxiliary Relays");
-    CheckBox& chkCDDetector = checkOption("chkCDDetector", fratb3, {240, 885, 3720, 255}, "Carbon Dioxide Detector");
-    CheckBox& chkCDInterlock = checkOption("chkCDInterlock", fratb3, {240, 1200, 3720, 255}, "Carbon Dioxide Interlock");
-    CheckBox& chkCMDetector = checkOption("chkCMDetector", fratb3, {240, 1515, 3720, 255}, "Carbon Monoxide Detector");
-    CheckBox& chkCMInterlock = checkOption("chkCMInterlock", fratb3, {240, 1830, 3720, 255}, "Carbon Monoxide Interlock");
-    CheckBox& chkLightingBox = checkOption("chkLightingBox", fratb3, {240, 2145, 3720, 255},
+    Label& lblAuxiliaryRelay = labelOn("lblAuxiliaryRelay", fratb3, {585, 495, 2700, 255}, "Qty - Auxiliary Relays");
+    CheckBox& chkCDDetector = checkOption("chkCDDetector", fratb3, {90, 885, 3930, 255}, "Carbon Dioxide Detector");
+    CheckBox& chkCDInterlock = checkOption("chkCDInterlock", fratb3, {90, 1200, 3930, 255}, "Carbon Dioxide Interlock");
+    CheckBox& chkCMDetector = checkOption("chkCMDetector", fratb3, {90, 1515, 3930, 255}, "Carbon Monoxide Detector");
+    CheckBox& chkCMInterlock = checkOption("chkCMInterlock", fratb3, {90, 1830, 3930, 255}, "Carbon Monoxide Interlock");
+    CheckBox& chkLightingBox = checkOption("chkLightingBox", fratb3, {90, 2145, 3930, 255},
                                            "Contractor Lighting Box Assembly");
-    CheckBox& chkCEHeater = checkOption("chkCEHeater", fratb3, {240, 2460, 2520, 255}, "Control Enclosure Heater");
-    Label& lblCEHeater = description("lblCEHeater", fratb3, {2790, 2475, 1050, 255}, "(Installed)");
-    Label& lblCEHeaterNote = description("lblCEHeaterNote", fratb3, {525, 2715, 3435, 420},
+    CheckBox& chkCEHeater = checkOption("chkCEHeater", fratb3, {90, 2460, 2520, 255}, "Control Enclosure Heater");
+    Label& lblCEHeater = description("lblCEHeater", fratb3, {2640, 2475, 1050, 255}, "(Installed)");
+    Label& lblCEHeaterNote = description("lblCEHeaterNote", fratb3, {375, 2715, 3585, 420},
                                          "(Recommended for applications below 32 degrees F.)");
-    CheckBox& chkFailSafe = checkOption("chkFailSafe", fratb3, {240, 3195, 3720, 255}, "Fail-Safe Unit/Exhaust Interlock");
-    CheckBox& chkGFI = checkOption("chkGFI", fratb3, {240, 3510, 3720, 255}, "GFI Receptacle - Unwired, mounted externally");
-    Label& lblGFI = description("lblGFI", fratb3, {525, 3765, 3435, 255}, "(Powered by others)");
-    CheckBox& chkGFIWired = checkOption("chkGFIWired", fratb3, {240, 4080, 3720, 255},
+    CheckBox& chkFailSafe = checkOption("chkFailSafe", fratb3, {90, 3195, 3930, 255}, "Fail-Safe Unit/Exhaust Interlock");
+    CheckBox& chkGFI = checkOption("chkGFI", fratb3, {90, 3510, 3930, 255}, "GFI Receptacle - Unwired, mounted externally");
+    Label& lblGFI = description("lblGFI", fratb3, {375, 3765, 3585, 255}, "(Powered by others)");
+    CheckBox& chkGFIWired = checkOption("chkGFIWired", fratb3, {90, 4080, 3930, 255},
                                         "GFI Receptacle - Wired, mounted internally");
-    Label& lblGFIWired = description("lblGFIWired", fratb3, {525, 4335, 3435, 255}, "(Powered by others)");
+    Label& lblGFIWired = description("lblGFIWired", fratb3, {375, 4335, 3585, 255}, "(Powered by others)");
 
-    CheckBox& chkFreezestat = checkOption("chkFreezestat", fratb3, {4080, 465, 3780, 255},
+    CheckBox& chkFreezestat = checkOption("chkFreezestat", fratb3, {4035, 465, 3885, 255},
                                           "Low-Limit Stat (Freezestat) with Bypass Timer");
-    CheckBox& chkPotentJB = checkOption("chkPotentJB", fratb3, {4080, 780, 3780, 255}, "Manual Potentiometer ");
-    Label& lblPotentJB = description("lblPotentJB", fratb3, {4365, 1035, 3495, 420},
+    CheckBox& chkPotentJB = checkOption("chkPotentJB", fratb3, {4035, 780, 3885, 255}, "Manual Potentiometer ");
+    Label& lblPotentJB = description("lblPotentJB", fratb3, {4320, 1035, 3600, 420},
                                      "(Mounted in Separate 4x4 Junction Box, Not Wired)");
-    CheckBox& chkPotentCE = checkOption("chkPotentCE", fratb3, {4080, 1515, 3780, 255}, "Manual Potentiometer ");
-    Label& lblPotentCE = description("lblPotentCE", fratb3, {4365, 1770, 3495, 255},
+    CheckBox& chkPotentCE = checkOption("chkPotentCE", fratb3, {4035, 1515, 3885, 255}, "Manual Potentiometer ");
+    Label& lblPotentCE = description("lblPotentCE", fratb3, {4320, 1770, 3600, 255},
                                      "(Mounted in Control Enclosure, Wired)");
-    CheckBox& chkOutsideAirStat = checkOption("chkOutsideAirStat", fratb3, {4080, 2145, 3780, 255}, "Outside Air Stat");
-    CheckBox& chkLowFireStart = checkOption("chkLowFireStart", fratb3, {4080, 2460, 3780, 255}, "Positive Low-Fire Start ");
-    CheckBox& chkPropaneSwitchKit = checkOption("chkPropaneSwitchKit", fratb3, {4080, 2775, 3780, 255},
+    CheckBox& chkOutsideAirStat = checkOption("chkOutsideAirStat", fratb3, {4035, 2145, 3885, 255}, "Outside Air Stat");
+    CheckBox& chkLowFireStart = checkOption("chkLowFireStart", fratb3, {4035, 2460, 3885, 255}, "Positive Low-Fire Start ");
+    CheckBox& chkPropaneSwitchKit = checkOption("chkPropaneSwitchKit", fratb3, {4035, 2775, 3885, 255},
                                                 "Propane Switch Kit");
-    CheckBox& chkROS = checkOption("chkROS", fratb3, {4080, 3090, 3780, 255}, "Room Override Stat ");
-    Label& lblROS = description("lblROS", fratb3, {4365, 3345, 3495, 255}, "(For use with 1014 Amplifier)");
-    CheckBox& chkSigCond10V = checkOption("chkSigCond10V", fratb3, {4080, 3660, 3780, 255}, "Signal Conditioner 0-10V");
-    CheckBox& chkSigCond420ma = checkOption("chkSigCond420ma", fratb3, {4080, 3975, 3780, 255},
+    CheckBox& chkROS = checkOption("chkROS", fratb3, {4035, 3090, 3885, 255}, "Room Override Stat ");
+    Label& lblROS = description("lblROS", fratb3, {4320, 3345, 3600, 255}, "(For use with 1014 Amplifier)");
+    CheckBox& chkSigCond10V = checkOption("chkSigCond10V", fratb3, {4035, 3660, 3885, 255}, "Signal Conditioner 0-10V");
+    CheckBox& chkSigCond420ma = checkOption("chkSigCond420ma", fratb3, {4035, 3975, 3885, 255},
                                             "Signal Conditioner 4-20mA");
-    CheckBox& chkSmokeDet = checkOption("chkSmokeDet", fratb3, {4080, 4290, 3780, 255}, "Smoke Detector");
+    CheckBox& chkSmokeDet = checkOption("chkSmokeDet", fratb3, {4035, 4290, 3885, 255}, "Smoke Detector");
     // clang-format on
 
+    // A remote became set: the extras of the digital remotes and the BMS sub-options follow it.
+    void SelectRemote(OptionButton& remote);
+    // A check box of the digital remotes' extras became checked while neither digital remote is set.
+    void CheckMiscControlForRemote(CheckBox& box, const char* refusal);
+    // A check box of a pair became checked: its partner is unchecked.
+    void ClearPartnerOption(CheckBox& box, CheckBox& partner);
+    // The rep picked a tab: its page is shown, the other two hidden.
+    void tsControls_Click();
+
+protected:
+    Rules rules() override;
+
 private:
+    // The sub-options of one BMS-ready package: its remote, the buttons it goes back to, and everything
+    // that is enabled only while it is the set remote.
+    struct BmsPackage {
+        OptionButton& remote;
+        OptionButton& voltage120;
+        OptionButton& signal10V;
+        std::vector<Control*> parts;
+    };
+    std::vector<BmsPackage> bmsPackages();
+    static void resetAndDisable(const BmsPackage& package);
+    static void enable(const BmsPackage& package);
+
     Spec<Frame> page(std::string name);
     Spec<Frame> subFrame(std::string name, Rect place);
     Spec<OptionButton> remote(std::string name, Frame& page, Twips top, const char* caption);

@@ -1,5 +1,7 @@
 #include "order/frm_specials.h"
 
+#include "platform/values.h"
+
 namespace korvane {
 
 // Until the dispatcher first shows it, the form's caption names no line.
@@ -9,7 +11,7 @@ frmSpecials::frmSpecials()
 
 // A page of the tab strip: a borderless grey frame that the load puts on the strip's client area.
 Spec<Frame> frmSpecials::itemPage(std::string name) {
-    return frame(std::move(name), {90, 1320, 8070, 4860}).borderless().back(Palette::PanelGrey);
+    return frame(std::move(name), {60, 1260, 7935, 5850}).borderless().back(Palette::PanelGrey);
 }
 
 // One box of an item row: rows 01 to 10 on the first page, 11 to 20 on the second.
@@ -25,11 +27,42 @@ Spec<TextBox> frmSpecials::itemBox(std::string name, int row, Column column) {
 }
 
 frmSpecials::ItemRow frmSpecials::itemRow(int n) const {
+    // The names carry the row in two digits: txtAdd01 to txtAdd20.
     auto box = [&](const char* prefix) -> TextBox& {
-        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-        return static_cast<TextBox&>(control(prefix + number));
+        std::string name = prefix;
+        if (n < 10) name += '0';
+        name += std::to_string(n);
+        return static_cast<TextBox&>(control(name));
     };
     return {box("txtAdd"), box("txtAddSP"), box("txtAddWt"), box("txtAddPr")};
+}
+
+Rules frmSpecials::rules() {
+    Rules rules = {on(tsSpecials).click(&frmSpecials::tsSpecials_Click)};
+    for (int n = 1; n <= 20; ++n) {
+        const ItemRow row = itemRow(n);
+        rules.push_back(
+            on(row.listPrice).change([&box = row.listPrice] { EmptyOutOfBounds(box, MaxListPrice); }));
+        rules.push_back(on(row.weight).change([&box = row.weight] { EmptyOutOfBounds(box, MaxWeight); }));
+    }
+    return rules;
+}
+
+// The number is the text's leading number, so "1,500" reads as 1 and stays, and a leading "$", "0", "."
+// or "-" alone reads as 0 and empties the box while the rep types. The bound itself stays.
+void frmSpecials::EmptyOutOfBounds(TextBox& box, double bound) {
+    const double value = Val(box.Text());
+    if (value == 0 || value > bound) box.setText("");
+}
+
+// Only the page of the selected tab can be seen and used; any other index changes nothing.
+void frmSpecials::tsSpecials_Click() {
+    const int selected = tsSpecials.SelectedIndex();
+    if (selected != 1 && selected != 2) return;
+    fraMainSpecials.setVisible(selected == 1);
+    fraMainSpecials.setEnabled(selected == 1);
+    fraSpecials2.setVisible(selected == 2);
+    fraSpecials2.setEnabled(selected == 2);
 }
 
 void frmSpecials::Form_Load() {
@@ -37,6 +70,14 @@ void frmSpecials::Form_Load() {
     BarLayout layout = standardLayout();
     layout.placeMenu = false;
     layOut(layout);
+    // Both pages stand on the tab strip's client area, the first one in front.
+    for (Frame* page : {&fraMainSpecials, &fraSpecials2}) {
+        page->Move(tsSpecials.ClientLeft(), tsSpecials.ClientTop(), tsSpecials.ClientWidth(),
+                   tsSpecials.ClientHeight());
+        page->setVisible(page == &fraMainSpecials);
+        page->setEnabled(page == &fraMainSpecials);
+    }
+    tsSpecials.setSelectedIndex(1);
 }
 
 void frmSpecials::Form_Activate() {

@@ -26,7 +26,7 @@ public:
 
     // clang-format off
     // The tab strip and its two pages of ten rows each; the load puts the pages on the strip's client area.
-    TabStrip& tsSpecials = tabStrip("tsSpecials", {60, 930, 8130, 5280})
+    TabStrip& tsSpecials = tabStrip("tsSpecials", {30, 870, 7995, 6270})
                                .tabs({"Supplemental Items #1", "Supplemental Items #2"}).font("Tahoma", 8.25, true);
     Frame& fraMainSpecials = itemPage("fraMainSpecials");
     Frame& fraSpecials2 = itemPage("fraSpecials2");
@@ -123,6 +123,17 @@ public:
     TextBox& txtAddWt20 = itemBox("txtAddWt20", 20, Weight);
     TextBox& txtAddPr20 = itemBox("txtAddPr20", 20, ListPrice);
     // clang-format on
+
+    // The bounds of the entry rules: a price or weight whose leading number is 0 or above its bound is
+    // emptied as soon as it is there.
+    static constexpr double MaxListPrice = 1'000'000;
+    static constexpr double MaxWeight = 10'000;
+    static void EmptyOutOfBounds(TextBox& box, double bound);
+    // The rep picked a tab: its page is shown, the other hidden.
+    void tsSpecials_Click();
+
+protected:
+    Rules rules() override;
 
 private:
     enum Column { Description, AddedIsp, Weight, ListPrice };

@@ -243,13 +243,17 @@ Qt::Alignment horizontal(int alignment) {
     }
 }
 
-// Sets colours of the active and inactive states; a disabled control keeps the desktop's grey.
+// Sets the colours a control shows. A disabled control keeps its back colour and shows its text in the
+// desktop's grey text colour, as the old controls did.
 void setColors(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Color>> roles, bool force) {
+    static const QColor grayText(128, 128, 128);
     QPalette p = w->palette();
     bool changed = force;
     for (const auto& [role, color] : roles) {
-        const QColor q = qcolor(color);
-        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const bool background =
+            role == QPalette::Window || role == QPalette::Base || role == QPalette::Button;
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor q = group == QPalette::Disabled && !background ? grayText : qcolor(color);
             if (!force && p.color(group, role) == q) continue;
             p.setColor(group, role, q);
             changed = true;

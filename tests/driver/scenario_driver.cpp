@@ -4,6 +4,7 @@
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
+#include "shell/screen_dispatcher.h"
 #include "shell/startup.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
@@ -199,7 +200,7 @@ int ScenarioDriver::run(std::istream& script) {
 }
 
 void ScenarioDriver::execute(std::string_view line) {
-    static const std::array<Command, 15> Commands{{
+    static const std::array<Command, 16> Commands{{
         {"click", &ScenarioDriver::click},
         {"dblclick", &ScenarioDriver::dblclick},
         {"hover", &ScenarioDriver::hover},
@@ -215,6 +216,7 @@ void ScenarioDriver::execute(std::string_view line) {
         {"grid", &ScenarioDriver::grid},
         {"table", &ScenarioDriver::table},
         {"global", &ScenarioDriver::global},
+        {"screen", &ScenarioDriver::screen},
     }};
     line = trimLeft(line);
     if (line.empty() || line.front() == '#') return;
@@ -488,6 +490,17 @@ void ScenarioDriver::global(std::string_view rest) {
     auto value = DescribeGlobal(name);
     if (!value) throw ScriptError{"unknown global " + inQuotes(name)};
     transcript_.line(name + " = " + escapeText(*value));
+}
+
+// Program code shows screen N, as the job-file reader does: CurrentScreen is set and the dispatcher runs.
+// It reaches the screens that no button of the start page leads to.
+void ScenarioDriver::screen(std::string_view rest) {
+    auto number = wholeNumber(withoutArgument(rest, "screen"));
+    if (!number) throw ScriptError{"screen needs a screen number, found " + inQuotes(rest)};
+    event([&] {
+        CurrentScreen = static_cast<std::int16_t>(*number);
+        ShowScreen();
+    });
 }
 
 } // namespace korvane

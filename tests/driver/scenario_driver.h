@@ -47,6 +47,7 @@ private:
     void grid(std::string_view rest);
     void table(std::string_view rest);
     void global(std::string_view rest);
+    void screen(std::string_view rest);
 
     void execute(std::string_view line);
     void startOnce();

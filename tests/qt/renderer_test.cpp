@@ -281,6 +281,29 @@ TEST_F(RendererTest, ValuesSetByCodeShowAfterTheEvent) {
     EXPECT_EQ(front_->windowOf(f)->windowTitle(), "Renamed");
 }
 
+TEST_F(RendererTest, OptionsCheckBoxesAndDisabledControlsShowTheirBackColour) {
+    auto& f = showForm();
+    constexpr Color grey = RGB(192, 192, 192);
+    byCode([&] {
+        f.optHigh.setBackColor(grey);
+        f.chkFilters.setBackColor(grey);
+        f.fraVoltage.setBackColor(RGB(10, 20, 30));
+        f.fraVoltage.setEnabled(false);
+    });
+    // Past the caption the control shows nothing but its fill.
+    auto fillOf = [](QWidget* w) { return w->grab().toImage().pixelColor(w->width() - 3, w->height() / 2); };
+    EXPECT_EQ(fillOf(widget<QCheckBox>(f, "chkFilters")), QColor(192, 192, 192));
+    // Inside a disabled frame: the option and the frame keep their colours, only the texts turn grey.
+    auto* high = widget<QRadioButton>(f, "optHigh");
+    EXPECT_FALSE(high->isEnabled());
+    EXPECT_EQ(fillOf(high), QColor(192, 192, 192));
+    EXPECT_EQ(high->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(128, 128, 128));
+    EXPECT_EQ(high->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(128, 128, 128));
+    QWidget* frame = front_->widgetOf(f.fraVoltage);
+    EXPECT_EQ(frame->grab().toImage().pixelColor(frame->width() / 2, frame->height() - 5),
+              QColor(10, 20, 30));
+}
+
 TEST_F(RendererTest, OptionGroupShowsWhatTheFormsHoldEvenNoneSet) {
     auto& f = showForm();
     auto* low = widget<QRadioButton>(f, "optLow");
