@@ -1,7 +1,80 @@
 #include "direct_fired/df_option_eliminations.h"
 
+#include "direct_fired/df_option_rules.h"
+#include "navigation/frm_elimination.h"
+#include "platform/values.h"
+#include "state/choice_table.h"
+#include "state/job_state.h"
+
+#include <algorithm>
+
 namespace korvane {
 
-void EliminateDFByOptions() {}
+namespace {
+
+DFCandidate candidateOf(int row) {
+    const Variant& model = ChoiceTable(row, ChoiceField::Model);
+    const Variant& hp = ChoiceTable(row, ChoiceField::MotorHP);
+    DFCandidate c;
+    c.row = row;
+    c.model = model.isNull() ? std::string() : model.toText();
+    if (!hp.isNull()) c.motorHP = hp.toDouble();
+    return c;
+}
+
+bool names(const Models& models, const std::string& model) {
+    return std::ranges::find(models, model) != models.end();
+}
+
+} // namespace
+
+std::string motorHPWithBlank(const DFCandidate& c) { return Str(c.motorHP.value_or(0)); }
+
+std::string motorHPTrimmed(const DFCandidate& c) {
+    std::string text = motorHPWithBlank(c);
+    return text.starts_with(' ') ? text.substr(1) : text;
+}
+
+void eliminate(const DFCandidate& c, std::string_view tag, const Reason& reason) {
+    ChoiceTable(c.row, ChoiceField::Status) = tag;
+    std::string paragraph = "Model " + c.model;
+    for (const auto& piece : reason)
+        paragraph += piece.text(c);
+    AppendElimination(paragraph + "\r\n\r\n");
+}
+
+void eliminateByEach(std::span<const DFModelRule> rules, const DFCandidate& c) {
+    for (const auto& rule : rules)
+        if (names(rule.models, c.model) && rule.when(c)) eliminate(c, rule.tag, rule.reason);
+}
+
+void eliminateByEach(std::span<const DFGroupRule> rules, std::string_view tag, const DFCandidate& c) {
+    for (const auto& rule : rules)
+        if (rule.when(c)) eliminate(c, tag, rule.reason);
+}
+
+void eliminateByFirst(std::span<const DFGroupRule> rules, std::string_view tag, const DFCandidate& c) {
+    auto first = std::ranges::find_if(rules, [&](const DFGroupRule& rule) { return rule.when(c); });
+    if (first != rules.end()) eliminate(c, tag, first->reason);
+}
+
+std::int32_t InletGasPressureWc() {
+    const double entered = Val(engineering().txtInletDFGas.Text());
+    return CLngSaturated(engineering().optInletWC.Value() ? entered : entered * 27.584);
+}
+
+void EliminateDFByOptions() {
+    // Every row is judged whatever its status, so a model already out keeps collecting the reasons that
+    // apply to it and ends with the tag of the last rule that fired.
+    for (int row = 1; row <= 10; ++row) {
+        const DFCandidate c = candidateOf(row);
+        eliminateByDrives(c);
+        eliminateByMotorVoltage(c);
+        eliminateByAvailability(c);
+        eliminateByFuelAndGasPressure(c);
+        eliminateByLegHeight(c);
+        eliminateBySupplyVoltage(c);
+    }
+}
 
 } // namespace korvane

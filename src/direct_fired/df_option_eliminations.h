@@ -3,7 +3,8 @@
 namespace korvane {
 
 // The option, motor, voltage, fuel, gas-pressure and leg-height eliminations of the direct-fired
-// candidates still "GOOD"; the last step of the direct-fired selection.
+// candidates in rows 1 to 10, whatever their status: each rule that fires writes its tag and appends its
+// reason paragraph. Sets GasPressureWc from the engineering screen. The last step of the selection.
 void EliminateDFByOptions();
 
 } // namespace korvane
