@@ -292,7 +292,10 @@ std::optional<Row> Database::findFirst(std::string_view tableName, const std::ve
 
 std::string Database::quotedName(std::string_view name, std::string_view what) const {
     if (!isTableName(name)) fail("\"" + std::string(name) + "\" is not a " + std::string(what) + " name");
-    return "\"" + std::string(name) + "\"";
+    std::string quoted = "\"";
+    quoted += name;
+    quoted += '"';
+    return quoted;
 }
 
 std::shared_ptr<const std::string> Database::sourceOf(std::string_view tableName) const {

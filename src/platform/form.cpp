@@ -61,7 +61,11 @@ void Form::build() {
         c->setZIndex(++z);
         // Option buttons group by their container unless the design groups them otherwise.
         if (auto* o = dynamic_cast<OptionButton*>(c.get())) {
-            if (o->groupKey().empty()) o->setGroupKey("@" + (container ? container->path() : std::string()));
+            if (o->groupKey().empty()) {
+                std::string group = "@";
+                if (container) group += container->path();
+                o->setGroupKey(group);
+            }
             if (o->Value()) {
                 auto [at, first] = setInGroup.emplace(o->groupKey(), o);
                 if (!first)

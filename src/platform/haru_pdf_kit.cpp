@@ -61,7 +61,12 @@ std::string describe(const HaruError& e) {
     return text + code;
 }
 
-std::string quoted(const std::filesystem::path& p) { return "\"" + p.string() + "\""; }
+std::string quoted(const std::filesystem::path& p) {
+    std::string text = "\"";
+    text += p.string();
+    text += '"';
+    return text;
+}
 
 const char* haruFontName(PdfFont font) {
     switch (font) {
@@ -323,8 +328,12 @@ std::FILE* openTemporaryBeside(const std::filesystem::path& filePath, std::files
     const std::filesystem::path folder = filePath.has_parent_path() ? filePath.parent_path() : ".";
     openError = EEXIST;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        tempPath =
-            folder / ("." + filePath.filename().string() + "." + std::to_string(random() % 1000000) + ".tmp");
+        std::string name = ".";
+        name += filePath.filename().string();
+        name += '.';
+        name += std::to_string(random() % 1000000);
+        name += ".tmp";
+        tempPath = folder / name;
         if (std::FILE* f = std::fopen(tempPath.c_str(), "wbx")) return f;
         openError = errno;
         if (openError != EEXIST) return nullptr;
