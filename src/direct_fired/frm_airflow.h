@@ -121,6 +121,12 @@ public:
                                .back(Palette::PanelGrey).hidden();
     // clang-format on
 
+    // Each pair of check boxes allows one box checked; a box's horsepower list is live only while it is.
+    void ApplyPairRule(CheckBox& box);
+
+protected:
+    Rules rules() override;
+
 private:
     Spec<Label> heading(std::string name, Frame& container, Rect place, const char* caption);
     Spec<Label> note(std::string name, Frame& container, Rect place, const char* caption);

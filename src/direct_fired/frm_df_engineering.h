@@ -141,6 +141,21 @@ public:
                               "T-350 available in MUA configuration only.");
     // clang-format on
 
+    // The heating output of the job from its air volume and temperature rise, into lblBTUH.
+    void ComputeBtuh();
+    // A heating output too wide for its label is replaced by a reset mark.
+    void GuardBtuhWidth();
+    // Single-phase supply takes the standard-efficiency motors only, three-phase the premium ones.
+    enum class Phase { Single, Three };
+    void ApplyVoltageToMotors(Phase phase);
+    // Choosing a fuel returns the gas train to ANSI and makes the inlet gas choices available.
+    void ApplyFuelType();
+    // Entering the box selects its whole text, so what is typed replaces it.
+    void SelectWholeText(TextBox& box);
+
+protected:
+    Rules rules() override;
+
 private:
     Spec<Label> heading(std::string name, Frame& container, Rect place, const char* caption);
     Spec<Label> note(std::string name, Frame& container, Rect place, const char* caption);

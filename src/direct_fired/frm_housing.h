@@ -89,6 +89,13 @@ public:
     });
     // clang-format on
 
+    // The double wall includes the insulation, so the two are never chosen together.
+    void optInsulation_Click();
+    void optDoubleWall_Click();
+
+protected:
+    Rules rules() override;
+
 private:
     // The place of the i-th button of the legs and stands, top to bottom.
     static Twips standTop(int i) { return 240 + 435 * i; }
