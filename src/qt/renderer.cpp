@@ -524,11 +524,11 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
             p->setAutoDefault(true); // Enter presses the button that has the focus
             b = p;
         } else if (c.kind() == ControlKind::OptionButton) {
-            auto* r = new QRadioButton(parent);
+            auto* r = new OptionButtonWidget(parent);
             r->setAutoExclusive(false); // the forms keep their groups themselves, and may leave one unset
             b = r;
         } else {
-            b = new QCheckBox(parent);
+            b = new CheckBoxWidget(parent);
         }
         b->setFocusPolicy(Qt::StrongFocus);
         b->setMouseTracking(true);

@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
 #include <qdrawutil.h>
 
@@ -39,6 +41,34 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     p.fillRect(text, palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(text.adjusted(2, 0, 0, 0), flags, caption_);
+}
+
+// --- Option buttons and check boxes -------------------------------------------------------------
+
+namespace {
+// Draws the mark as the style does, then the caption wrapped in the room the style leaves beside it.
+void paintWrapped(QWidget* button, QStyleOptionButton option, QStyle::ControlElement mark,
+                  QStyle::SubElement room) {
+    QStylePainter p(button);
+    const QString caption = option.text;
+    option.text.clear();
+    p.drawControl(mark, option);
+    const QRect text = button->style()->subElementRect(room, &option, button);
+    p.drawItemText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                   option.palette, option.state & QStyle::State_Enabled, caption, QPalette::WindowText);
+}
+} // namespace
+
+void OptionButtonWidget::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintWrapped(this, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents);
+}
+
+void CheckBoxWidget::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintWrapped(this, option, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents);
 }
 
 // --- Shape ------------------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #pragma once
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QColor>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -26,6 +28,29 @@ protected:
 private:
     QString caption_;
     bool border_ = true;
+};
+
+// Standard option buttons and check boxes as the old controls drew them: the caption wraps at the
+// control's width over as many lines as its height holds, centred up and down beside the mark, and a
+// press anywhere on the control counts.
+class OptionButtonWidget : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class CheckBoxWidget : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 struct ShapeLook {

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,8 @@ public:
     OptionButton& optLow = optionButton("optLow", {120, 240, 1800, 240}).in(fraVoltage).caption("208/3/60").set();
     OptionButton& optHigh = optionButton("optHigh", {120, 600, 1800, 240}).in(fraVoltage).caption("460/3/60");
     CheckBox& chkFilters = checkBox("chkFilters", {2640, 1200, 1800, 240}).caption("Filters");
+    CheckBox& chkLong = checkBox("chkLong", {6600, 600, 2400, 600}).caption("Housing Insulation (Burner/Blower Sections Only)");
+    OptionButton& optLong = optionButton("optLong", {6600, 1260, 2400, 600}).caption("Double Wall - includes Insulation");
     ComboBox& cboSize = comboBox("cboSize", {2640, 1560, 1800, 300}).style(2).items({"Small", "Medium", "Large"});
     ListBox& lstModels = listBox("lstModels", {4560, 1200, 1800, 900}).items({"DF-100", "DF-200"});
     Label& lblNote = label("lblNote", {120, 2400, 3000, 240}).caption("note");
@@ -301,6 +304,30 @@ TEST_F(RendererTest, OptionGroupShowsWhatTheFormsHoldEvenNoneSet) {
     byCode([&] { f.optHigh.setValue(false); });
     EXPECT_FALSE(low->isChecked());
     EXPECT_FALSE(high->isChecked());
+}
+
+TEST_F(RendererTest, LongCaptionsWrapAndTheWholeControlTakesTheClick) {
+    auto& f = showForm();
+    auto* option = widget<QRadioButton>(f, "optLong");
+    auto* box = widget<QCheckBox>(f, "chkLong");
+    for (QWidget* w : {static_cast<QWidget*>(option), static_cast<QWidget*>(box)}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        // The ink of the caption reaches over more than one line's height.
+        const QImage image = w->grab().toImage();
+        int first = -1, last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 24; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 100) {
+                    if (first < 0) first = y;
+                    last = y;
+                }
+        ASSERT_GE(first, 0);
+        EXPECT_GT(last - first + 1, QFontMetrics(w->font()).height());
+        // A press at the far corner, away from the mark and from the first line, counts.
+        click(w, {w->width() - 3, w->height() - 3});
+    }
+    EXPECT_TRUE(f.optLong.Value());
+    EXPECT_EQ(f.chkLong.Value(), 1);
 }
 
 TEST_F(RendererTest, ClicksReachTheControlsOnlyWhileTheyCanBeReached) {
