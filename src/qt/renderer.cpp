@@ -507,6 +507,8 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
     case ControlKind::Label: {
         auto* l = new QLabel(parent);
         l->setTextFormat(Qt::PlainText);
+        // A bordered label shows its caption from the border on, as wide as it sizes itself.
+        l->setIndent(0);
         l->setMouseTracking(true);
         return l;
     }
@@ -530,6 +532,9 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
         } else {
             b = new CheckBoxWidget(parent);
         }
+        // A standard option button or check box shows its own back colour, not the buttons' face.
+        if (c.kind() != ControlKind::CommandButton && static_cast<ButtonBase&>(c).Style() != 1)
+            b->setBackgroundRole(QPalette::Window);
         b->setFocusPolicy(Qt::StrongFocus);
         b->setMouseTracking(true);
         connect(b, &QAbstractButton::clicked, this, [this, b] {

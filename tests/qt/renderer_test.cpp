@@ -52,6 +52,8 @@ public:
     ComboBox& cboSize = comboBox("cboSize", {2640, 1560, 1800, 300}).style(2).items({"Small", "Medium", "Large"});
     ListBox& lstModels = listBox("lstModels", {4560, 1200, 1800, 900}).items({"DF-100", "DF-200"});
     Label& lblNote = label("lblNote", {120, 2400, 3000, 240}).caption("note");
+    Label& lblTotal = label("lblTotal", {3300, 2400, 600, 300}).caption("378,000").autoSize().border(1)
+                          .font("Tahoma", 12, true);
     CommandButton& cmdOK = commandButton("cmdOK", {6600, 120, 1200, 400}).caption("OK");
     Grid& grdChoice = grid("grdChoice", {120, 2800, 4800, 1200}).gridSize(4, 3);
     TabStrip& tabPages = tabStrip("tabPages", {5040, 2800, 3600, 1200}).tabs({"First", "Second"});
@@ -328,6 +330,30 @@ TEST_F(RendererTest, LongCaptionsWrapAndTheWholeControlTakesTheClick) {
     }
     EXPECT_TRUE(f.optLong.Value());
     EXPECT_EQ(f.chkLong.Value(), 1);
+}
+
+TEST_F(RendererTest, ButtonsShowTheirBackColourAndABorderedLabelItsWholeCaption) {
+    auto& f = showForm();
+    byCode([&] {
+        f.optHigh.setBackColor(RGB(192, 192, 192));
+        f.chkFilters.setBackColor(RGB(192, 192, 192));
+    });
+    for (const char* name : {"optHigh", "chkFilters"}) {
+        QWidget* w = front_->widgetOf(f.control(name));
+        const QImage image = w->grab().toImage();
+        EXPECT_EQ(QColor(image.pixel(image.width() - 2, 1)), QColor(192, 192, 192)) << name;
+    }
+    // The caption's ink is as wide as the caption itself: nothing of it is pushed past the border.
+    auto* total = widget<QLabel>(f, "lblTotal");
+    const QImage image = total->grab().toImage();
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 2; y < image.height() - 2; ++y)
+            if (qGray(image.pixel(x, y)) < 100 && x > 1 && x < image.width() - 2) {
+                if (first < 0) first = x;
+                last = x;
+            }
+    EXPECT_GE(last - first + 3, QFontMetrics(total->font()).horizontalAdvance(QStringLiteral("378,000")));
 }
 
 TEST_F(RendererTest, ClicksReachTheControlsOnlyWhileTheyCanBeReached) {
