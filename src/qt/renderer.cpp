@@ -243,13 +243,15 @@ Qt::Alignment horizontal(int alignment) {
     }
 }
 
-// Sets colours of the active and inactive states; a disabled control keeps the desktop's grey.
+// Sets colours of the active and inactive states; a disabled control keeps the desktop's grey in its
+// edit field and its greyed text, but stands on its own back colour as the old controls did.
 void setColors(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Color>> roles, bool force) {
     QPalette p = w->palette();
     bool changed = force;
     for (const auto& [role, color] : roles) {
         const QColor q = qcolor(color);
-        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (group == QPalette::Disabled && role != QPalette::Window) continue;
             if (!force && p.color(group, role) == q) continue;
             p.setColor(group, role, q);
             changed = true;

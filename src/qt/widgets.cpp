@@ -1,8 +1,10 @@
 #include "qt/widgets.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
@@ -45,8 +47,37 @@ void FrameWidget::paintEvent(QPaintEvent*) {
 
 // --- Option buttons and check boxes -------------------------------------------------------------
 
+QStringList linesAtBlanks(const QString& text, const QFontMetrics& metrics, int room) {
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype wrapAt = -1; // the first blank of the last run of blanks after a word
+        bool seenWord = false;
+        qsizetype i = start;
+        for (; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char(' ')) {
+                if (seenWord && text[i - 1] != QLatin1Char(' ')) wrapAt = i;
+            } else {
+                seenWord = true;
+            }
+            if (metrics.horizontalAdvance(text.mid(start, i - start + 1)) > room) break;
+        }
+        if (i == text.size()) {
+            lines << text.mid(start);
+            break;
+        }
+        const qsizetype end = wrapAt >= 0 ? wrapAt : std::max(i, start + 1);
+        lines << text.mid(start, end - start);
+        start = end;
+        while (start < text.size() && text[start] == QLatin1Char(' '))
+            ++start;
+    }
+    return lines;
+}
+
 namespace {
-// Draws the mark as the style does, then the caption wrapped in the room the style leaves beside it.
+// Draws the mark as the style does, then the caption wrapped in the room the style leaves beside it,
+// centred up and down.
 void paintWrapped(QWidget* button, QStyleOptionButton option, QStyle::ControlElement mark,
                   QStyle::SubElement room) {
     QStylePainter p(button);
@@ -54,8 +85,16 @@ void paintWrapped(QWidget* button, QStyleOptionButton option, QStyle::ControlEle
     option.text.clear();
     p.drawControl(mark, option);
     const QRect text = button->style()->subElementRect(room, &option, button);
-    p.drawItemText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                   option.palette, option.state & QStyle::State_Enabled, caption, QPalette::WindowText);
+    const QFontMetrics metrics = button->fontMetrics();
+    const QStringList lines = linesAtBlanks(caption, metrics, text.width());
+    const int lineHeight = metrics.height();
+    int y = text.top() + (text.height() - lineHeight * static_cast<int>(lines.size())) / 2;
+    p.setClipRect(text);
+    for (const QString& line : lines) {
+        p.drawItemText(QRect(text.left(), y, text.width(), lineHeight), Qt::AlignLeft | Qt::AlignTop,
+                       option.palette, option.state & QStyle::State_Enabled, line, QPalette::WindowText);
+        y += lineHeight;
+    }
 }
 } // namespace
 

@@ -337,6 +337,8 @@ TEST_F(RendererTest, ButtonsShowTheirBackColourAndABorderedLabelItsWholeCaption)
     byCode([&] {
         f.optHigh.setBackColor(RGB(192, 192, 192));
         f.chkFilters.setBackColor(RGB(192, 192, 192));
+        // Disabled, it still stands on its own colour.
+        f.chkFilters.setEnabled(false);
     });
     for (const char* name : {"optHigh", "chkFilters"}) {
         QWidget* w = front_->widgetOf(f.control(name));
@@ -354,6 +356,37 @@ TEST_F(RendererTest, ButtonsShowTheirBackColourAndABorderedLabelItsWholeCaption)
                 last = x;
             }
     EXPECT_GE(last - first + 3, QFontMetrics(total->font()).horizontalAdvance(QStringLiteral("378,000")));
+}
+
+TEST_F(RendererTest, CaptionsBreakAtBlanksOnly) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    const QString curb = QStringLiteral("19\" Roof Curb                (Burner/Blower Sections Only)");
+    const QString part = QStringLiteral("(Burner/Blower Sections Only)");
+    const int room = metrics.horizontalAdvance(part) + 4;
+    struct Case {
+        QString text;
+        int room;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        // The run of blanks goes with the break; the slash is no place to break.
+        {curb, room, {QStringLiteral("19\" Roof Curb"), part}},
+        {curb, metrics.horizontalAdvance(curb) + 1, {curb}},
+        // A trailing blank that does not fit is dropped rather than starting a line of its own.
+        {QStringLiteral("Insulation Not Required "),
+         metrics.horizontalAdvance(QStringLiteral("Insulation Not Required")),
+         {QStringLiteral("Insulation Not Required")}},
+        // A word wider than the room is broken where it overflows.
+        {QStringLiteral("DUROKIN"),
+         metrics.horizontalAdvance(QStringLiteral("DURO")),
+         {QStringLiteral("DURO"), QStringLiteral("KIN")}},
+        {QString(), room, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(linesAtBlanks(c.text, metrics, c.room), c.lines)
+            << c.text.toStdString() << " in " << c.room;
 }
 
 TEST_F(RendererTest, ClicksReachTheControlsOnlyWhileTheyCanBeReached) {
