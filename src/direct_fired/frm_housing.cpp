@@ -30,7 +30,7 @@ Spec<OptionButton> frmHousing::option(std::string name, Frame& container, Rect p
 }
 
 Spec<OptionButton> frmHousing::stand(std::string name, int row, const char* caption) {
-    return option(std::move(name), fraOptH(8), {60, standTop(row), 3810, 240}, caption);
+    return option(std::move(name), fraOptH(8), {60, standTop(row), 3720, 240}, caption);
 }
 
 Rules frmHousing::rules() {
