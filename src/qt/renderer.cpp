@@ -243,15 +243,24 @@ Qt::Alignment horizontal(int alignment) {
     }
 }
 
-// Sets colours of the active and inactive states; a disabled control keeps the desktop's grey in its
-// edit field and its greyed text, but stands on its own back colour as the old controls did.
+// Sets colours of the active and inactive states. A disabled control keeps the desktop's grey in its edit
+// field, but stands on its own back colour as the old controls did, with its text in the desktop's grey
+// text colour, which reads on the screens' panel grey.
 void setColors(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Color>> roles, bool force) {
+    static const QColor grayText(128, 128, 128);
     QPalette p = w->palette();
     bool changed = force;
     for (const auto& [role, color] : roles) {
-        const QColor q = qcolor(color);
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            if (group == QPalette::Disabled && role != QPalette::Window) continue;
+            QColor q = qcolor(color);
+            if (group == QPalette::Disabled) {
+                const bool text =
+                    role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+                if (text)
+                    q = grayText;
+                else if (role != QPalette::Window)
+                    continue;
+            }
             if (!force && p.color(group, role) == q) continue;
             p.setColor(group, role, q);
             changed = true;

@@ -345,6 +345,13 @@ TEST_F(RendererTest, ButtonsShowTheirBackColourAndABorderedLabelItsWholeCaption)
         const QImage image = w->grab().toImage();
         EXPECT_EQ(QColor(image.pixel(image.width() - 2, 1)), QColor(192, 192, 192)) << name;
     }
+    // Its caption still reads on the grey: the desktop's grey text, darker than the panel.
+    const QImage disabled = front_->widgetOf(f.chkFilters)->grab().toImage();
+    int darker = 0;
+    for (int y = 0; y < disabled.height(); ++y)
+        for (int x = 24; x < disabled.width(); ++x)
+            if (qGray(disabled.pixel(x, y)) < 160) ++darker;
+    EXPECT_GT(darker, 0);
     // The caption's ink is as wide as the caption itself: nothing of it is pushed past the border.
     auto* total = widget<QLabel>(f, "lblTotal");
     const QImage image = total->grab().toImage();
