@@ -321,6 +321,8 @@ TEST_F(DirectFiredDesign, CheckBoxesStartUncheckedWithEmptyDisabledLists) {
         EXPECT_EQ(list.Text(), "");
         EXPECT_FALSE(list.Enabled());
     }
+    // The arrangement screen's own title until the dispatcher gives it the line's.
+    EXPECT_EQ(form<frmConfiguration>().Caption(), "Direct Fired Arrangement");
     const auto& hand = form<frmConfiguration>().chkOppHand;
     EXPECT_EQ(hand.Caption(), "Opposite Hand Controls");
     EXPECT_EQ(hand.Value(), 0);
