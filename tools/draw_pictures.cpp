@@ -1,5 +1,6 @@
 // draw_pictures: draws the program's own pictures (navigation bar buttons, product-line buttons on the
-// start page, the start-up form's background) and writes them as PNG files into one folder.
+// start page, the start-up form's background, the arrangement buttons of the direct-fired arrangement
+// screen) and writes them as PNG files into one folder.
 //
 // It is not part of the CMake build; the PNG files it writes are kept in data/pictures. To change a
 // picture, edit its drawing here, then rebuild and rerun from the repository root:
@@ -10,7 +11,8 @@
 //
 // Sizes are in pixels. The program places the pictures on buttons sized in twips, 15 twips a pixel: a
 // navigation button is 639 x 847 twips but only a face of about 32 x 32 px shows between its strips, a
-// product-line button is 990 x 555 twips, the start-up form 7605 x 5040 twips.
+// product-line button is 990 x 555 twips, the start-up form 7605 x 5040 twips, a horizontal arrangement
+// button 2520 x 1545 twips and an upright one 1695 x 2400 twips (each shows its picture inside a 4 px edge).
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -344,6 +346,104 @@ QImage splash() {
     return image;
 }
 
+// --- Arrangement buttons: horizontal units 160 x 95, upright units 104 x 150 ------------------------------
+
+// Where the unit's air leaves it.
+enum class Discharge { Horizontal, Bottom, Top, Left, Right };
+// Where the unit's controls stand: at the left or right end of the drawing, or in the middle where the
+// arrangement names no hand.
+enum class ControlSide { Left, Right, Middle };
+
+const QColor kBody(222, 222, 222);
+
+// The air entering or leaving: a line with an open head at `to`.
+void airArrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
+    p.setPen(pen(colour, 3));
+    p.drawLine(from, to);
+    const QLineF back(to, from);
+    for (qreal turn : {-35.0, 35.0}) {
+        QLineF side = QLineF::fromPolar(7, back.angle() + turn).translated(to);
+        p.drawLine(side);
+    }
+}
+
+// The unit's cabinet with its control panel, a small dark box marked C.
+void unitBox(QPainter& p, const QRectF& box, ControlSide side) {
+    p.setPen(pen(kGrey, 2));
+    p.setBrush(kBody);
+    p.drawRect(box);
+    p.setBrush(Qt::NoBrush);
+    const QSizeF panel(13, 17);
+    const qreal y = box.bottom() - panel.height() - 5;
+    const qreal x = side == ControlSide::Left    ? box.left() + 5
+                    : side == ControlSide::Right ? box.right() - 5 - panel.width()
+                                                 : box.center().x() - panel.width() / 2;
+    const QRectF panelRect(QPointF(x, y), panel);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGrey);
+    p.drawRect(panelRect);
+    p.setBrush(Qt::NoBrush);
+    QFont letter = font("Liberation Sans", 11, true);
+    p.setFont(letter);
+    p.setPen(Qt::white);
+    p.drawText(panelRect, Qt::AlignCenter, QStringLiteral("C"));
+}
+
+void arrangementCode(QPainter& p, const QString& code) {
+    p.setFont(font("Liberation Sans", 15, true));
+    p.setPen(kRed);
+    p.drawText(QRectF(6, 3, 60, 20), Qt::AlignLeft | Qt::AlignVCenter, code);
+}
+
+// A horizontal unit seen from the side: the air comes in at the left end and leaves at the right end,
+// through the bottom or through the top.
+QImage horizontalArrangement(const QString& code, Discharge discharge) {
+    QImage image = blank(160, 95);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    arrangementCode(p, code);
+    const QRectF box(36, 30, 90, 38);
+    unitBox(p, box, ControlSide::Left);
+    airArrow(p, QPointF(6, 49), QPointF(31, 49), kGrey);
+    switch (discharge) {
+    case Discharge::Horizontal:
+        airArrow(p, QPointF(130, 49), QPointF(155, 49), kRed);
+        break;
+    case Discharge::Bottom:
+        airArrow(p, QPointF(110, 72), QPointF(110, 92), kRed);
+        break;
+    default:
+        airArrow(p, QPointF(110, 26), QPointF(110, 4), kRed);
+        break;
+    }
+    return image;
+}
+
+// An upright unit: the air comes in at the bottom and leaves through the top or one side.
+QImage uprightArrangement(const QString& code, Discharge discharge, ControlSide side) {
+    QImage image = blank(104, 150);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    arrangementCode(p, code);
+    const QRectF box(27, 34, 50, 92);
+    unitBox(p, box, side);
+    airArrow(p, QPointF(52, 148), QPointF(52, 131), kGrey);
+    switch (discharge) {
+    case Discharge::Left:
+        airArrow(p, QPointF(23, 52), QPointF(3, 52), kRed);
+        break;
+    case Discharge::Right:
+        airArrow(p, QPointF(81, 52), QPointF(101, 52), kRed);
+        break;
+    default:
+        airArrow(p, QPointF(52, 30), QPointF(52, 8), kRed);
+        break;
+    }
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -374,5 +474,20 @@ int main(int argc, char** argv) {
     ok = save(productLine(drawIndirectFired), folder, QStringLiteral("line_id.png")) && ok;
     ok = save(productLine(drawAirTurnover), folder, QStringLiteral("line_at.png")) && ok;
     ok = save(splash(), folder, QStringLiteral("splash.png")) && ok;
+    const struct {
+        const char* file;
+        QImage image;
+    } arrangements[] = {
+        {"arrangement_hhl.png", horizontalArrangement(QStringLiteral("HHL"), Discharge::Horizontal)},
+        {"arrangement_hbl.png", horizontalArrangement(QStringLiteral("HBL"), Discharge::Bottom)},
+        {"arrangement_htl.png", horizontalArrangement(QStringLiteral("HTL"), Discharge::Top)},
+        {"arrangement_vtl.png",
+         uprightArrangement(QStringLiteral("VTL"), Discharge::Left, ControlSide::Left)},
+        {"arrangement_vt.png", uprightArrangement(QStringLiteral("VT"), Discharge::Top, ControlSide::Middle)},
+        {"arrangement_vtr.png",
+         uprightArrangement(QStringLiteral("VTR"), Discharge::Right, ControlSide::Right)},
+    };
+    for (const auto& a : arrangements)
+        ok = save(a.image, folder, QString::fromLatin1(a.file)) && ok;
     return ok ? 0 : 1;
 }

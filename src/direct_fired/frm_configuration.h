@@ -14,7 +14,7 @@ public:
 
     // clang-format off
     Frame& fraMainUnit = frame("fraMainUnit", {0, 840, 8296, 7000}).borderless().back(Palette::PanelGrey);
-    Label& lblHeading = label("lblHeading", {120, 120, 8055, 330}).in(fraMainUnit)
+    Label& lblHeading = label("lblHeading", {120, 120, 7920, 330}).in(fraMainUnit)
                             .caption("Please Choose a Unit Arrangement").font("Tahoma", 12, true)
                             .fore(Palette::DarkRed).transparent();
 
@@ -22,14 +22,14 @@ public:
     OptionButton& optUnitHHL = arrangement("optUnitHHL", {120, 570, 2520, 1545}, "hhl").set();
     OptionButton& OptUnitHBL = arrangement("OptUnitHBL", {120, 2205, 2520, 1545}, "hbl");
     OptionButton& OptUnitHTL = arrangement("OptUnitHTL", {120, 3840, 2520, 1545}, "htl");
-    OptionButton& optUnitVTL = arrangement("optUnitVTL", {2880, 570, 1695, 2400}, "vtl");
-    OptionButton& optUnitVT = arrangement("optUnitVT", {4680, 570, 1695, 2400}, "vt");
-    OptionButton& optUnitVTR = arrangement("optUnitVTR", {6480, 570, 1695, 2400}, "vtr");
+    OptionButton& optUnitVTL = arrangement("optUnitVTL", {2820, 570, 1680, 2400}, "vtl");
+    OptionButton& optUnitVT = arrangement("optUnitVT", {4590, 570, 1680, 2400}, "vt");
+    OptionButton& optUnitVTR = arrangement("optUnitVTR", {6360, 570, 1680, 2400}, "vtr");
 
-    CheckBox& chkOppHand = checkBox("chkOppHand", {2880, 3150, 5295, 285}).in(fraMainUnit)
+    CheckBox& chkOppHand = checkBox("chkOppHand", {2820, 3150, 5220, 285}).in(fraMainUnit)
                                .caption("Opposite Hand Controls").font("Tahoma", 8.25, true)
                                .back(Palette::PanelGrey);
-    Label& lblOppHandNote = label("lblOppHandNote", {2880, 3480, 5295, 1005}).in(fraMainUnit)
+    Label& lblOppHandNote = label("lblOppHandNote", {2820, 3480, 5220, 1005}).in(fraMainUnit)
                                 .caption("(As standard, controls on a T-350 are located on the left-hand side of the "
                                          "unit when looking downstream from the inlet end. Controls on a T-650 to "
                                          "T-5000 are located on the right hand side of the unit when looking "

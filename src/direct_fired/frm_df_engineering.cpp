@@ -1,6 +1,38 @@
 #include "direct_fired/frm_df_engineering.h"
 
+#include "platform/values.h"
+
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
 namespace korvane {
+
+namespace {
+
+// The heating output's label shows at most 1470 twips of caption, 98 pixels of the screen the screen was
+// laid out for.
+constexpr Twips WidestBtuh = 1470;
+constexpr const char* ResetCaption = "- - reset - -";
+
+// The width of a caption in the label's Tahoma 12 pt bold, from the face's advance widths in pixels at
+// 16 pixels to the em (12 pt on a 96-dpi screen): the same measure whatever fonts are installed, so the
+// guard decides alike on screen and off it. The label shows digits, commas, a minus sign and blanks; any
+// other character counts as wide as a digit.
+Twips captionWidth(std::string_view caption) {
+    int pixels = 0;
+    for (char c : caption) {
+        if (c == ',' || c == ' ')
+            pixels += 5;
+        else if (c == '-')
+            pixels += 7;
+        else
+            pixels += 10;
+    }
+    return pixels * TwipsPerPixel;
+}
+
+} // namespace
 
 frmDFEngineering::frmDFEngineering()
     : ScreenForm(Name, screenWindow(" Direct-Fired Engineering"), {.line = ProductLine::DirectFired}) {}
@@ -18,11 +50,94 @@ Spec<Label> frmDFEngineering::note(std::string name, Frame& container, Rect plac
     return label(std::move(name), place).in(container).caption(caption).wordWrap().transparent();
 }
 
+Rules frmDFEngineering::rules() {
+    using Phase = frmDFEngineering::Phase;
+    return {
+        on(txtCFM).change(&frmDFEngineering::ComputeBtuh),
+        on(txtTempRise).change(&frmDFEngineering::ComputeBtuh),
+        on(lblBTUH).change(&frmDFEngineering::GuardBtuhWidth),
+        // Each voltage button with the phase it supplies.
+        on(optVol2081).click([this] { ApplyVoltageToMotors(Phase::Single); }),
+        on(optVol2301).click([this] { ApplyVoltageToMotors(Phase::Single); }),
+        on(optVol2083).click([this] { ApplyVoltageToMotors(Phase::Three); }),
+        on(optVol2303).click([this] { ApplyVoltageToMotors(Phase::Three); }),
+        on(optVol4603).click([this] { ApplyVoltageToMotors(Phase::Three); }),
+        on(optVol5753).click([this] { ApplyVoltageToMotors(Phase::Three); }),
+        on(optFuelNat).click(&frmDFEngineering::ApplyFuelType),
+        on(optFuelPropane).click(&frmDFEngineering::ApplyFuelType),
+        on(txtCFM).gotFocus([this] { SelectWholeText(txtCFM); }),
+        on(txtTempRise).gotFocus([this] { SelectWholeText(txtTempRise); }),
+        on(txtESP).gotFocus([this] { SelectWholeText(txtESP); }),
+    };
+}
+
 void frmDFEngineering::Form_Load() {
     // The load lays out the bar itself; the menu keeps its design place until the bar places it.
     BarLayout layout = standardLayout();
     layout.placeMenu = false;
     layOut(layout);
+}
+
+void frmDFEngineering::ComputeBtuh() {
+    // Each text is read up to the first character that cannot continue its number: "10,000" is 10.
+    const double cfm = Val(txtCFM.Text());
+    const double rise = Val(txtTempRise.Text());
+    if (cfm != 0 && rise != 0)
+        lblBTUH.setCaption(FormatNumber(cfm * rise * 1.08, "###,###,###"));
+    else
+        lblBTUH.setCaption(" ");
+}
+
+void frmDFEngineering::GuardBtuhWidth() {
+    // The label sizes itself to its caption.
+    lblBTUH.setWidth(captionWidth(lblBTUH.Caption()));
+    if (lblBTUH.Caption() != ResetCaption && lblBTUH.Width() > WidestBtuh) lblBTUH.setCaption(ResetCaption);
+}
+
+void frmDFEngineering::ApplyVoltageToMotors(Phase phase) {
+    // The enclosure of the set motor stays; only its efficiency follows the supply.
+    struct Move {
+        OptionButton* from;
+        OptionButton* to;
+    };
+    struct Row {
+        Phase phase;
+        std::array<OptionButton*, 2> enabled;
+        std::array<OptionButton*, 2> disabled;
+        std::array<Move, 2> moves;
+    };
+    const std::array<Row, 2> rows = {{
+        {Phase::Single,
+         {&optMtrODPStd, &optMtrTEFCStd},
+         {&optMtrODPHigh, &optMtrTEFCHigh},
+         {{{&optMtrODPHigh, &optMtrODPStd}, {&optMtrTEFCHigh, &optMtrTEFCStd}}}},
+        {Phase::Three,
+         {&optMtrODPHigh, &optMtrTEFCHigh},
+         {&optMtrODPStd, &optMtrTEFCStd},
+         {{{&optMtrODPStd, &optMtrODPHigh}, {&optMtrTEFCStd, &optMtrTEFCHigh}}}},
+    }};
+    for (const Row& row : rows) {
+        if (row.phase != phase) continue;
+        for (OptionButton* b : row.enabled)
+            b->setEnabled(true);
+        for (OptionButton* b : row.disabled)
+            b->setEnabled(false);
+        for (const Move& m : row.moves)
+            if (m.from->Value()) m.to->setValue(true);
+    }
+}
+
+void frmDFEngineering::ApplyFuelType() {
+    optGasTrainStd.setValue(true);
+    for (Control* c : std::initializer_list<Control*>{
+             &optInletWC, &optInletPSI, &optInletHighReg, &optInletHighRegOther, &optInletHighRegNo,
+             &optGasTrainStd, &optGasTrainIRI, &optGasTrainFM, &lblHPR, &lblHPR1, &txtInletDFGas})
+        c->setEnabled(true);
+}
+
+void frmDFEngineering::SelectWholeText(TextBox& box) {
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int>(box.Text().size()));
 }
 
 } // namespace korvane

@@ -94,52 +94,67 @@ public:
                                       .caption(" White Paint").back(Palette::PanelGrey);
 
     // --- Right column ---
-    Frame& fraOptMotorType = frame("fraOptMotorType", {5100, 60, 3150, 1230}).in(fraMainMotor).borderless();
-    Label& lblHeadMotorType = heading("lblHeadMotorType", fraOptMotorType, {60, 0, 3030, 240}, "Motor Type:");
-    OptionButton& optMtrODPHigh = optionButton("optMtrODPHigh", {60, 240, 3030, 240}).in(fraOptMotorType)
+    Frame& fraOptMotorType = frame("fraOptMotorType", {5100, 60, 3000, 1230}).in(fraMainMotor).borderless();
+    Label& lblHeadMotorType = heading("lblHeadMotorType", fraOptMotorType, {60, 0, 2880, 240}, "Motor Type:");
+    OptionButton& optMtrODPHigh = optionButton("optMtrODPHigh", {60, 240, 2880, 240}).in(fraOptMotorType)
                                       .caption(" ODP - Premium Efficiency ").set();
-    OptionButton& optMtrTEFCHigh = optionButton("optMtrTEFCHigh", {60, 480, 3030, 240}).in(fraOptMotorType)
+    OptionButton& optMtrTEFCHigh = optionButton("optMtrTEFCHigh", {60, 480, 2880, 240}).in(fraOptMotorType)
                                        .caption(" TEFC - Premium Efficiency ").back(Palette::PanelGrey);
-    OptionButton& optMtrODPStd = optionButton("optMtrODPStd", {60, 720, 3030, 240}).in(fraOptMotorType)
+    OptionButton& optMtrODPStd = optionButton("optMtrODPStd", {60, 720, 2880, 240}).in(fraOptMotorType)
                                      .caption(" ODP - Standard Efficiency ").disabled();
-    OptionButton& optMtrTEFCStd = optionButton("optMtrTEFCStd", {60, 960, 3030, 240}).in(fraOptMotorType)
+    OptionButton& optMtrTEFCStd = optionButton("optMtrTEFCStd", {60, 960, 2880, 240}).in(fraOptMotorType)
                                       .caption(" TEFC - Standard Efficiency ").disabled();
-    Label& lblNote3ph = note("lblNote3ph", fraMainMotor, {5160, 1320, 3030, 405},
+    Label& lblNote3ph = note("lblNote3ph", fraMainMotor, {5160, 1320, 2880, 405},
                              "3ph motors are only available in Premium Efficiency.");
-    Label& lblNote1ph = note("lblNote1ph", fraMainMotor, {5160, 1740, 3030, 405},
+    Label& lblNote1ph = note("lblNote1ph", fraMainMotor, {5160, 1740, 2880, 405},
                              "1ph motors are only available in Standard Efficiency.");
 
-    Frame& fraOptGasTrain = frame("fraOptGasTrain", {5100, 2220, 3150, 1215}).in(fraMainMotor).borderless();
-    Label& lblHeadGasTrain = heading("lblHeadGasTrain", fraOptGasTrain, {60, 0, 3030, 225}, "Gas Train");
-    Label& lblHeadInsurance = heading("lblHeadInsurance", fraOptGasTrain, {60, 225, 3030, 240},
+    Frame& fraOptGasTrain = frame("fraOptGasTrain", {5100, 2220, 3000, 1215}).in(fraMainMotor).borderless();
+    Label& lblHeadGasTrain = heading("lblHeadGasTrain", fraOptGasTrain, {60, 0, 2880, 225}, "Gas Train");
+    Label& lblHeadInsurance = heading("lblHeadInsurance", fraOptGasTrain, {60, 225, 2880, 240},
                                       "Insurance Requirements:");
-    OptionButton& optGasTrainStd = optionButton("optGasTrainStd", {60, 480, 3030, 240}).in(fraOptGasTrain)
+    OptionButton& optGasTrainStd = optionButton("optGasTrainStd", {60, 480, 2880, 240}).in(fraOptGasTrain)
                                        .caption(" ANSI - Compliant").set();
-    OptionButton& optGasTrainFM = optionButton("optGasTrainFM", {60, 720, 3030, 240}).in(fraOptGasTrain)
+    OptionButton& optGasTrainFM = optionButton("optGasTrainFM", {60, 720, 2880, 240}).in(fraOptGasTrain)
                                       .caption(" FM - Compliant");
     OptionButton& optGasTrainIRI = optionButton("optGasTrainIRI", {60, 960, 1605, 240}).in(fraOptGasTrain)
                                        .caption(" XL - Compliant");
-    Label& lblFormerlyIRI = note("lblFormerlyIRI", fraOptGasTrain, {1680, 975, 1410, 225}, "(Formerly IRI)");
+    Label& lblFormerlyIRI = note("lblFormerlyIRI", fraOptGasTrain, {1680, 975, 1260, 225}, "(Formerly IRI)");
 
-    Frame& Frame1 = frame("Frame1", {5100, 3495, 3150, 1980}).in(fraMainMotor).borderless().back(Palette::PanelGrey);
-    Label& lblHeadReturnAir = heading("lblHeadReturnAir", Frame1, {60, 0, 3030, 240},
+    Frame& Frame1 = frame("Frame1", {5100, 3495, 3000, 1980}).in(fraMainMotor).borderless().back(Palette::PanelGrey);
+    Label& lblHeadReturnAir = heading("lblHeadReturnAir", Frame1, {60, 0, 2880, 240},
                                       "Return Air Configuration Options:");
-    OptionButton& optMUA = optionButton("optMUA", {60, 240, 3030, 240}).in(Frame1).caption("Make-Up Air (MUA)").set()
+    OptionButton& optMUA = optionButton("optMUA", {60, 240, 2880, 240}).in(Frame1).caption("Make-Up Air (MUA)").set()
                                .back(Palette::PanelGrey);
-    OptionButton& optFR = optionButton("optFR", {60, 480, 3030, 240}).in(Frame1).caption("Fixed Recirculation (FR)")
+    OptionButton& optFR = optionButton("optFR", {60, 480, 2880, 240}).in(Frame1).caption("Fixed Recirculation (FR)")
                               .back(Palette::PanelGrey);
-    OptionButton& optAM = optionButton("optAM", {60, 720, 3030, 240}).in(Frame1).caption("Air Management (AM)")
+    OptionButton& optAM = optionButton("optAM", {60, 720, 2880, 240}).in(Frame1).caption("Air Management (AM)")
                               .back(Palette::PanelGrey);
-    OptionButton& optVAV = optionButton("optVAV", {60, 960, 3030, 240}).in(Frame1).caption("Variable Air Volume (VAV)")
+    OptionButton& optVAV = optionButton("optVAV", {60, 960, 2880, 240}).in(Frame1).caption("Variable Air Volume (VAV)")
                                .back(Palette::PanelGrey);
-    OptionButton& optSprayBooth = optionButton("optSprayBooth", {60, 1200, 3030, 375}).in(Frame1)
+    OptionButton& optSprayBooth = optionButton("optSprayBooth", {60, 1200, 2880, 375}).in(Frame1)
                                       .caption("DUROKIN™  with Profile Damper (SC)").back(Palette::PanelGrey);
-    OptionButton& optSprayBooth2Pos = optionButton("optSprayBooth2Pos", {60, 1575, 3030, 375}).in(Frame1)
+    OptionButton& optSprayBooth2Pos = optionButton("optSprayBooth2Pos", {60, 1575, 2880, 375}).in(Frame1)
                                           .caption("DUROKIN™ with 2 Position Bypass Damper (SC2)")
                                           .back(Palette::PanelGrey);
-    Label& lblNoteT350 = note("lblNoteT350", fraMainMotor, {5160, 5520, 3030, 225},
+    Label& lblNoteT350 = note("lblNoteT350", fraMainMotor, {5160, 5520, 2880, 405},
                               "T-350 available in MUA configuration only.");
     // clang-format on
+
+    // The heating output of the job from its air volume and temperature rise, into lblBTUH.
+    void ComputeBtuh();
+    // A heating output too wide for its label is replaced by a reset mark.
+    void GuardBtuhWidth();
+    // Single-phase supply takes the standard-efficiency motors only, three-phase the premium ones.
+    enum class Phase { Single, Three };
+    void ApplyVoltageToMotors(Phase phase);
+    // Choosing a fuel returns the gas train to ANSI and makes the inlet gas choices available.
+    void ApplyFuelType();
+    // Entering the box selects its whole text, so what is typed replaces it.
+    void SelectWholeText(TextBox& box);
+
+protected:
+    Rules rules() override;
 
 private:
     Spec<Label> heading(std::string name, Frame& container, Rect place, const char* caption);

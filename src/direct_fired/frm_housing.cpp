@@ -30,12 +30,29 @@ Spec<OptionButton> frmHousing::option(std::string name, Frame& container, Rect p
 }
 
 Spec<OptionButton> frmHousing::stand(std::string name, int row, const char* caption) {
-    return option(std::move(name), fraOptH(8), {60, standTop(row), 3810, 240}, caption);
+    return option(std::move(name), fraOptH(8), {60, standTop(row), 3720, 240}, caption);
+}
+
+Rules frmHousing::rules() {
+    return {
+        on(optInsulation).click(&frmHousing::optInsulation_Click),
+        on(optDoubleWall).click(&frmHousing::optDoubleWall_Click),
+    };
 }
 
 void frmHousing::Form_Load() {
     SetColorHousing();
     SetFramesHousing();
+}
+
+void frmHousing::optInsulation_Click() {
+    if (!optDoubleWall.Value()) return;
+    MsgBox("Insulation is included in the Double Wall Selection.", vbCritical, "Korvane Message");
+    OptInsulationNo.setValue(true);
+}
+
+void frmHousing::optDoubleWall_Click() {
+    if (optInsulation.Value()) OptInsulationNo.setValue(true);
 }
 
 void SetColorHousing() {

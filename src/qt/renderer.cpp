@@ -243,17 +243,24 @@ Qt::Alignment horizontal(int alignment) {
     }
 }
 
-// Sets the colours a control shows. A disabled control keeps its back colour and shows its text in the
-// desktop's grey text colour, as the old controls did.
+// Sets colours of the active and inactive states. A disabled control keeps the desktop's grey in its edit
+// field, but stands on its own back colour as the old controls did, with its text in the desktop's grey
+// text colour, which reads on the screens' panel grey.
 void setColors(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Color>> roles, bool force) {
     static const QColor grayText(128, 128, 128);
     QPalette p = w->palette();
     bool changed = force;
     for (const auto& [role, color] : roles) {
-        const bool background =
-            role == QPalette::Window || role == QPalette::Base || role == QPalette::Button;
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            const QColor q = group == QPalette::Disabled && !background ? grayText : qcolor(color);
+            QColor q = qcolor(color);
+            if (group == QPalette::Disabled) {
+                const bool text =
+                    role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+                if (text)
+                    q = grayText;
+                else if (role != QPalette::Window)
+                    continue;
+            }
             if (!force && p.color(group, role) == q) continue;
             p.setColor(group, role, q);
             changed = true;
@@ -511,6 +518,8 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
     case ControlKind::Label: {
         auto* l = new QLabel(parent);
         l->setTextFormat(Qt::PlainText);
+        // A bordered label shows its caption from the border on, as wide as it sizes itself.
+        l->setIndent(0);
         l->setMouseTracking(true);
         return l;
     }
@@ -528,11 +537,11 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
             p->setAutoDefault(true); // Enter presses the button that has the focus
             b = p;
         } else if (c.kind() == ControlKind::OptionButton) {
-            auto* r = new QRadioButton(parent);
+            auto* r = new OptionButtonWidget(parent);
             r->setAutoExclusive(false); // the forms keep their groups themselves, and may leave one unset
             b = r;
         } else {
-            b = new QCheckBox(parent);
+            b = new CheckBoxWidget(parent);
         }
         // An option button or check box is filled with its BackColor, which the renderer gives the Window
         // role; a button's own background role would keep the desktop's button colour.

@@ -1,10 +1,14 @@
 #include "qt/widgets.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
 #include <qdrawutil.h>
 
@@ -39,6 +43,71 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     p.fillRect(text, palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(text.adjusted(2, 0, 0, 0), flags, caption_);
+}
+
+// --- Option buttons and check boxes -------------------------------------------------------------
+
+QStringList linesAtBlanks(const QString& text, const QFontMetrics& metrics, int room) {
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype wrapAt = -1; // the first blank of the last run of blanks after a word
+        bool seenWord = false;
+        qsizetype i = start;
+        for (; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char(' ')) {
+                if (seenWord && text[i - 1] != QLatin1Char(' ')) wrapAt = i;
+            } else {
+                seenWord = true;
+            }
+            if (metrics.horizontalAdvance(text.mid(start, i - start + 1)) > room) break;
+        }
+        if (i == text.size()) {
+            lines << text.mid(start);
+            break;
+        }
+        const qsizetype end = wrapAt >= 0 ? wrapAt : std::max(i, start + 1);
+        lines << text.mid(start, end - start);
+        start = end;
+        while (start < text.size() && text[start] == QLatin1Char(' '))
+            ++start;
+    }
+    return lines;
+}
+
+namespace {
+// Draws the mark as the style does, then the caption wrapped in the room the style leaves beside it,
+// centred up and down.
+void paintWrapped(QWidget* button, QStyleOptionButton option, QStyle::ControlElement mark,
+                  QStyle::SubElement room) {
+    QStylePainter p(button);
+    const QString caption = option.text;
+    option.text.clear();
+    p.drawControl(mark, option);
+    const QRect text = button->style()->subElementRect(room, &option, button);
+    const QFontMetrics metrics = button->fontMetrics();
+    const QStringList lines = linesAtBlanks(caption, metrics, text.width());
+    const int lineHeight = metrics.height();
+    int y = text.top() + (text.height() - lineHeight * static_cast<int>(lines.size())) / 2;
+    p.setClipRect(text);
+    for (const QString& line : lines) {
+        p.drawItemText(QRect(text.left(), y, text.width(), lineHeight), Qt::AlignLeft | Qt::AlignTop,
+                       option.palette, option.state & QStyle::State_Enabled, line, QPalette::WindowText);
+        y += lineHeight;
+    }
+}
+} // namespace
+
+void OptionButtonWidget::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintWrapped(this, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents);
+}
+
+void CheckBoxWidget::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintWrapped(this, option, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents);
 }
 
 // --- Shape ------------------------------------------------------------------------------------

@@ -1,8 +1,12 @@
 #pragma once
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QColor>
+#include <QFontMetrics>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -26,6 +30,34 @@ protected:
 private:
     QString caption_;
     bool border_ = true;
+};
+
+// The lines of a caption set into a room so many pixels wide, broken at blanks only as the old controls
+// broke them ("(Burner/Blower" stays whole): a line ends at the last run of blanks that fits, the blanks
+// being dropped; a word wider than the room is broken where it overflows.
+QStringList linesAtBlanks(const QString& text, const QFontMetrics& metrics, int room);
+
+// Standard option buttons and check boxes as the old controls drew them: the caption wraps at the
+// control's width over as many lines as its height holds, centred up and down beside the mark, and a
+// press anywhere on the control counts.
+class OptionButtonWidget : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class CheckBoxWidget : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 struct ShapeLook {

@@ -245,8 +245,14 @@ void SetColorMain() {
     auto& main = form<frmMain>();
     paintPanelGrey({&main.fraMenu, &main.fraMisc, &main.fraMainBegin, &main.fraMainSelect, &main.Frame1});
     main.grdStaticInfo.setBackColor(Palette::PanelGrey);
-    auto& engineering = form<frmDFEngineering>();
-    paintPanelGrey({&engineering.fraMainMotor});
+    auto& e = form<frmDFEngineering>();
+    paintPanelGrey({&e.fraMainMotor,       &e.optFuelNat,           &e.optFuelPropane,  &e.optGasTrainFM,
+                    &e.optGasTrainStd,     &e.optGasTrainIRI,       &e.fraOptVoltage,   &e.fraOptFuelType,
+                    &e.fraOptGasTrain,     &e.fraOptInletGas,       &e.fraOptMotorType, &e.fraInlet,
+                    &e.fraOptUnitLocation, &e.optLocateIn,          &e.optLocateOut,    &e.optMtrODPHigh,
+                    &e.optMtrODPStd,       &e.optMtrTEFCStd,        &e.optVol2081,      &e.optVol2083,
+                    &e.optVol2301,         &e.optVol2303,           &e.optVol4603,      &e.optInletHighReg,
+                    &e.optInletHighRegNo,  &e.optInletHighRegOther, &e.optInletPSI,     &e.optInletWC});
     auto& choices = main.grdKVSelect;
     choices.setBackColor(Palette::White);
     choices.setBackColorBkg(Palette::PanelGrey);

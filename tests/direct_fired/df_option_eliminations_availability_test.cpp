@@ -196,7 +196,12 @@ TEST_F(DFAvailabilityEliminationsTest, MotorVoltageAndHP) {
              engineering().optMtrODPStd.setValue(true);
          },
          10, ""},
-        {"ODP premium at 208/1/60 with 15 HP", [] { engineering().optVol2081.setValue(true); }, 15, ""},
+        {"ODP premium at 208/1/60 with 15 HP",
+         [] {
+             engineering().optVol2081.setValue(true);
+             engineering().optMtrODPHigh.setValue(true); // by code: the screen's supply rule made it standard
+         },
+         15, ""},
         {"ODP standard at 230/1/60 with 15 HP",
          [] {
              engineering().optVol2301.setValue(true);

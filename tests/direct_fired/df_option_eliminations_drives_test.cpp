@@ -89,6 +89,9 @@ TEST_F(DFDriveEliminationsTest, TheFirstDriveRuleThatHoldsEliminatesWithItsReaso
         {"by others above 10 HP at 230/1/60",
          [] {
              engineering().optVol2301.setValue(true);
+             // The supply rule of the screen moves a premium motor to standard; these cases keep the
+             // design's premium motor so that only the drive rules judge them.
+             engineering().optMtrODPHigh.setValue(true);
              byOthers("15");
          },
          "T-2000", 20, "Bad (VFD)",
@@ -97,6 +100,9 @@ TEST_F(DFDriveEliminationsTest, TheFirstDriveRuleThatHoldsEliminatesWithItsReaso
         {"by others of 10 HP at 230/1/60",
          [] {
              engineering().optVol2301.setValue(true);
+             // The supply rule of the screen moves a premium motor to standard; these cases keep the
+             // design's premium motor so that only the drive rules judge them.
+             engineering().optMtrODPHigh.setValue(true);
              byOthers("10");
          },
          "T-2000", 20, "GOOD", ""},
@@ -137,6 +143,9 @@ TEST_F(DFDriveEliminationsTest, TheFirstDriveRuleThatHoldsEliminatesWithItsReaso
         {"by unit above 25 HP at 230/1/60",
          [] {
              engineering().optVol2301.setValue(true);
+             // The supply rule of the screen moves a premium motor to standard; these cases keep the
+             // design's premium motor so that only the drive rules judge them.
+             engineering().optMtrODPHigh.setValue(true);
              byUnit("30");
          },
          "T-3000", 40, "Bad (VFD)",
@@ -183,11 +192,11 @@ TEST_F(DFDriveEliminationsTest, TheFirstDriveRuleThatHoldsEliminatesWithItsReaso
              byUnit("20");
          },
          "T-3000", 40, "GOOD", ""},
+        // 25 HP by others also lies above the 208/3/60 limit of 20 HP; only the motor rule before it speaks.
         {"only the first rule of the chain fires",
          [] {
              engineering().optVol2083.setValue(true);
              byOthers("25");
-             byUnit("30");
          },
          "T-2000", 20, "Bad (VFD)", ByOthers + "25" + MotorIs + " 20" + Contact},
         {"a Null motor HP meets no motor comparison", [] { byOthers("40"); }, "T-3000", Variant::Null(),

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <charconv>
 #include <exception>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -172,6 +173,18 @@ const std::array<FormProperty, 15> FormProperties{{
          return f.ActiveControl() ? f.ActiveControl()->path() : std::string();
      }},
 }};
+
+// The value a script names for an option button or a check box.
+template <class V>
+V settingOf(const std::string& text, std::initializer_list<std::pair<std::string_view, V>> values,
+            const ControlPath& path) {
+    std::string known;
+    for (const auto& [name, value] : values) {
+        if (text == name) return value;
+        known += (known.empty() ? "" : ", ") + std::string(name);
+    }
+    throw ScriptError{"cannot set " + path.text + " to " + inQuotes(text) + " (" + known + ")"};
+}
 
 struct Command {
     std::string_view verb;
@@ -340,6 +353,12 @@ void ScenarioDriver::set(std::string_view rest) {
             combo->setText(text);
         else if (auto* label = dynamic_cast<Label*>(&c))
             label->setCaption(text);
+        // Option buttons and check boxes as program code sets them (a restored job): "True" or "False",
+        // and 0, 1 or 2.
+        else if (auto* option = dynamic_cast<OptionButton*>(&c))
+            option->setValue(settingOf<bool>(text, {{"True", true}, {"False", false}}, path));
+        else if (auto* box = dynamic_cast<CheckBox*>(&c))
+            box->setValue(settingOf<int>(text, {{"0", 0}, {"1", 1}, {"2", 2}}, path));
         else
             throw ScriptError{"cannot set the text of " + path.text + ", a " +
                               std::string(kindName(c.kind()))};

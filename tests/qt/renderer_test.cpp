@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,9 +47,13 @@ public:
     OptionButton& optLow = optionButton("optLow", {120, 240, 1800, 240}).in(fraVoltage).caption("208/3/60").set();
     OptionButton& optHigh = optionButton("optHigh", {120, 600, 1800, 240}).in(fraVoltage).caption("460/3/60");
     CheckBox& chkFilters = checkBox("chkFilters", {2640, 1200, 1800, 240}).caption("Filters");
+    CheckBox& chkLong = checkBox("chkLong", {6600, 600, 2400, 600}).caption("Housing Insulation (Burner/Blower Sections Only)");
+    OptionButton& optLong = optionButton("optLong", {6600, 1260, 2400, 600}).caption("Double Wall - includes Insulation");
     ComboBox& cboSize = comboBox("cboSize", {2640, 1560, 1800, 300}).style(2).items({"Small", "Medium", "Large"});
     ListBox& lstModels = listBox("lstModels", {4560, 1200, 1800, 900}).items({"DF-100", "DF-200"});
     Label& lblNote = label("lblNote", {120, 2400, 3000, 240}).caption("note");
+    Label& lblTotal = label("lblTotal", {3300, 2400, 600, 300}).caption("378,000").autoSize().border(1)
+                          .font("Tahoma", 12, true);
     CommandButton& cmdOK = commandButton("cmdOK", {6600, 120, 1200, 400}).caption("OK");
     Grid& grdChoice = grid("grdChoice", {120, 2800, 4800, 1200}).gridSize(4, 3);
     TabStrip& tabPages = tabStrip("tabPages", {5040, 2800, 3600, 1200}).tabs({"First", "Second"});
@@ -339,6 +344,94 @@ TEST_F(RendererTest, OptionsAndCheckBoxesAreFilledWithTheirBackColour) {
         // The far end of the control lies beyond its caption: only the fill is there.
         EXPECT_EQ(w->grab().toImage().pixelColor(w->width() - 2, 1), colour) << name;
     }
+}
+
+TEST_F(RendererTest, LongCaptionsWrapAndTheWholeControlTakesTheClick) {
+    auto& f = showForm();
+    auto* option = widget<QRadioButton>(f, "optLong");
+    auto* box = widget<QCheckBox>(f, "chkLong");
+    for (QWidget* w : {static_cast<QWidget*>(option), static_cast<QWidget*>(box)}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        // The ink of the caption reaches over more than one line's height.
+        const QImage image = w->grab().toImage();
+        int first = -1, last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 24; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 100) {
+                    if (first < 0) first = y;
+                    last = y;
+                }
+        ASSERT_GE(first, 0);
+        EXPECT_GT(last - first + 1, QFontMetrics(w->font()).height());
+        // A press at the far corner, away from the mark and from the first line, counts.
+        click(w, {w->width() - 3, w->height() - 3});
+    }
+    EXPECT_TRUE(f.optLong.Value());
+    EXPECT_EQ(f.chkLong.Value(), 1);
+}
+
+TEST_F(RendererTest, ButtonsShowTheirBackColourAndABorderedLabelItsWholeCaption) {
+    auto& f = showForm();
+    byCode([&] {
+        f.optHigh.setBackColor(RGB(192, 192, 192));
+        f.chkFilters.setBackColor(RGB(192, 192, 192));
+        // Disabled, it still stands on its own colour.
+        f.chkFilters.setEnabled(false);
+    });
+    for (const char* name : {"optHigh", "chkFilters"}) {
+        QWidget* w = front_->widgetOf(f.control(name));
+        const QImage image = w->grab().toImage();
+        EXPECT_EQ(QColor(image.pixel(image.width() - 2, 1)), QColor(192, 192, 192)) << name;
+    }
+    // Its caption still reads on the grey: the desktop's grey text, darker than the panel.
+    const QImage disabled = front_->widgetOf(f.chkFilters)->grab().toImage();
+    int darker = 0;
+    for (int y = 0; y < disabled.height(); ++y)
+        for (int x = 24; x < disabled.width(); ++x)
+            if (qGray(disabled.pixel(x, y)) < 160) ++darker;
+    EXPECT_GT(darker, 0);
+    // The caption's ink is as wide as the caption itself: nothing of it is pushed past the border.
+    auto* total = widget<QLabel>(f, "lblTotal");
+    const QImage image = total->grab().toImage();
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 2; y < image.height() - 2; ++y)
+            if (qGray(image.pixel(x, y)) < 100 && x > 1 && x < image.width() - 2) {
+                if (first < 0) first = x;
+                last = x;
+            }
+    EXPECT_GE(last - first + 3, QFontMetrics(total->font()).horizontalAdvance(QStringLiteral("378,000")));
+}
+
+TEST_F(RendererTest, CaptionsBreakAtBlanksOnly) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    const QString curb = QStringLiteral("19\" Roof Curb                (Burner/Blower Sections Only)");
+    const QString part = QStringLiteral("(Burner/Blower Sections Only)");
+    const int room = metrics.horizontalAdvance(part) + 4;
+    struct Case {
+        QString text;
+        int room;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        // The run of blanks goes with the break; the slash is no place to break.
+        {curb, room, {QStringLiteral("19\" Roof Curb"), part}},
+        {curb, metrics.horizontalAdvance(curb) + 1, {curb}},
+        // A trailing blank that does not fit is dropped rather than starting a line of its own.
+        {QStringLiteral("Insulation Not Required "),
+         metrics.horizontalAdvance(QStringLiteral("Insulation Not Required")),
+         {QStringLiteral("Insulation Not Required")}},
+        // A word wider than the room is broken where it overflows.
+        {QStringLiteral("DUROKIN"),
+         metrics.horizontalAdvance(QStringLiteral("DURO")),
+         {QStringLiteral("DURO"), QStringLiteral("KIN")}},
+        {QString(), room, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(linesAtBlanks(c.text, metrics, c.room), c.lines)
+            << c.text.toStdString() << " in " << c.room;
 }
 
 TEST_F(RendererTest, ClicksReachTheControlsOnlyWhileTheyCanBeReached) {
