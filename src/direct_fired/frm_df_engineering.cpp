@@ -1,5 +1,7 @@
 #include "direct_fired/frm_df_engineering.h"
 
+#include "platform/runtime.h"
+
 #include "platform/values.h"
 
 #include <array>
@@ -138,6 +140,17 @@ void frmDFEngineering::ApplyFuelType() {
 void frmDFEngineering::SelectWholeText(TextBox& box) {
     box.setSelStart(0);
     box.setSelLength(static_cast<int>(box.Text().size()));
+}
+
+void SetColorDFEngineering() {
+    auto& e = form<frmDFEngineering>();
+    paintPanelGrey({&e.fraMainMotor,       &e.optFuelNat,           &e.optFuelPropane,  &e.optGasTrainFM,
+                    &e.optGasTrainStd,     &e.optGasTrainIRI,       &e.fraOptVoltage,   &e.fraOptFuelType,
+                    &e.fraOptGasTrain,     &e.fraOptInletGas,       &e.fraOptMotorType, &e.fraInlet,
+                    &e.fraOptUnitLocation, &e.optLocateIn,          &e.optLocateOut,    &e.optMtrODPHigh,
+                    &e.optMtrODPStd,       &e.optMtrTEFCStd,        &e.optVol2081,      &e.optVol2083,
+                    &e.optVol2301,         &e.optVol2303,           &e.optVol4603,      &e.optInletHighReg,
+                    &e.optInletHighRegNo,  &e.optInletHighRegOther, &e.optInletPSI,     &e.optInletWC});
 }
 
 } // namespace korvane

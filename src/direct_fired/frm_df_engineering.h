@@ -161,4 +161,7 @@ private:
     Spec<Label> note(std::string name, Frame& container, Rect place, const char* caption);
 };
 
+// The panel grey the main window's load gives the engineering screen's frames and option buttons.
+void SetColorDFEngineering();
+
 } // namespace korvane

@@ -29,6 +29,19 @@ public:
     virtual void showJobDialog(JobDialogMode mode) = 0;
     // Produces a document of the chosen model of the line.
     virtual void createDocument(DocumentKind kind, ProductLine line) = 0;
+
+    // What the main window's own rules need of the lines.
+    // Its load colours the direct-fired engineering screen and loads and hides the indirect-fired screens.
+    virtual void colourEngineeringScreen() = 0;
+    virtual void hideIndirectFiredScreens() = 0;
+    // Prices, totals and refills the choice grid of the line of the choice screen shown.
+    virtual void repriceChoices() = 0;
+    // Lists the larger motors of the model in the choice column (indirect-fired and air-turnover pages).
+    virtual void listLargerMotors(int column) = 0;
+    // Whether the indirect-fired job has a coil housing: its choice grid has one row more.
+    virtual bool indirectFiredCoilHousing() = 0;
+    // Whether the air-turnover screen is shown now (asking never loads it).
+    virtual bool airTurnoverShown() = 0;
 };
 
 // The installed services; a RuntimeFailure when none is installed.

@@ -3,12 +3,12 @@
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_housing.h"
+#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "platform/database.h"
 #include "platform/encoding.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
-#include "shell/frm_main.h"
 #include "state/job_state.h"
 
 #include <cmath>

@@ -12,10 +12,10 @@
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
 #include "navigation/frm_elimination.h"
+#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
-#include "shell/frm_main.h"
 #include "state/job_state.h"
 
 namespace korvane {

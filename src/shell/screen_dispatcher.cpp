@@ -18,11 +18,11 @@
 #include "indirect_fired/id_pricing.h"
 #include "indirect_fired/id_selection.h"
 #include "navigation/frm_elimination.h"
+#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
-#include "shell/frm_main.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 

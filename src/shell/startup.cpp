@@ -1,6 +1,9 @@
 #include "shell/startup.h"
 
+#include "air_turnover/at_pricing.h"
+#include "air_turnover/at_selection.h"
 #include "air_turnover/frm_at.h"
+#include "direct_fired/df_pricing.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
@@ -12,17 +15,20 @@
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
+#include "indirect_fired/id_pricing.h"
+#include "indirect_fired/id_selection.h"
 #include "jobfile/dialog_save.h"
 #include "navigation/frm_elimination.h"
+#include "navigation/frm_main.h"
 #include "order/customer_names.h"
 #include "order/frm_customers.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
-#include "shell/frm_main.h"
 #include "shell/frm_splash.h"
 #include "shell/new_selection.h"
 #include "shell/screen_dispatcher.h"
+#include "state/job_state.h"
 
 namespace korvane {
 
@@ -67,6 +73,38 @@ public:
                 return row.quoteLetter();
             }
         }
+    }
+    void colourEngineeringScreen() override { SetColorDFEngineering(); }
+    void hideIndirectFiredScreens() override {
+        form<frmIDEngineering>().Hide();
+        form<frmIDAirflow>().Hide();
+        form<frmIDHousing>().Hide();
+        form<frmIDControls>().Hide();
+    }
+    void repriceChoices() override {
+        if (CurrentScreen == 7) {
+            PriceDFUnits();
+            TotalDFPrices();
+            FillDFChoiceGrid();
+        } else if (CurrentScreen == 36) {
+            PriceIDUnits();
+            TotalIDPrices();
+            FillIDChoiceGrid();
+        } else if (CurrentScreen == 54) {
+            PriceATUnits();
+            TotalATPrices();
+            FillATChoiceGrid();
+        }
+    }
+    void listLargerMotors(int column) override {
+        if (CurrentScreen == 54) ListATLargerMotors(column);
+        if (CurrentScreen == 36) ListIDLargerMotors(column);
+    }
+    bool indirectFiredCoilHousing() override { return form<frmIDHousing>().optCoilHousing.Value(); }
+    bool airTurnoverShown() override {
+        // A form that is not loaded is not shown; asking must not load it.
+        const Form* at = Runtime::instance().loadedForm(frmAT::Name);
+        return at && at->Visible();
     }
 };
 

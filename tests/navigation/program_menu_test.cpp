@@ -3,7 +3,7 @@
 #include "navigation/screen_form.h"
 #include "order/frm_customers.h"
 #include "order/frm_shipping.h"
-#include "shell/frm_main.h"
+#include "navigation/frm_main.h"
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"

@@ -3,7 +3,7 @@
 #include "indirect_fired/frm_id_housing.h"
 #include "order/frm_shipping.h"
 #include "platform/runtime.h"
-#include "shell/frm_main.h"
+#include "navigation/frm_main.h"
 #include "shell/new_selection.h"
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"

@@ -11,7 +11,7 @@
 #include "navigation/screen_form.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
-#include "shell/frm_main.h"
+#include "navigation/frm_main.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "navigation/screen_form.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
-#include "shell/frm_main.h"
+#include "navigation/frm_main.h"
 #include "shell/new_selection.h"
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"

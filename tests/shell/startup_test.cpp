@@ -2,7 +2,7 @@
 #include "order/frm_shipping.h"
 #include "platform/database.h"
 #include "platform/encoding.h"
-#include "shell/frm_main.h"
+#include "navigation/frm_main.h"
 #include "shell/frm_splash.h"
 #include "support/korvane_fixture.h"
 

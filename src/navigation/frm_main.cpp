@@ -1,20 +1,8 @@
-#include "shell/frm_main.h"
+#include "navigation/frm_main.h"
 
-#include "air_turnover/at_pricing.h"
-#include "air_turnover/at_selection.h"
-#include "air_turnover/frm_at.h"
-#include "direct_fired/df_pricing.h"
-#include "direct_fired/frm_df_engineering.h"
-#include "indirect_fired/frm_id_airflow.h"
-#include "indirect_fired/frm_id_controls.h"
-#include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/frm_id_housing.h"
-#include "indirect_fired/id_pricing.h"
-#include "indirect_fired/id_selection.h"
 #include "navigation/frm_elimination.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
-#include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
@@ -43,7 +31,7 @@ struct PriceRows {
 
 std::optional<PriceRows> priceRowsFor(std::string_view designation) {
     if (designation.substr(0, 3) == "TMA") {
-        const bool noCoilHousing = form<frmIDHousing>().optCoilHousingNo.Value();
+        const bool noCoilHousing = !Program().indirectFiredCoilHousing();
         return noCoilHousing ? PriceRows{8, 9} : PriceRows{9, 10};
     }
     if (designation.substr(0, 2) == "T-") return PriceRows{4, 5};
@@ -111,18 +99,12 @@ void frmMain::leavingByBar(int b, ProductLine jumpLine) {
 }
 
 // While the air-turnover form is shown, closing the main window only unloads it.
-bool frmMain::closeEndsProgram() const {
-    const Form* at = Runtime::instance().loadedForm(frmAT::Name);
-    return !(at && at->Visible());
-}
+bool frmMain::closeEndsProgram() const { return !Program().airTurnoverShown(); }
 
 void frmMain::Form_Load() {
     SetColorMain();
     SetFramesMain();
-    form<frmIDEngineering>().Hide();
-    form<frmIDAirflow>().Hide();
-    form<frmIDHousing>().Hide();
-    form<frmIDControls>().Hide();
+    Program().hideIndirectFiredScreens();
     VersionName = "Version 13A";
     lblVersionNumber.setCaption(VersionName + " - June 10, 2015");
 }
@@ -130,19 +112,19 @@ void frmMain::Form_Load() {
 void frmMain::cmdDF_Click() {
     UnitType = "DF";
     CurrentScreen = 1;
-    ShowScreen();
+    Program().showScreen();
 }
 
 void frmMain::cmdIF_Click() {
     UnitType = "ID";
     CurrentScreen = 30;
-    ShowScreen();
+    Program().showScreen();
 }
 
 void frmMain::cmdAT_Click() {
     UnitType = "AT";
     CurrentScreen = 50;
-    ShowScreen();
+    Program().showScreen();
 }
 
 void frmMain::optSelect_Click(int) {
@@ -157,8 +139,7 @@ void frmMain::optSelect_Click(int) {
         choices.setCol(k);
         choices.setRowSel(choices.Rows() - 1);
         choices.setColSel(k);
-        if (CurrentScreen == 54) ListATLargerMotors(k);
-        if (CurrentScreen == 36) ListIDLargerMotors(k);
+        if (CurrentScreen == 54 || CurrentScreen == 36) Program().listLargerMotors(k);
         ChosenColumn = static_cast<std::int16_t>(k);
     }
     if ((CurrentScreen == 36 || CurrentScreen == 54) && RestoringSavedChoice) {
@@ -170,19 +151,7 @@ void frmMain::optSelect_Click(int) {
 void frmMain::cboLargerHP_Click() {
     if (ChosenColumn == 0) return;
     ChoiceTable(ChosenColumn, 7) = Variant(Val(cboLargerHP.Text()));
-    if (CurrentScreen == 7) {
-        PriceDFUnits();
-        TotalDFPrices();
-        FillDFChoiceGrid();
-    } else if (CurrentScreen == 36) {
-        PriceIDUnits();
-        TotalIDPrices();
-        FillIDChoiceGrid();
-    } else if (CurrentScreen == 54) {
-        PriceATUnits();
-        TotalATPrices();
-        FillATChoiceGrid();
-    }
+    Program().repriceChoices();
 }
 
 void frmMain::txtQty_KeyPress(int& keyAscii) {
@@ -245,14 +214,7 @@ void SetColorMain() {
     auto& main = form<frmMain>();
     paintPanelGrey({&main.fraMenu, &main.fraMisc, &main.fraMainBegin, &main.fraMainSelect, &main.Frame1});
     main.grdStaticInfo.setBackColor(Palette::PanelGrey);
-    auto& e = form<frmDFEngineering>();
-    paintPanelGrey({&e.fraMainMotor,       &e.optFuelNat,           &e.optFuelPropane,  &e.optGasTrainFM,
-                    &e.optGasTrainStd,     &e.optGasTrainIRI,       &e.fraOptVoltage,   &e.fraOptFuelType,
-                    &e.fraOptGasTrain,     &e.fraOptInletGas,       &e.fraOptMotorType, &e.fraInlet,
-                    &e.fraOptUnitLocation, &e.optLocateIn,          &e.optLocateOut,    &e.optMtrODPHigh,
-                    &e.optMtrODPStd,       &e.optMtrTEFCStd,        &e.optVol2081,      &e.optVol2083,
-                    &e.optVol2301,         &e.optVol2303,           &e.optVol4603,      &e.optInletHighReg,
-                    &e.optInletHighRegNo,  &e.optInletHighRegOther, &e.optInletPSI,     &e.optInletWC});
+    Program().colourEngineeringScreen();
     auto& choices = main.grdKVSelect;
     choices.setBackColor(Palette::White);
     choices.setBackColorBkg(Palette::PanelGrey);
