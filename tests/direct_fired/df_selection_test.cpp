@@ -68,6 +68,8 @@ TEST_F(DFSelectionTest, CandidatesAreTheModelsWhoseAirflowWindowHoldsTheCFM) {
         // The window test reads the CFM unrounded; the motor step reads it rounded.
         {"4000.4", {"T-650"}, 4000},
         {"", {}, 0},
+        // A figure beyond any range finds no model and stops at the largest whole number.
+        {"9e99", {}, 2147483647},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cfm);
