@@ -6,6 +6,7 @@
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "support/direct_fired_job.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -96,10 +97,12 @@ class NavigationBar : public KorvaneTest {
 protected:
     void SetUp() override {
         startAndAccept();
-        // The selection is not the bar's business: every choice screen offers ten models.
+        // The selection is not the bar's business: every choice screen offers models. The other lines' empty
+        // selections keep ten passing rows; the direct-fired selection finds two for a job of 4,000 CFM.
         for (int row = 1; row <= 10; ++row)
             ChoiceTable(row, 2) = Variant("GOOD");
         ChoiceCount = 10;
+        event([] { testing::EnterDirectFiredJob("4000"); });
     }
 
     void showScreen(int screen) {

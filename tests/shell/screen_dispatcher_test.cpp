@@ -11,6 +11,7 @@
 #include "shell/new_selection.h"
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
+#include "support/direct_fired_job.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +64,8 @@ protected:
         return names;
     }
 
-    // The empty line selections leave the candidate table as they find it, so a passing row put there
-    // makes the choice run show the choice page.
+    // The other lines' empty selections leave the candidate table as they find it, so a passing row put
+    // there makes their choice runs show the choice page.
     static void passingCandidate(int row) {
         ChoiceTable(row, 1) = "T-" + std::to_string(row);
         ChoiceTable(row, 2) = "GOOD";
@@ -74,6 +75,11 @@ protected:
     static bool inFront(const Form& f, const std::string& page) {
         auto children = f.childrenOf(nullptr);
         return !children.empty() && children.back() == &f.control(page);
+    }
+
+    // The direct-fired selection runs for real: a job of 5,000 CFM gives one model, the T-650.
+    void directFiredJob(const std::string& cfm = "5000") {
+        event([&] { testing::EnterDirectFiredJob(cfm); });
     }
 };
 
@@ -127,6 +133,7 @@ TEST_F(ShellDispatcherTest, MainBarRespondsPerScreen) {
         {1, {}},
     };
     passingCandidate(1);
+    directFiredJob();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         go(c.screen);
@@ -179,6 +186,7 @@ TEST_F(ShellDispatcherTest, EveryScreenShowsItsFormPageCaptionAndMarkers) {
         {55, "frmShipping", "", " Air-Turnover Complete Order Information", 10},
     };
     passingCandidate(1);
+    directFiredJob();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         go(c.screen);
@@ -293,6 +301,8 @@ TEST_F(ShellDispatcherTest, NoModelLeftReportsAndShowsTheEliminations) {
     };
     const std::vector<Case> cases = {
         {2, 7, "frmDFEngineering"}, {35, 36, "frmSpecials"}, {55, 54, "frmShipping"}};
+    // A direct-fired job that passes the checks, yet no model's window holds 999 CFM.
+    directFiredJob("999");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
         services.messages.shown.clear();
@@ -316,22 +326,24 @@ TEST_F(ShellDispatcherTest, NoModelLeftReportsAndShowsTheEliminations) {
 
 TEST_F(ShellDispatcherTest, ChoiceRunShowsTheChoicePage) {
     struct Case {
-        int from, choice, passingRow;
+        int from, choice, passingRow; // passingRow 0: the selection finds the model itself
         const char* caption;
         bool largerMotorShown;
+        const char* model;
     };
     const std::vector<Case> cases = {
         // The air-turnover line looks at twenty rows.
-        {53, 54, 15, " Air-Turnover Choice of Units", true},
-        {35, 36, 4, " Indirect-Fired Choice of Units", true},
+        {53, 54, 15, " Air-Turnover Choice of Units", true, "T-15"},
+        {35, 36, 4, " Indirect-Fired Choice of Units", true, "T-4"},
         // Last: nothing shows the larger-motor list again once the direct-fired page has hidden it.
-        {6, 7, 10, " Direct-Fired Choice of Units", false},
+        {6, 7, 0, " Direct-Fired Choice of Units", false, "T-650"},
     };
+    directFiredJob();
     auto& main = form<frmMain>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
         ChoiceTable.erase();
-        passingCandidate(c.passingRow);
+        if (c.passingRow) passingCandidate(c.passingRow);
         go(c.from);
         event([&] {
             main.cboLargerHP.AddItem("10");
@@ -355,17 +367,20 @@ TEST_F(ShellDispatcherTest, ChoiceRunShowsTheChoicePage) {
             EXPECT_EQ(main.cboLargerHP.ListCount(), 0);
         }
         // The passing candidate is compacted into row 1.
-        EXPECT_EQ(ChoiceTable(1, 1), Variant("T-" + std::to_string(c.passingRow)));
+        EXPECT_EQ(ChoiceTable(1, 1), Variant(c.model));
         EXPECT_EQ(CurrentScreen, c.choice);
     }
 }
 
-TEST_F(ShellDispatcherTest, ADirectFiredCandidateBeyondRowTenIsNotLookedAt) {
+TEST_F(ShellDispatcherTest, ADirectFiredRunLooksOnlyAtItsOwnCandidates) {
+    // A passing row another line left behind is not a direct-fired model: the selection starts afresh.
     passingCandidate(15);
+    directFiredJob("999");
     go(6);
     go(7);
     ASSERT_EQ(services.messages.texts(), std::vector<std::string>{NoModels});
     EXPECT_EQ(CurrentScreen, 6);
+    EXPECT_TRUE(ChoiceTable(15, 2).isEmpty());
 }
 
 TEST_F(ShellDispatcherTest, TheChoiceRunSetsTheRememberedModelAgain) {
@@ -376,11 +391,15 @@ TEST_F(ShellDispatcherTest, TheChoiceRunSetsTheRememberedModelAgain) {
         Variant motorOfRow;
     };
     const std::vector<Case> cases = {
-        {54, 1, 1, 1, Variant(7.5)}, {36, 2, 3, 2, Variant(7.5)},
-        {7, 2, 3, 2, Variant()},  // the direct-fired line has no larger motor to put back
+        {54, 1, 1, 1, Variant(7.5)},
+        {36, 2, 3, 2, Variant(7.5)},
+        // The direct-fired line finds two models at 4,000 CFM and keeps the motor it selected: it has no
+        // larger motor to put back.
+        {7, 2, 2, 2, Variant(2.0)},
         {54, 3, 2, 0, Variant()}, // more than the run shows
         {36, 0, 3, 0, Variant()},
     };
+    directFiredJob("4000");
     auto& main = form<frmMain>();
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen << " saved " << c.saved);
@@ -399,7 +418,7 @@ TEST_F(ShellDispatcherTest, TheChoiceRunSetsTheRememberedModelAgain) {
         if (c.expectedSet) {
             EXPECT_EQ(main.grdKVSelect.Col(), c.expectedSet);
             EXPECT_EQ(ChoiceTable(c.expectedSet, 7), c.motorOfRow);
-            if (!c.motorOfRow.isEmpty()) {
+            if (c.screen != 7 && !c.motorOfRow.isEmpty()) {
                 EXPECT_EQ(main.cboLargerHP.Text(), "7.5");
             }
         }

@@ -1,0 +1,257 @@
+#include "direct_fired/df_input_checks.h"
+
+#include "direct_fired/df_selection.h"
+#include "direct_fired/frm_airflow.h"
+#include "direct_fired/frm_configuration.h"
+#include "direct_fired/frm_controls.h"
+#include "direct_fired/frm_df_engineering.h"
+#include "direct_fired/frm_housing.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "platform/values.h"
+#include "state/job_state.h"
+
+#include <array>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+// What the checks read: the screens of the job and the values derived from them.
+struct DFInputs {
+    frmDFEngineering& eng;
+    frmConfiguration& arrangement;
+    frmAirflow& airflow;
+    frmHousing& housing;
+    frmControls& controls;
+    std::int32_t G;   // the inlet gas pressure in whole inches W.C.
+    double InputMbh;  // the heating output in MBH
+    std::string code; // the arrangement code, empty when no arrangement is set
+
+    bool H() const { return code.starts_with('H'); }
+    bool V() const { return code.starts_with('V'); }
+    bool upright() const {
+        return arrangement.optUnitVT.Value() || arrangement.optUnitVTL.Value() ||
+               arrangement.optUnitVTR.Value();
+    }
+};
+
+enum class Kind { Error, Warning };
+
+// A message written out, or put together from what the rep entered.
+struct Message {
+    Message(const char* text) : compose([text](const DFInputs&) { return std::string(text); }) {}
+    template <std::invocable<const DFInputs&> F> Message(F f) : compose(std::move(f)) {}
+    std::function<std::string(const DFInputs&)> compose;
+};
+
+struct Check {
+    int number;
+    bool (*fires)(const DFInputs&);
+    Kind kind;
+    Message message;
+};
+
+// A figure as a 64-bit whole number, halves to even; beyond the range it stops at the nearest limit, so
+// no figure from the screen ends the program.
+std::int64_t wholeSaturated(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = RoundHalfEven(value);
+    if (rounded >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+    if (rounded <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(rounded);
+}
+
+// The heating output the engineering screen shows. A caption without a number never keeps another job's
+// figure: one blank (CFM or rise 0) and the empty caption (an output below half a BTUH) are 0, and a
+// caption the width guard replaced is the output computed again from the CFM and the rise.
+std::int64_t heatingOutput(const frmDFEngineering& eng) {
+    const std::string& caption = eng.lblBTUH.Caption();
+    if (const auto number = ParseNumber(RemoveCommas(caption))) return wholeSaturated(*number);
+    if (caption.empty() || caption == " ") return 0;
+    return wholeSaturated(Val(eng.txtCFM.Text()) * Val(eng.txtTempRise.Text()) * 1.08);
+}
+
+std::string arrangementCode(const frmConfiguration& f) {
+    const std::array<std::pair<const OptionButton*, const char*>, 6> buttons = {{
+        {&f.optUnitHHL, "HHL"},
+        {&f.OptUnitHBL, "HBL"},
+        {&f.OptUnitHTL, "HTL"},
+        {&f.optUnitVT, "VT"},
+        {&f.optUnitVTL, "VTL"},
+        {&f.optUnitVTR, "VTR"},
+    }};
+    std::string code;
+    for (const auto& [button, buttonCode] : buttons)
+        if (button->Value()) code = buttonCode;
+    return code;
+}
+
+constexpr double FivePsi = 137.92;
+constexpr double TenPsi = 275.84;
+
+// The note of checks 10 and 13.
+constexpr const char* RegulatorNote =
+    "High gas pressure regulators for Model T-350 can only accept a maximum gas inlet pressure of 5 PSI. For "
+    "all other Models, the high gas pressure regulator can accept a maximum gas inlet pressure of 10 PSI. "
+    "Insure an appropriate regulator is used if necessary.";
+
+const std::vector<Check>& checks() {
+    using enum Kind;
+    using In = const DFInputs&;
+    // clang-format off
+    static const std::vector<Check> table = {
+        {1, [](In in) { return in.eng.txtTempRise.Text().empty(); }, Error,
+         "You must enter a Temperature Rise before making a selection."},
+        {2, [](In in) { return in.code.empty(); }, Error,
+         "You must select an arrangement before making a selection."},
+        {3, [](In in) { return in.eng.txtCFM.Text().empty(); }, Error,
+         "You must enter CFM before making a selection."},
+        {4, [](In in) {
+             return in.controls.optBMSAMVAV.Value() && (in.eng.optMUA.Value() || in.eng.optFR.Value() ||
+                                                        in.eng.optSprayBooth.Value() || in.eng.optSprayBooth2Pos.Value());
+         }, Error,
+         "You have selected BMS Ready Control Package with BMS-Controlled Dampers. This option is only available "
+         "with the AM and VAV Configuration options. This issue must be corrected before making a selection."},
+        {5, [](In in) { return in.G < 7; }, Error,
+         "Your Gas Pressure is too low. Please re-enter your Gas Pressure before making a selection."},
+        {6, [](In in) { return in.InputMbh > 6500; }, Error,
+         [](In in) {
+             return "Your Capacity is " + Str(in.InputMbh) +
+                    ", which is above the program limit of 6,500.  This issue must be corrected before making a "
+                    "selection.";
+         }},
+        {7, [](In in) {
+             return (in.eng.optInletHighReg.Value() || in.eng.optInletHighRegOther.Value()) && in.G >= 7 && in.G <= 14;
+         }, Warning,
+         "All manifolds can accept a maximum of 14\" W.C. without the use of a regulator."},
+        {8, [](In in) { return in.G > 14 && in.G <= FivePsi; }, Warning,
+         "T-350 to T-3000 ANSI-compliant manifolds can accept a maximum of 14\" W.C. while T-4000 and T-5000 "
+         "ANSI-compliant manifolds and all FM-Compliant manifolds (regardless of model) can accept a maximum of 5 "
+         "PSI. Insure an appropriate regulator is used if necessary."},
+        {9, [](In in) { return in.G > FivePsi && in.G <= TenPsi && in.eng.optInletHighReg.Value(); }, Warning,
+         "High gas pressure regulators for Model T-350 can only accept a maximum gas inlet pressure of 5 PSI. If "
+         "choosing a 2005 with a gas pressure of more than 5 PSI, choose the \"Regulator by Others\" option. For all "
+         "other Models, the high gas pressure regulator can accept a maximum gas inlet pressure of 10 PSI. Insure an "
+         "appropriate regulator is used if necessary."},
+        {10, [](In in) { return in.G > FivePsi && in.G <= TenPsi && in.eng.optInletHighRegOther.Value(); }, Warning,
+         RegulatorNote},
+        {11, [](In in) { return in.G > FivePsi && in.G <= TenPsi && in.eng.optInletHighRegNo.Value(); }, Error,
+         "For gas inlet pressure over 5 PSI, the \"Regulator\" or \"Regulator by Others\" option must be selected."},
+        {12, [](In in) { return in.G > TenPsi && (in.eng.optInletHighRegNo.Value() || in.eng.optInletHighReg.Value()); },
+         Error,
+         "For gas inlet pressures over 10 PSI, the \"Regulator by Others\" option must be selected."},
+        {13, [](In in) { return in.G > TenPsi && in.eng.optInletHighRegOther.Value(); }, Warning,
+         RegulatorNote},
+        {14, [](In in) { return in.eng.optVol2301.Value() && in.eng.optMtrTEFCStd.Value(); }, Error,
+         "You've selected a 230/1/60 Voltage with a TEFC Motor. Please contact factory for pricing."},
+        {15, [](In in) { return Val(in.eng.txtTempRise.Text()) > 100; }, Error,
+         [](In in) {
+             return "Your temperature rise is " + in.eng.txtTempRise.Text() +
+                    " degrees.  The maximum temperature rise is 100 degrees.  Please re-enter your temperature rise.";
+         }},
+        {16, [](In in) { return in.eng.optLocateIn.Value() && !in.housing.optCurbNo.Value(); }, Error,
+         "You have selected a curb with an indoor unit.  This combination is not available.  Please re-enter the "
+         "Engineering screen to select an outdoor unit, or re-enter the Housing screen to de-select the curb."},
+        {17, [](In in) { return in.housing.optSFrame.Value() && in.eng.optLocateOut.Value(); }, Error,
+         "You have selected a Suspension Frame with an Outdoor Unit. This combination is not available. Please "
+         "correct this issue before continuing."},
+        {18, [](In in) { return in.H() && in.airflow.optHoodNo.Value() && in.eng.optLocateOut.Value(); }, Error,
+         "A hood is required on outdoor units with a Horizontal Configuration. You have not selected a Hood option. "
+         "Please correct before continuing."},
+        {19, [](In in) {
+             return in.H() && (in.housing.opt30Stand.Value() || in.housing.opt53Stand.Value() ||
+                               in.housing.opt72Stand.Value());
+         }, Error,
+         "You selected a Mounting Stand for an Upright Configuration with a Horizontal Arrangement. Please correct "
+         "before continuing."},
+        {20, [](In in) { return in.V() && in.housing.optLegs46.Value(); }, Error,
+         "You selected 46\" Legs for a Horizontal Configuration with a Vertical Arrangement. Please correct before "
+         "continuing."},
+        {21, [](In in) { return in.V() && in.housing.optSFrame.Value(); }, Error,
+         "You selected a Suspension Frame with an Upright Configuration. This combination is not available. Please "
+         "correct before continuing."},
+        {22, [](In in) { return in.H() && in.housing.optServPlat.Value(); }, Error,
+         "You selected a Service Platform with a Horizontal Arrangement. A Service Platform is only available on "
+         "Vertical arrangements. Please correct before continuing."},
+        {23, [](In in) {
+             return (in.controls.optBMSAMVAV.Value() || in.controls.optBMSReady.Value()) &&
+                    (in.controls.chkSigCond10V.Value() == 1 || in.controls.chkSigCond420ma.Value() == 1);
+         }, Warning,
+         "You have selected a BMS Ready Control Package, which includes a signal conditioner. You have also "
+         "selected the signal conditioner under \"Miscellaneous Controls\". Two signal conditioners are not "
+         "required. You may wish to remove it."},
+        {24, [](In in) { return in.eng.optVAV.Value() && in.eng.optVol2301.Value(); }, Error,
+         "You selected a VAV Style Configuration with 230/1 voltage. Please contact Korvane for a customized "
+         "selection."},
+        {25, [](In in) { return in.eng.optVAV.Value() && in.eng.optVol5753.Value(); }, Error,
+         "You selected a VAV Style Configuration with 575/3 voltage. Please contact Korvane for a customized "
+         "selection."},
+        {26, [](In in) { return in.airflow.chkVFDUnit.Value() == 1 && in.airflow.chkVFDExUnit.Value() == 1; }, Error,
+         "You selected VFD for Unit and VFD for Exhaust (Power by Unit). Please contact Korvane for a customized "
+         "selection."},
+        {27, [](In in) { return in.airflow.chkVFDExUnit.Value() == 1 && in.eng.optVol5753.Value(); }, Error,
+         "You selected VFD for Unit (Powered by Unit) with a 575/3/60 Voltage. Please contact Korvane for a "
+         "customized selection."},
+        {28, [](In in) { return in.H() && in.housing.optLegs96.Value(); }, Error,
+         "You selected 96\" Legs for a Horizontal Arrangement. Please correct before continuing."},
+        {29, [](In in) { return in.V() && in.housing.optLegs24.Value(); }, Error,
+         "You selected 24\" Legs for an Upright Arrangement. Please correct before continuing."},
+        {30, [](In in) { return in.V() && in.housing.optLegs36.Value(); }, Error,
+         "You selected 36\" Legs for an Upright Arrangement. Please correct before continuing."},
+        {31, [](In in) { return in.upright() && !in.housing.optCurbNo.Value(); }, Error,
+         "You have selected an Upright Configuration with a Curb. This combination is not available. Please "
+         "re-enter the arrangement screen or the Options screen to correct this issue."},
+        {32, [](In in) { return in.upright() && !in.airflow.optHoodNo.Value(); }, Error,
+         "You have selected an Upright Configuration with a Hood. This combination is not available. Please "
+         "re-enter the arrangement screen or the Options screen to correct this issue."},
+        {33, [](In in) { return in.V() && in.airflow.optHeadSplashPlate.Value(); }, Error,
+         "You selected a Splash Plate with an Upright Configuration. This combination is not available. Please "
+         "correct before continuing."},
+        // A negative pressure has no motor column, and at the altitude where the air-density ratio reaches 0
+        // no pressure can be corrected: neither job can be selected.
+        {34, [](In in) { return Val(in.eng.txtESP.Text()) < 0; }, Error,
+         "Your External Static Pressure cannot be negative.  Please re-enter your External Static Pressure "
+         "before making a selection."},
+        {35, [](In in) { return AltitudeRatioAt(in.eng.txtAltitude.Text()) <= 0; }, Error,
+         "Your Altitude is above the program limit.  Please re-enter your Altitude before making a selection."},
+    };
+    // clang-format on
+    return table;
+}
+
+} // namespace
+
+int CheckDFInputs() {
+    auto& eng = form<frmDFEngineering>();
+    // The derived values come first; checks 1 to 4 read none of them.
+    BtuhOutput = heatingOutput(eng);
+    InputMbh = static_cast<double>(BtuhOutput) / 1000;
+    GasPressureWc = CLngSaturated(Val(eng.txtInletDFGas.Text()) * (eng.optInletWC.Value() ? 1 : 27.584));
+
+    const DFInputs inputs{eng,
+                          form<frmConfiguration>(),
+                          form<frmAirflow>(),
+                          form<frmHousing>(),
+                          form<frmControls>(),
+                          GasPressureWc,
+                          InputMbh,
+                          arrangementCode(form<frmConfiguration>())};
+    int result = 0;
+    for (const Check& check : checks()) {
+        if (!check.fires(inputs)) continue;
+        MsgBox(check.message.compose(inputs), vbCritical, "Korvane Message");
+        if (check.kind == Kind::Error) result = 1;
+    }
+    return result;
+}
+
+} // namespace korvane
