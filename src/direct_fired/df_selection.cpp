@@ -6,6 +6,7 @@
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "navigation/frm_elimination.h"
+#include "navigation/frm_main.h"
 #include "navigation/program_services.h"
 #include "order/frm_specials.h"
 #include "platform/database.h"
@@ -137,7 +138,10 @@ void FillDFCandidates() {
 }
 
 void SelectDFUnits() {
-    Program().hideChoiceButtons(0, 9);
+    // The choice buttons of the last run go away until the grid fill shows the new models.
+    auto& main = form<frmMain>();
+    for (int i = 0; i <= 9; ++i)
+        main.optSelect(i).setVisible(false);
     ChoiceTable.erase();
     FillDFCandidates();
     form<frmElimination>().txtElimination.setText("");

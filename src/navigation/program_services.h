@@ -23,9 +23,6 @@ public:
     virtual void startNewSelection() = 0;
     // Whether a model is chosen on the choice page.
     virtual bool modelChosen() = 0;
-    // Makes the choice page's buttons optSelect(first) to optSelect(last) invisible, as a selection does
-    // before it refills the candidate table.
-    virtual void hideChoiceButtons(int first, int last) = 0;
     // Shows the customer maintenance window and refills the order screen's name lists.
     virtual void showCustomerList() = 0;
     // Points the job-file dialog at the job folder, captions it for the mode and shows it.

@@ -46,10 +46,6 @@ public:
             chosen = main.optSelect(i).Value() || chosen;
         return chosen;
     }
-    void hideChoiceButtons(int first, int last) override {
-        for (int i = first; i <= last; ++i)
-            form<frmMain>().optSelect(i).setVisible(false);
-    }
     void showCustomerList() override {
         form<frmCustomers>().Show();
         LoadCustomerNames();

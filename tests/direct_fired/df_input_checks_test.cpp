@@ -416,9 +416,10 @@ TEST_F(DFInputChecksTest, NumbersBeyondAnyRangeGetTheirMessagesInsteadOfEndingTh
               (std::vector<std::string>{M6(" 9.22337203685478E+15"), M12, M15("9e99")}));
 
     services.messages.shown.clear();
+    eng().txtTempRise.setText("50");
+    // A caption no rise and CFM give, as a job file may restore it.
     eng().lblBTUH.setCaption("9e99");
     gas("-9e99", false, eng().optInletHighRegNo);
-    eng().txtTempRise.setText("50");
     EXPECT_EQ(CheckDFInputs(), 1);
     EXPECT_EQ(BtuhOutput, std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(GasPressureWc, std::numeric_limits<std::int32_t>::min());

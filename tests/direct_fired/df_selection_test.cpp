@@ -7,7 +7,7 @@
 #include "platform/database.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
-#include "shell/frm_main.h"
+#include "navigation/frm_main.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 #include "support/korvane_fixture.h"
@@ -38,6 +38,8 @@ protected:
         eng().txtCFM.setText(cfm);
         eng().txtESP.setText(esp);
         eng().txtAltitude.setText(altitude);
+        // Enough gas for every model, so that only the rules under test judge the candidates.
+        eng().txtInletDFGas.setText("14");
     }
 
     static std::vector<std::string> models() {
