@@ -97,9 +97,17 @@ protected:
     void SetUp() override {
         startAndAccept();
         // The selection is not the bar's business: every choice screen offers ten models.
-        for (int row = 1; row <= 10; ++row)
-            ChoiceTable(row, 2) = Variant("GOOD");
+        offerTenModels();
         ChoiceCount = 10;
+    }
+
+    // Models the direct-fired pricing finds in the product database, each with its motor.
+    static void offerTenModels() {
+        for (int row = 1; row <= 10; ++row) {
+            ChoiceTable(row, 1) = Variant("T-650");
+            ChoiceTable(row, 2) = Variant("GOOD");
+            ChoiceTable(row, 7) = Variant(5);
+        }
     }
 
     void showScreen(int screen) {
@@ -426,8 +434,7 @@ TEST_F(NavigationBar, ExitProgramEndsAtOnceFromEveryForm) {
         Runtime::instance().reset();
         ResetProgramState();
         startAndAccept();
-        for (int row = 1; row <= 10; ++row)
-            ChoiceTable(row, 2) = Variant("GOOD");
+        offerTenModels();
     }
 }
 

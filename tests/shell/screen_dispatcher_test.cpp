@@ -64,10 +64,13 @@ protected:
     }
 
     // The empty line selections leave the candidate table as they find it, so a passing row put there
-    // makes the choice run show the choice page.
+    // makes the choice run show the choice page. It is a model the direct-fired pricing finds in the product
+    // database, with its motor, and its row number in field 3 to follow it through the compaction.
     static void passingCandidate(int row) {
-        ChoiceTable(row, 1) = "T-" + std::to_string(row);
+        ChoiceTable(row, 1) = "T-650";
         ChoiceTable(row, 2) = "GOOD";
+        ChoiceTable(row, 3) = row;
+        ChoiceTable(row, 7) = 5;
     }
 
     // The page in front of its form: the last of the form's own children in stacking order.
@@ -355,7 +358,7 @@ TEST_F(ShellDispatcherTest, ChoiceRunShowsTheChoicePage) {
             EXPECT_EQ(main.cboLargerHP.ListCount(), 0);
         }
         // The passing candidate is compacted into row 1.
-        EXPECT_EQ(ChoiceTable(1, 1), Variant("T-" + std::to_string(c.passingRow)));
+        EXPECT_EQ(ChoiceTable(1, 3), Variant(c.passingRow));
         EXPECT_EQ(CurrentScreen, c.choice);
     }
 }
@@ -377,7 +380,7 @@ TEST_F(ShellDispatcherTest, TheChoiceRunSetsTheRememberedModelAgain) {
     };
     const std::vector<Case> cases = {
         {54, 1, 1, 1, Variant(7.5)}, {36, 2, 3, 2, Variant(7.5)},
-        {7, 2, 3, 2, Variant()},  // the direct-fired line has no larger motor to put back
+        {7, 2, 3, 2, Variant(5)}, // the direct-fired line has no larger motor to put back
         {54, 3, 2, 0, Variant()}, // more than the run shows
         {36, 0, 3, 0, Variant()},
     };
@@ -420,7 +423,7 @@ TEST_F(ShellDispatcherTest, ARepsOwnClickKeepsTheListsLargerMotor) {
     event([&] { main.optSelect(2).userClick(); });
     EXPECT_EQ(ChosenColumn, 2);
     EXPECT_EQ(main.cboLargerHP.Text(), "3");
-    EXPECT_TRUE(ChoiceTable(2, 7).isEmpty());
+    EXPECT_EQ(ChoiceTable(2, 7), Variant(5)) << "the row keeps its own motor";
 }
 
 TEST_F(ShellDispatcherTest, EliminationWindowClosesAndShowsTheSameReasonsAgain) {
