@@ -1,10 +1,167 @@
 #include "direct_fired/df_pricing.h"
 
+#include "direct_fired/df_price_keys.h"
+#include "direct_fired/df_price_lookup.h"
+#include "direct_fired/df_price_tables.h"
+#include "direct_fired/df_pricing_row.h"
+#include "direct_fired/frm_df_engineering.h"
+#include "platform/runtime.h"
+#include "state/choice_table.h"
+
+#include <array>
+
 namespace korvane {
 
-void PriceDFUnits() {}
+namespace {
 
-void TotalDFPrices() {}
+using Row = const DFPricingRow&;
+
+frmDFEngineering& engineering() { return form<frmDFEngineering>(); }
+
+// The candidate's model designation; "" when field 1 holds none.
+std::string modelOf(int row) {
+    const Variant& value = ChoiceTable(row, ChoiceField::Model);
+    return value.isText() || value.isNumber() ? value.toText() : "";
+}
+
+bool vav460() { return engineering().optVAV.Value() && engineering().optVol4603.Value(); }
+bool vav208or230() {
+    auto& e = engineering();
+    return e.optVAV.Value() && (e.optVol2083.Value() || e.optVol2303.Value());
+}
+bool motorIs(Row row, double hp) { return row.motorHPNumber() == hp; }
+
+// The VAV drive of T-4000 and T-5000 by motor HP and voltage class. Any other motor HP, and any other
+// voltage, has no drive of its own: the field keeps 0 and the choice grid shows "N/A".
+// clang-format off
+constexpr DFOptionRule VavDrives[] = {
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 15); }, "VFD15-460", 280},
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 20); }, "VFD20-460", 280},
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 25); }, "VFD25-460", 280},
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 30); }, "VFD30-460", 280},
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 40); }, "VFD40-460", 280},
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 50); }, "VFD50-460", 280},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 15); }, "VFD15-208/230", 280},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 20); }, "VFD20-208/230", 280},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 25); }, "VFD25-208/230", 280},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 30); }, "VFD30-208/230", 280},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 40); }, "VFD40-208/230", 280},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 50); }, "VFD50-208/230", 280},
+};
+// clang-format on
+
+// Which price column of the motor tables the motor option and voltage read; the first row that holds decides,
+// and with none the motor has no price of its own (the premium ODP motor is part of the smaller models'
+// base).
+struct MotorColumn {
+    bool (*holds)(std::string_view voltText);
+    const char* column;
+};
+bool tefc() { return engineering().optMtrTEFCHigh.Value(); }
+bool threePhase(std::string_view volt) {
+    return volt == "208/3/60" || volt == "230/3/60" || volt == "460/3/60";
+}
+// clang-format off
+const std::array<MotorColumn, 2> LargerMotorColumns = {{
+    {[](std::string_view) { return engineering().optMtrODPHigh.Value(); }, "3ODP-Hi"},
+    {[](std::string_view) { return engineering().optMtrTEFCHigh.Value(); }, "3TEFC-Hi"},
+}};
+const std::array<MotorColumn, 4> SmallerMotorColumns = {{
+    {[](std::string_view v) { return tefc() && threePhase(v); }, "3TEFC-Hi"},
+    {[](std::string_view v) { return engineering().optMtrODPHigh.Value() && v == "575/3/60"; }, "5753ODP-HI"},
+    {[](std::string_view v) { return tefc() && v == "575/3/60"; }, "5753TEFC-Hi"},
+    {[](std::string_view v) {
+         return (engineering().optMtrODPStd.Value() && v == "230/1/60") || v == "208/1/60"; }, "1ODP-Std"},
+}};
+// clang-format on
+
+template <std::size_t N>
+const char* motorColumn(const std::array<MotorColumn, N>& table, std::string_view volt) {
+    for (const MotorColumn& row : table)
+        if (row.holds(volt)) return row.column;
+    return nullptr;
+}
+
+void priceBaseUnit(Row row) {
+    row.price(DFBaseUnitLookup(row.model, row.modelKey, row.motorHP, row.cfmStep, row.baseVoltKey),
+              row.orientation == "H" ? "HPrice" : "VPrice", 10);
+}
+
+void priceMotor(Row row) {
+    if (LargerDFModels.has(row.model)) {
+        if (const char* column = motorColumn(LargerMotorColumns, row.voltText))
+            row.price(DFMotors700Lookup(row.motorHP, row.voltText), column, 12);
+    } else if (const char* column = motorColumn(SmallerMotorColumns, row.voltText)) {
+        row.price(DFMotors40to410Lookup(row.motorHP, row.cfmStep, row.model), column, 12);
+    }
+}
+
+} // namespace
+
+// --- The row and its option tables ---
+
+Variant& DFPricingRow::field(int f) const { return ChoiceTable(row, f); }
+
+std::optional<double> DFPricingRow::motorHPNumber() const {
+    if (motorHP.isNumber()) return motorHP.toDouble();
+    if (motorHP.isText()) return PlainDecimalNumber(motorHP.toText());
+    return std::nullopt;
+}
+
+void DFPricingRow::price(const DFLookup& lookup, std::string_view valueField, int targetField,
+                         double quantity) const {
+    LookupDFPrice(book, lookup, valueField, row, targetField, quantity);
+}
+
+DFLookup DFOptionRuleLookup(const DFOptionRule& rule, std::string_view model) {
+    return rule.criteria == DFCriteria::CodeOnly ? DFOptionCodeLookup(rule.code)
+                                                 : DFOptionLookup(model, rule.code);
+}
+
+void PriceDFOptionGroup(const DFPricingRow& row, DFOptionGroup group) {
+    for (const DFOptionRule& rule : group) {
+        if (!rule.models.has(row.model) || !rule.chosen(row)) continue;
+        row.price(DFOptionRuleLookup(rule, row.model), "PRICE", rule.field,
+                  rule.quantity ? rule.quantity() : 1);
+        return;
+    }
+}
+
+std::vector<DFOptionGroup> DFVavDriveOptionGroups() { return {VavDrives}; }
+
+// --- The run ---
+
+void PriceDFUnits() {
+    DFPriceBook book;
+    for (int row = 1; row <= 10; ++row)
+        for (int f = 8; f < CandidateTable::Fields; ++f)
+            ChoiceTable(row, f) = 0;
+
+    const double cfm = PricingCfm();
+    for (int row = 1; row <= 10; ++row) {
+        if (!ChoiceTable.isGood(row)) continue;
+        const std::string model = modelOf(row);
+        DFPricingRow priced{.book = book,
+                            .row = row,
+                            .model = model,
+                            .motorHP = ChoiceTable(row, ChoiceField::MotorHP),
+                            .orientation = UnitOrientation(),
+                            .modelKey = PriceModelKey(model),
+                            .baseVoltKey = BaseVoltKey(),
+                            .pricingCfm = cfm,
+                            .cfmStep = CfmStep(model, cfm)};
+        priceBaseUnit(priced);
+        PriceDFOptionGroup(priced, VavDrives);
+        priced.voltText = PriceVoltText();
+        priceMotor(priced);
+        PriceDFGasTrain(priced);
+        PriceDFAirflowOptions(priced);
+        PriceDFHousingOptions(priced);
+        PriceDFControlOptions(priced);
+        WeighDFUnit(priced);
+    }
+    book.reportMissing();
+}
 
 void FillDFChoiceGrid() {}
 

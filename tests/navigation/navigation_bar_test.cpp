@@ -99,10 +99,18 @@ protected:
         startAndAccept();
         // The selection is not the bar's business: every choice screen offers models. The other lines' empty
         // selections keep ten passing rows; the direct-fired selection finds two for a job of 4,000 CFM.
-        for (int row = 1; row <= 10; ++row)
-            ChoiceTable(row, 2) = Variant("GOOD");
+        offerTenModels();
         ChoiceCount = 10;
         event([] { testing::EnterDirectFiredJob("4000"); });
+    }
+
+    // Models the direct-fired pricing finds in the product database, each with its motor.
+    static void offerTenModels() {
+        for (int row = 1; row <= 10; ++row) {
+            ChoiceTable(row, 1) = Variant("T-650");
+            ChoiceTable(row, 2) = Variant("GOOD");
+            ChoiceTable(row, 7) = Variant(5);
+        }
     }
 
     void showScreen(int screen) {
@@ -429,8 +437,7 @@ TEST_F(NavigationBar, ExitProgramEndsAtOnceFromEveryForm) {
         Runtime::instance().reset();
         ResetProgramState();
         startAndAccept();
-        for (int row = 1; row <= 10; ++row)
-            ChoiceTable(row, 2) = Variant("GOOD");
+        offerTenModels();
     }
 }
 

@@ -439,7 +439,7 @@ TEST_F(ShellDispatcherTest, ARepsOwnClickKeepsTheListsLargerMotor) {
     event([&] { main.optSelect(2).userClick(); });
     EXPECT_EQ(ChosenColumn, 2);
     EXPECT_EQ(main.cboLargerHP.Text(), "3");
-    EXPECT_TRUE(ChoiceTable(2, 7).isEmpty());
+    EXPECT_EQ(ChoiceTable(2, 7), Variant()) << "the row keeps its own motor";
 }
 
 TEST_F(ShellDispatcherTest, EliminationWindowClosesAndShowsTheSameReasonsAgain) {

@@ -1,0 +1,65 @@
+// The list-price and weight totals of the direct-fired candidates.
+#include "direct_fired/df_price_lookup.h"
+#include "direct_fired/df_pricing.h"
+#include "order/frm_specials.h"
+#include "platform/runtime.h"
+#include "platform/values.h"
+#include "state/choice_table.h"
+
+#include <array>
+
+namespace korvane {
+
+namespace {
+
+// The price fields added whatever their value, in the order they are added. A credit (a negative price)
+// lowers the total; the marker -9 is no amount and adds nothing.
+constexpr std::array<int, 22> AlwaysAdded = {280, 285, 338, 339, 350, 340, 343, 341, 342, 286, 298,
+                                             299, 300, 296, 349, 297, 344, 345, 348, 346, 347, 51};
+// The weights of the unit and its options after the base unit's.
+constexpr std::array<int, 7> OptionWeights = {154, 155, 157, 158, 278, 279, 277};
+
+// A field of the candidate table as a number; an empty field is 0.
+double numberIn(const Variant& value) { return value.isNumber() ? value.toDouble() : 0; }
+
+// The leading number of a supplemental item's box, commas removed: "1,500" is 1500, "$200" is 0.
+double itemAmount(const TextBox& box) { return Val(RemoveCommas(box.Text())); }
+
+} // namespace
+
+void TotalDFPrices() {
+    auto& specials = form<frmSpecials>();
+    for (int row = 1; row <= 10; ++row) {
+        ChoiceTable(row, ChoiceField::ListTotal) = 0;
+        if (!ChoiceTable.isGood(row)) continue;
+        double total = 0;
+        const auto addIfPositive = [&](int first, int last) {
+            for (int f = first; f <= last; ++f) {
+                const double price = numberIn(ChoiceTable(row, f));
+                if (f != 51 && price > 0) total += price;
+            }
+        };
+        addIfPositive(10, 71);
+        addIfPositive(175, 183);
+        for (int f : AlwaysAdded) {
+            const double price = numberIn(ChoiceTable(row, f));
+            if (price != ContactFactoryPrice) total += price;
+        }
+        for (int n = 1; n <= 20; ++n)
+            total += itemAmount(specials.itemRow(n).listPrice);
+        ChoiceTable(row, ChoiceField::ListTotal) = total;
+    }
+
+    for (int row = 1; row <= 10; ++row) {
+        ChoiceTable(row, ChoiceField::WeightTotal) = 0;
+        if (!ChoiceTable.isGood(row)) continue;
+        double weight = numberIn(ChoiceTable(row, 150));
+        for (int f : OptionWeights)
+            weight += numberIn(ChoiceTable(row, f));
+        for (int n = 1; n <= 20; ++n)
+            weight += itemAmount(specials.itemRow(n).weight);
+        ChoiceTable(row, ChoiceField::WeightTotal) = weight;
+    }
+}
+
+} // namespace korvane
