@@ -49,6 +49,7 @@ struct QtFrontEnd::View {
     std::optional<Font> font;
     std::optional<std::string> picture; // the picture names shown
     std::optional<std::string> disabledPicture;
+    std::optional<std::string> downPicture;
     std::optional<std::string> folder; // the folder a folder list shows
 };
 
@@ -59,6 +60,7 @@ struct QtFrontEnd::FormView {
     std::unordered_map<const Control*, View*> byControl;
     std::optional<Rect> appliedRect;
     std::map<const Control*, std::vector<const Control*>> appliedOrder; // stacking per container
+    std::vector<const Control*> appliedTabOrder;
     bool justShown = false; // shown by the sync under way: it comes to the front by itself
 };
 
@@ -468,17 +470,68 @@ void QtFrontEnd::build(Form& form) {
         fv->views.push_back(std::move(view));
     }
 
+    syncTabOrder(*fv);
+    forms_[&form] = std::move(fv);
+}
+
+void QtFrontEnd::syncTabOrder(FormView& fv) {
     // The tab key goes through the controls in the order of their tab indexes.
     std::vector<View*> focusable;
-    for (const auto& v : fv->views)
+    for (const auto& v : fv.views)
         if (v->control->canTakeFocus()) focusable.push_back(v.get());
     std::stable_sort(focusable.begin(), focusable.end(), [](const View* a, const View* b) {
         return a->control->TabIndex() < b->control->TabIndex();
     });
+    std::vector<const Control*> order;
+    for (const View* v : focusable)
+        order.push_back(v->control);
+    if (order == fv.appliedTabOrder) return;
     for (size_t i = 1; i < focusable.size(); ++i)
         QWidget::setTabOrder(focusable[i - 1]->widget, focusable[i]->widget);
+    fv.appliedTabOrder = std::move(order);
+}
 
-    forms_[&form] = std::move(fv);
+// A multi-line box, a graphical button and a combo box one can type in are other widgets than their
+// plain kinds: a control whose properties now call for the other make gets a new widget.
+bool QtFrontEnd::fits(const View& view) {
+    const Control& c = *view.control;
+    const QWidget* w = view.widget;
+    switch (c.kind()) {
+    case ControlKind::TextBox:
+        return static_cast<const TextBox&>(c).MultiLine() == isMultiLine(w);
+    case ControlKind::CommandButton:
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+        return (static_cast<const ButtonBase&>(c).Style() == 1) ==
+               (qobject_cast<const PictureButton*>(w) != nullptr);
+    case ControlKind::ComboBox:
+        return (static_cast<const ComboBox&>(c).Style() != 2) ==
+               static_cast<const QComboBox*>(w)->isEditable();
+    default:
+        return true;
+    }
+}
+
+void QtFrontEnd::remake(View& view) {
+    QWidget* old = view.widget;
+    for (auto it = views_.begin(); it != views_.end();)
+        it = it.value() == &view ? views_.erase(it) : std::next(it);
+    view.widget = create(view, old->parentWidget());
+    view.widget->installEventFilter(this);
+    views_.insert(view.widget, &view);
+    // Everything is applied afresh to the new widget, its place in the stack and the tab order too.
+    view.fresh = true;
+    view.font.reset();
+    view.picture.reset();
+    view.disabledPicture.reset();
+    view.downPicture.reset();
+    view.folder.reset();
+    view.owner->appliedOrder.erase(view.control->container());
+    view.owner->appliedTabOrder.clear();
+    if (appliedFocus_ == view.control) appliedFocus_ = nullptr;
+    // The old widget may be in the middle of one of its own events: it goes when that is over.
+    old->hide();
+    old->deleteLater();
 }
 
 QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
@@ -515,7 +568,7 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
     case ControlKind::CheckBox: {
         QAbstractButton* b = nullptr;
         if (static_cast<ButtonBase&>(c).Style() == 1) {
-            auto* t = new QToolButton(parent);
+            auto* t = new PictureButton(parent);
             // A graphical option or check box stays down while it is set.
             t->setCheckable(c.kind() != ControlKind::CommandButton);
             b = t;
@@ -695,6 +748,7 @@ void QtFrontEnd::syncForm(FormView& fv) {
     for (const auto& v : fv.views)
         syncControl(*v);
     syncStacking(fv);
+    syncTabOrder(fv);
     if (f.Visible() == window->isHidden()) {
         window->setVisible(f.Visible());
         fv.justShown = f.Visible();
@@ -764,6 +818,7 @@ void QtFrontEnd::syncFocusAndActivation() {
 }
 
 void QtFrontEnd::syncControl(View& v) {
+    if (!fits(v)) remake(v);
     const Control& c = *v.control;
     QWidget* w = v.widget;
     if (!v.font || *v.font != c.font()) {
@@ -864,16 +919,20 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
         const QString text = shown(button.Caption());
         if (b->text() != text) b->setText(text);
         if (auto* t = qobject_cast<QToolButton*>(b)) {
-            if (v.picture != button.Picture() || v.disabledPicture != button.DisabledPicture()) {
+            if (v.picture != button.Picture() || v.disabledPicture != button.DisabledPicture() ||
+                v.downPicture != button.DownPicture()) {
                 // A missing picture file leaves the caption alone on the button.
                 QIcon icon;
                 const QPixmap normal = picture(button.Picture());
                 const QPixmap disabled = picture(button.DisabledPicture());
-                if (!normal.isNull()) icon.addPixmap(normal, QIcon::Normal);
+                const QPixmap down = picture(button.DownPicture());
+                if (!normal.isNull()) icon.addPixmap(normal, QIcon::Normal, QIcon::Off);
                 if (!disabled.isNull()) icon.addPixmap(disabled, QIcon::Disabled);
+                if (!down.isNull()) icon.addPixmap(down, QIcon::Normal, QIcon::On);
                 t->setIcon(icon);
                 v.picture = button.Picture();
                 v.disabledPicture = button.DisabledPicture();
+                v.downPicture = button.DownPicture();
             }
             const QSize natural = t->icon().availableSizes().value(0);
             const int textHeight = text.isEmpty() ? 0 : QFontMetrics(t->font()).height() + 2;

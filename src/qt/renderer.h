@@ -65,6 +65,9 @@ private:
     void syncForm(FormView& fv);
     void syncWindowGeometry(FormView& fv);
     void syncStacking(FormView& fv);
+    void syncTabOrder(FormView& fv);
+    static bool fits(const View& view);
+    void remake(View& view);
     void syncControl(View& view);
     void syncFocusAndActivation();
     QRect syncKind(View& view, QRect place);

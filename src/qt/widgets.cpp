@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <qdrawutil.h>
 
@@ -132,6 +133,14 @@ void PictureWidget::paintEvent(QPaintEvent*) {
             p.drawPixmap(inside.topLeft(), picture_);
     }
     if (border_) qDrawShadePanel(&p, rect(), palette(), true, 2);
+}
+
+// --- Graphical button -------------------------------------------------------------------------
+
+void PictureButton::initStyleOption(QStyleOptionToolButton* option) const {
+    QToolButton::initStyleOption(option);
+    // A command button shows its down picture while it is pressed, as a set option button shows its own.
+    if (!isCheckable() && isDown()) option->state |= QStyle::State_On;
 }
 
 // --- Grid -------------------------------------------------------------------------------------
