@@ -29,6 +29,7 @@
 #include <QTextDocument>
 #include <QThread>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -363,6 +364,7 @@ QtFrontEnd::~QtFrontEnd() {
     syncing_ = true; // nothing the teardown stirs up reaches the forms
     views_.clear();
     windows_.clear();
+    desktopWindows_.clear();
     for (auto& [form, fv] : forms_)
         delete fv->window;
     forms_.clear();
@@ -432,8 +434,6 @@ void QtFrontEnd::scheduleSync() {
         },
         Qt::QueuedConnection);
 }
-
-void QtFrontEnd::settle() { settling_.start(); }
 
 // --- Building a window --------------------------------------------------------------------------
 
@@ -694,8 +694,11 @@ void QtFrontEnd::drop(const Form* form) {
             ++w;
     }
     windows_.remove(fv.window);
+    if (QWindow* handle = fv.window->windowHandle()) desktopWindows_.remove(handle);
     if (fv.byControl.count(appliedFocus_)) appliedFocus_ = nullptr;
     if (appliedActive_ == form) appliedActive_ = nullptr;
+    if (fv.window->isVisible()) ledger_.hiding(fv.window, fv.window->isActiveWindow());
+    ledger_.forget(fv.window);
     {
         // The window may be in the middle of one of its own events: it goes when that is over.
         Flag quiet(syncing_);
@@ -750,9 +753,19 @@ void QtFrontEnd::syncForm(FormView& fv) {
     syncStacking(fv);
     syncTabOrder(fv);
     if (f.Visible() == window->isHidden()) {
+        // The desktop answers in its own time; the ledger keeps what it owes.
+        if (f.Visible())
+            ledger_.showing(window, &f != Runtime::instance().activeForm());
+        else
+            ledger_.hiding(window, window->isActiveWindow());
         window->setVisible(f.Visible());
         fv.justShown = f.Visible();
-        settle();
+        // The window system tells of the window's mapping through its own side of the window.
+        if (QWindow* handle = window->windowHandle(); handle && !desktopWindows_.contains(handle)) {
+            handle->installEventFilter(this);
+            desktopWindows_.insert(handle, &fv);
+            connect(handle, &QObject::destroyed, this, [this, handle] { desktopWindows_.remove(handle); });
+        }
     }
 }
 
@@ -793,14 +806,9 @@ void QtFrontEnd::syncStacking(FormView& fv) {
 void QtFrontEnd::syncFocusAndActivation() {
     auto& rt = Runtime::instance();
     const Form* active = rt.activeForm();
-    if (active != appliedActive_) {
+    if (active != appliedActive_ || std::exchange(reassert_, false)) {
         appliedActive_ = active;
-        if (FormView* fv = formViewOf(active);
-            fv && fv->window->isVisible() && !fv->window->isActiveWindow()) {
-            if (!fv->justShown) fv->window->raise();
-            fv->window->activateWindow();
-            settle();
-        }
+        askActivation();
     }
     for (auto& [form, fv] : forms_)
         fv->justShown = false;
@@ -1196,6 +1204,7 @@ void QtFrontEnd::act(QWidget* source, const std::function<void(Control&)>& actio
 
 bool QtFrontEnd::eventFilter(QObject* watched, QEvent* event) {
     if (FormView* fv = windows_.value(watched, nullptr)) return windowEvent(*fv, event);
+    if (FormView* fv = desktopWindows_.value(watched, nullptr)) return desktopEvent(*fv, event);
     if (View* v = viewOf(watched)) return controlEvent(*v, static_cast<QWidget*>(watched), event);
     return false;
 }
@@ -1219,7 +1228,8 @@ bool QtFrontEnd::windowEvent(FormView& fv, QEvent* event) {
         if (!quiet && fv.window->isVisible()) windowPlaced(fv);
         return false;
     case QEvent::WindowActivate:
-        if (!quiet) windowActivated(fv);
+        // Its own activations are told apart from the rep's by the ledger, in a sync as well.
+        if (modal_ == 0) windowActivated(fv);
         return false;
     default:
         return false;
@@ -1251,19 +1261,71 @@ void QtFrontEnd::windowPlaced(FormView& fv) {
 void QtFrontEnd::windowActivated(FormView& fv) {
     Form* f = fv.form;
     auto& rt = Runtime::instance();
-    if (rt.activeForm() == f || !f->Visible()) return;
-    if (settling_.isValid() && settling_.elapsed() < 500) {
-        // The window system is still catching up with windows the forms showed or hid: their choice stands.
-        if (FormView* active = formViewOf(rt.activeForm()); active && active->window->isVisible())
-            active->window->activateWindow();
+    const FormView* wanted = formViewOf(rt.activeForm());
+    switch (ledger_.activated(fv.window, wanted ? wanted->window : nullptr)) {
+    case DesktopLedger::Verdict::Wanted:
+    case DesktopLedger::Verdict::OnItsWay:
+        return;
+    case DesktopLedger::Verdict::Desktops:
+        reassertActive();
+        return;
+    case DesktopLedger::Verdict::Reps:
+        break;
+    }
+    // Whatever the desktop does while the front end brings the windows in line is its answer to them.
+    if (syncing_) {
+        reassertActive();
         return;
     }
+    if (!f->Visible()) return;
     deliver(nullptr, [this, f] {
         auto& runtime = Runtime::instance();
         if (runtime.loadedForm(f->Name()) != f || !f->Visible()) return;
         runtime.activate(f);
         appliedActive_ = f;
     });
+}
+
+bool QtFrontEnd::desktopEvent(FormView& fv, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Expose:
+        ledger_.exposed(fv.window, fv.window->windowHandle()->isExposed());
+        return false;
+    case QEvent::MouseButtonPress: {
+        // The rep pressed a button in a window: the rep chose it, whichever window the desktop has active
+        // and whether the desktop activates it before the press, after it or not at all.
+        Form* f = fv.form;
+        if (syncing_ || modal_ > 0 || !f->Visible() || Runtime::instance().activeForm() == f) return false;
+        deliver(nullptr, [f] {
+            auto& runtime = Runtime::instance();
+            if (runtime.loadedForm(f->Name()) == f && f->Visible()) runtime.activate(f);
+        });
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void QtFrontEnd::askActivation() {
+    FormView* fv = formViewOf(appliedActive_);
+    if (!fv || !fv->window->isVisible() || fv->window->isActiveWindow()) {
+        ledger_.asked(nullptr);
+        return;
+    }
+    // A window shown by this sync comes to the front by itself.
+    if (!fv->justShown) fv->window->raise();
+    fv->window->activateWindow();
+    ledger_.asked(fv->window);
+}
+
+void QtFrontEnd::reassertActive() {
+    if (syncing_) {
+        reassert_ = true;
+        scheduleSync();
+        return;
+    }
+    askActivation();
 }
 
 bool QtFrontEnd::controlEvent(View& view, QWidget* widget, QEvent* event) {
@@ -1405,7 +1467,6 @@ QWidget* QtFrontEnd::messageBoxOpening() {
     // The forms changed just before their message: the rep sees that behind the box.
     sync();
     ++modal_;
-    settle();
     if (FormView* fv = formViewOf(Runtime::instance().activeForm()); fv && fv->window->isVisible())
         return fv->window;
     return nullptr;
@@ -1413,7 +1474,11 @@ QWidget* QtFrontEnd::messageBoxOpening() {
 
 void QtFrontEnd::messageBoxClosed() {
     --modal_;
-    settle();
+    // The desktop hands the activation back when the box has gone, in its own time and to a window of its
+    // choosing: the forms' window is asked for at the next sync.
+    ledger_.modalClosed();
+    reassert_ = true;
+    scheduleSync();
 }
 
 } // namespace korvane

@@ -21,11 +21,13 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -93,6 +95,38 @@ public:
                {.caption = "Conditions", .settings = {.borderStyle = vbFixedSingle, .controlBox = false}}) {}
 };
 
+// Plain windows side by side that count their activations.
+class WindowForm : public Form {
+public:
+    WindowForm(const char* name, Twips left)
+        : Form(name, {.caption = name,
+                      .width = 3000,
+                      .height = 2000,
+                      .left = left,
+                      .top = 600,
+                      .settings = {.borderStyle = vbFixedSingle, .startUpPosition = vbStartUpManual}}) {}
+    void Form_Activate() override { ++activations; }
+    int activations = 0;
+};
+
+class frmFirst : public WindowForm {
+public:
+    static constexpr const char* Name = "frmFirst";
+    frmFirst() : WindowForm(Name, 300) {}
+};
+
+class frmSecond : public WindowForm {
+public:
+    static constexpr const char* Name = "frmSecond";
+    frmSecond() : WindowForm(Name, 3600) {}
+};
+
+class frmThird : public WindowForm {
+public:
+    static constexpr const char* Name = "frmThird";
+    frmThird() : WindowForm(Name, 6900) {}
+};
+
 // The widget is a W and passes the check.
 template <class W> std::function<bool(QWidget*)> shows(std::function<bool(const W&)> check) {
     return [check](QWidget* w) {
@@ -113,6 +147,9 @@ protected:
         if (!QApplication::instance()) new QApplication(argc, argv);
         registerForm<frmEveryKind>();
         registerForm<frmNoControlBox>();
+        registerForm<frmFirst>();
+        registerForm<frmSecond>();
+        registerForm<frmThird>();
     }
 
     void SetUp() override {
@@ -882,6 +919,128 @@ TEST_F(RendererTest, EveryPropertySetByCodeIsDrawn) {
     }
     Runtime::instance().setProgramFolder(programBefore);
     fs::remove_all(program);
+}
+
+// Keeps the desktop's report that it activated a window from reaching the front end, as a desktop that
+// has not got round to it yet.
+class Withhold : public QObject {
+public:
+    explicit Withhold(QWidget* window) : window_(window) {
+        if (window) window->installEventFilter(this);
+    }
+    ~Withhold() override {
+        if (window_) window_->removeEventFilter(this);
+    }
+    Withhold(const Withhold&) = delete;
+    Withhold& operator=(const Withhold&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::WindowActivate; }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// The offscreen desktop answers shows, hides and activations in its own queue, as a real one does; no
+// timer is involved anywhere.
+TEST_F(RendererTest, TheFormsChoiceOfActiveWindowStandsAgainstTheDesktopsLateAnswers) {
+    const auto window = [](const char* name) -> WindowForm& {
+        return dynamic_cast<WindowForm&>(Runtime::instance().form(name));
+    };
+    const auto show = [&](const char* name) { window(name).Show(); };
+    const auto answerDesktop = [] {
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents();
+    };
+    const auto handle = [&](const char* name) { return front_->windowOf(window(name))->windowHandle(); };
+    const auto desktopActivates = [&](const char* name) { handle(name)->requestActivate(); };
+    const auto repPressesIn = [&](const char* name) {
+        QWindow* w = handle(name);
+        const QPointF at(20, 20);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    };
+    const auto messageBox = [] {
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        MsgBox("Saved.", vbOKOnly, "Korvane Message");
+    };
+
+    struct Case {
+        const char* what;
+        std::vector<std::function<void()>> before; // events of the forms, each answered by the desktop
+        std::function<void()> event;               // the event whose answers come late
+        const char* withheld;                      // a window whose activation the desktop reports late
+        std::function<void()> late;                // what the desktop or the rep does last
+        const char* active;                        // the forms' active window at the end
+        std::map<std::string, int> activations;    // Form_Activate runs of each window
+    };
+    const Case cases[] = {
+        {"a window shown behind the forms' window, focused late by the desktop",
+         {},
+         [&] { show("frmSecond"), show("frmFirst"); },
+         "frmSecond",
+         [&] { desktopActivates("frmSecond"); },
+         "frmFirst",
+         {{"frmFirst", 1}, {"frmSecond", 1}}},
+        {"the desktop hands the activation on after the forms hid their window",
+         {[&] { show("frmThird"); }, [&] { show("frmFirst"); }},
+         [&] { window("frmFirst").Hide(), show("frmSecond"); },
+         nullptr,
+         [&] { desktopActivates("frmThird"); },
+         "frmSecond",
+         {{"frmFirst", 1}, {"frmSecond", 1}, {"frmThird", 1}}},
+        {"the desktop gives the activation back elsewhere after a message box",
+         {[&] { show("frmThird"); }, [&] { show("frmFirst"); }},
+         messageBox,
+         nullptr,
+         [&] { desktopActivates("frmThird"); },
+         "frmFirst",
+         {{"frmFirst", 1}, {"frmThird", 1}}},
+        {"the rep activates another window once the desktop has answered everything",
+         {[&] { show("frmSecond"); }, [&] { show("frmFirst"); }},
+         [] {},
+         nullptr,
+         [&] { desktopActivates("frmSecond"); },
+         "frmSecond",
+         {{"frmFirst", 1}, {"frmSecond", 2}}},
+        {"the rep presses in a window shown behind before the desktop has answered",
+         {},
+         [&] { show("frmSecond"), show("frmFirst"); },
+         "frmSecond",
+         [&] { repPressesIn("frmSecond"); },
+         "frmSecond",
+         {{"frmFirst", 1}, {"frmSecond", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::instance().reset();
+        front_ = std::make_unique<QtFrontEnd>(true);
+        for (const auto& step : c.before) {
+            byCode(step);
+            answerDesktop();
+        }
+        byCode(c.event);
+        {
+            Withhold withheld(c.withheld ? front_->windowOf(window(c.withheld)) : nullptr);
+            answerDesktop();
+        }
+        c.late();
+        answerDesktop();
+
+        const Form* active = Runtime::instance().activeForm();
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(active->Name(), c.active);
+        EXPECT_EQ(QApplication::activeWindow(), front_->windowOf(*active));
+        for (const auto& [name, count] : c.activations)
+            EXPECT_EQ(window(name.c_str()).activations, count) << name;
+    }
 }
 
 } // namespace
