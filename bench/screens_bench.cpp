@@ -1,7 +1,7 @@
 // Moving between screens: every move looks at all fourteen screen forms and places the next one.
 #include "direct_fired/frm_configuration.h"
-#include "platform/runtime.h"
 #include "navigation/frm_main.h"
+#include "platform/runtime.h"
 #include "shell/frm_splash.h"
 #include "shell/screen_dispatcher.h"
 #include "shell/startup.h"

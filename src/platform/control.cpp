@@ -93,14 +93,12 @@ void Control::setLeft(Twips v) { update(rect_.left, v); }
 void Control::setTop(Twips v) { update(rect_.top, v); }
 void Control::setWidth(Twips v) { update(rect_.width, v); }
 void Control::setHeight(Twips v) { update(rect_.height, v); }
-void Control::Move(Twips left, Twips top) {
-    rect_.left = left;
-    update(rect_.top, top);
-}
+void Control::Move(Twips left, Twips top) { update(rect_, Rect{left, top, rect_.width, rect_.height}); }
 void Control::Move(Twips left, Twips top, Twips width, Twips height) {
-    rect_ = {left, top, width, height};
-    touched();
+    update(rect_, Rect{left, top, width, height});
 }
+void Control::setRect(const Rect& r) { update(rect_, r); }
+void Control::setZIndex(int z) { update(zIndex_, z); }
 void Control::setVisible(bool v) { update(visible_, v); }
 void Control::setEnabled(bool v) { update(enabled_, v); }
 void Control::setBackColor(Color c) { update(backColor_, c); }
@@ -110,8 +108,7 @@ void Control::setToolTipText(const std::string& t) { update(toolTip_, t); }
 
 void Control::ZOrder(int position) {
     if (!form_) return;
-    zIndex_ = position == 0 ? form_->frontZ() : form_->backZ();
-    touched();
+    update(zIndex_, position == 0 ? form_->frontZ() : form_->backZ());
 }
 
 void Control::SetFocus() {
@@ -230,12 +227,18 @@ void TextBox::setLocked(bool v) { update(locked_, v); }
 void TextBox::setAlignment(int a) { update(alignment_, a); }
 
 void TextBox::setSelStart(int v) {
-    selStart_ = std::clamp(v, 0, static_cast<int>(text_.size()));
-    update(selLength_, 0);
+    // Placing the caret lets go of the selection.
+    select(v, 0);
 }
 
-void TextBox::setSelLength(int v) {
-    selLength_ = std::clamp(v, 0, static_cast<int>(text_.size()) - selStart_);
+void TextBox::setSelLength(int v) { select(selStart_, v); }
+
+void TextBox::select(int start, int length) {
+    start = std::clamp(start, 0, static_cast<int>(text_.size()));
+    length = std::clamp(length, 0, static_cast<int>(text_.size()) - start);
+    if (start == selStart_ && length == selLength_) return;
+    selStart_ = start;
+    selLength_ = length;
     touched();
 }
 
@@ -352,8 +355,7 @@ OptionButton::OptionButton(std::string name, int index)
 void OptionButton::setValue(bool v) {
     if (v == value_) return;
     if (!v) {
-        value_ = false;
-        touched();
+        update(value_, false);
         return;
     }
     if (form()) {
@@ -534,9 +536,11 @@ std::optional<PropertyValue> Shape::property(std::string_view name) const {
 Line::Line(std::string name, int index) : Control(ControlKind::Line, std::move(name), index) {}
 
 void Line::setPoints(Twips x1, Twips y1, Twips x2, Twips y2) {
-    x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+    if (x1 != x1_ || y1 != y1_ || x2 != x2_ || y2 != y2_) {
+        x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+        touched();
+    }
     setRect({std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)});
-    touched();
 }
 
 void Line::setBorderColor(Color c) { update(borderColor_, c); }

@@ -127,8 +127,8 @@ public:
         containerName_ = std::move(name);
         containerIndex_ = index;
     }
-    void setRect(const Rect& r) { rect_ = r; }
-    void setZIndex(int z) { zIndex_ = z; }
+    void setRect(const Rect& r);
+    void setZIndex(int z);
 
     // The handler slot of an event (KeyPress has its own); a form's build binds rules through it.
     Handler& handlerOf(Event e);
@@ -202,6 +202,7 @@ public:
 
 private:
     void assign(std::string text);
+    void select(int start, int length);
     std::string text_;
     int maxLength_ = 0;
     bool locked_ = false;

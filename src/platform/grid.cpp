@@ -84,16 +84,19 @@ const std::string& Grid::cell(int r, int c) const {
 
 void Grid::setRow(int r) {
     checkCell(r, std::max(col_, 0) < cols_ ? col_ : 0);
-    row_ = r;
-    rowSel_ = r;
-    update(colSel_, col_);
+    setCurrent(r, col_);
 }
 
 void Grid::setCol(int c) {
     checkCell(row_ < rows_ ? row_ : 0, c);
-    col_ = c;
-    colSel_ = c;
-    update(rowSel_, row_);
+    setCurrent(row_, c);
+}
+
+void Grid::setCurrent(int r, int c) {
+    if (r == row_ && c == col_ && r == rowSel_ && c == colSel_) return;
+    row_ = rowSel_ = r;
+    col_ = colSel_ = c;
+    touched();
 }
 
 void Grid::setRowSel(int r) {
@@ -156,9 +159,7 @@ void Grid::setGridLinesFixed(int v) { update(gridLinesFixed_, v); }
 
 void Grid::userClickCell(int r, int c) {
     if (r < fixedRows_ || c < fixedCols_ || r >= rows_ || c >= cols_) return;
-    row_ = rowSel_ = r;
-    col_ = colSel_ = c;
-    touched();
+    setCurrent(r, c);
     raise(onClick);
 }
 
@@ -203,8 +204,10 @@ void TabStrip::addTab(const std::string& caption) {
 }
 
 void TabStrip::clearTabs() {
+    if (tabs_.empty()) return;
     tabs_.clear();
-    update(selected_, 0);
+    selected_ = 0;
+    touched();
 }
 
 void TabStrip::setSelectedIndex(int i) {

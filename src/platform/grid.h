@@ -67,6 +67,8 @@ public:
 private:
     const std::string& cell(int r, int c) const;
     void checkCell(int r, int c) const;
+    // Makes (r, c) the current cell with the selection collapsed onto it.
+    void setCurrent(int r, int c);
     int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
     std::vector<std::vector<std::string>> cells_;

@@ -29,6 +29,7 @@
 #include <QTextDocument>
 #include <QThread>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -49,6 +50,7 @@ struct QtFrontEnd::View {
     std::optional<Font> font;
     std::optional<std::string> picture; // the picture names shown
     std::optional<std::string> disabledPicture;
+    std::optional<std::string> downPicture;
     std::optional<std::string> folder; // the folder a folder list shows
 };
 
@@ -59,6 +61,7 @@ struct QtFrontEnd::FormView {
     std::unordered_map<const Control*, View*> byControl;
     std::optional<Rect> appliedRect;
     std::map<const Control*, std::vector<const Control*>> appliedOrder; // stacking per container
+    std::vector<const Control*> appliedTabOrder;
     bool justShown = false; // shown by the sync under way: it comes to the front by itself
 };
 
@@ -372,6 +375,7 @@ QtFrontEnd::~QtFrontEnd() {
     syncing_ = true; // nothing the teardown stirs up reaches the forms
     views_.clear();
     windows_.clear();
+    desktopWindows_.clear();
     for (auto& [form, fv] : forms_)
         delete fv->window;
     forms_.clear();
@@ -442,8 +446,6 @@ void QtFrontEnd::scheduleSync() {
         Qt::QueuedConnection);
 }
 
-void QtFrontEnd::settle() { settling_.start(); }
-
 // --- Building a window --------------------------------------------------------------------------
 
 void QtFrontEnd::build(Form& form) {
@@ -479,17 +481,68 @@ void QtFrontEnd::build(Form& form) {
         fv->views.push_back(std::move(view));
     }
 
+    syncTabOrder(*fv);
+    forms_[&form] = std::move(fv);
+}
+
+void QtFrontEnd::syncTabOrder(FormView& fv) {
     // The tab key goes through the controls in the order of their tab indexes.
     std::vector<View*> focusable;
-    for (const auto& v : fv->views)
+    for (const auto& v : fv.views)
         if (v->control->canTakeFocus()) focusable.push_back(v.get());
     std::stable_sort(focusable.begin(), focusable.end(), [](const View* a, const View* b) {
         return a->control->TabIndex() < b->control->TabIndex();
     });
+    std::vector<const Control*> order;
+    for (const View* v : focusable)
+        order.push_back(v->control);
+    if (order == fv.appliedTabOrder) return;
     for (size_t i = 1; i < focusable.size(); ++i)
         QWidget::setTabOrder(focusable[i - 1]->widget, focusable[i]->widget);
+    fv.appliedTabOrder = std::move(order);
+}
 
-    forms_[&form] = std::move(fv);
+// A multi-line box, a graphical button and a combo box one can type in are other widgets than their
+// plain kinds: a control whose properties now call for the other make gets a new widget.
+bool QtFrontEnd::fits(const View& view) {
+    const Control& c = *view.control;
+    const QWidget* w = view.widget;
+    switch (c.kind()) {
+    case ControlKind::TextBox:
+        return static_cast<const TextBox&>(c).MultiLine() == isMultiLine(w);
+    case ControlKind::CommandButton:
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+        return (static_cast<const ButtonBase&>(c).Style() == 1) ==
+               (qobject_cast<const PictureButton*>(w) != nullptr);
+    case ControlKind::ComboBox:
+        return (static_cast<const ComboBox&>(c).Style() != 2) ==
+               static_cast<const QComboBox*>(w)->isEditable();
+    default:
+        return true;
+    }
+}
+
+void QtFrontEnd::remake(View& view) {
+    QWidget* old = view.widget;
+    for (auto it = views_.begin(); it != views_.end();)
+        it = it.value() == &view ? views_.erase(it) : std::next(it);
+    view.widget = create(view, old->parentWidget());
+    view.widget->installEventFilter(this);
+    views_.insert(view.widget, &view);
+    // Everything is applied afresh to the new widget, its place in the stack and the tab order too.
+    view.fresh = true;
+    view.font.reset();
+    view.picture.reset();
+    view.disabledPicture.reset();
+    view.downPicture.reset();
+    view.folder.reset();
+    view.owner->appliedOrder.erase(view.control->container());
+    view.owner->appliedTabOrder.clear();
+    if (appliedFocus_ == view.control) appliedFocus_ = nullptr;
+    // The old widget may be in the middle of one of its own events: it goes when that is over.
+    old->hide();
+    old->deleteLater();
 }
 
 QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
@@ -528,7 +581,7 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
     case ControlKind::CheckBox: {
         QAbstractButton* b = nullptr;
         if (static_cast<ButtonBase&>(c).Style() == 1) {
-            auto* t = new QToolButton(parent);
+            auto* t = new PictureButton(parent);
             // A graphical option or check box stays down while it is set.
             t->setCheckable(c.kind() != ControlKind::CommandButton);
             b = t;
@@ -658,8 +711,11 @@ void QtFrontEnd::drop(const Form* form) {
             ++w;
     }
     windows_.remove(fv.window);
+    if (QWindow* handle = fv.window->windowHandle()) desktopWindows_.remove(handle);
     if (fv.byControl.count(appliedFocus_)) appliedFocus_ = nullptr;
     if (appliedActive_ == form) appliedActive_ = nullptr;
+    if (fv.window->isVisible()) ledger_.hiding(fv.window, fv.window->isActiveWindow());
+    ledger_.forget(fv.window);
     {
         // The window may be in the middle of one of its own events: it goes when that is over.
         Flag quiet(syncing_);
@@ -712,10 +768,21 @@ void QtFrontEnd::syncForm(FormView& fv) {
     for (const auto& v : fv.views)
         syncControl(*v);
     syncStacking(fv);
+    syncTabOrder(fv);
     if (f.Visible() == window->isHidden()) {
+        // The desktop answers in its own time; the ledger keeps what it owes.
+        if (f.Visible())
+            ledger_.showing(window, &f != Runtime::instance().activeForm());
+        else
+            ledger_.hiding(window, window->isActiveWindow());
         window->setVisible(f.Visible());
         fv.justShown = f.Visible();
-        settle();
+        // The window system tells of the window's mapping through its own side of the window.
+        if (QWindow* handle = window->windowHandle(); handle && !desktopWindows_.contains(handle)) {
+            handle->installEventFilter(this);
+            desktopWindows_.insert(handle, &fv);
+            connect(handle, &QObject::destroyed, this, [this, handle] { desktopWindows_.remove(handle); });
+        }
     }
 }
 
@@ -756,14 +823,9 @@ void QtFrontEnd::syncStacking(FormView& fv) {
 void QtFrontEnd::syncFocusAndActivation() {
     auto& rt = Runtime::instance();
     const Form* active = rt.activeForm();
-    if (active != appliedActive_) {
+    if (active != appliedActive_ || std::exchange(reassert_, false)) {
         appliedActive_ = active;
-        if (FormView* fv = formViewOf(active);
-            fv && fv->window->isVisible() && !fv->window->isActiveWindow()) {
-            if (!fv->justShown) fv->window->raise();
-            fv->window->activateWindow();
-            settle();
-        }
+        askActivation();
     }
     for (auto& [form, fv] : forms_)
         fv->justShown = false;
@@ -781,6 +843,7 @@ void QtFrontEnd::syncFocusAndActivation() {
 }
 
 void QtFrontEnd::syncControl(View& v) {
+    if (!fits(v)) remake(v);
     const Control& c = *v.control;
     QWidget* w = v.widget;
     if (!v.font || *v.font != c.font()) {
@@ -881,16 +944,20 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
         const QString text = shown(button.Caption());
         if (b->text() != text) b->setText(text);
         if (auto* t = qobject_cast<QToolButton*>(b)) {
-            if (v.picture != button.Picture() || v.disabledPicture != button.DisabledPicture()) {
+            if (v.picture != button.Picture() || v.disabledPicture != button.DisabledPicture() ||
+                v.downPicture != button.DownPicture()) {
                 // A missing picture file leaves the caption alone on the button.
                 QIcon icon;
                 const QPixmap normal = picture(button.Picture());
                 const QPixmap disabled = picture(button.DisabledPicture());
-                if (!normal.isNull()) icon.addPixmap(normal, QIcon::Normal);
+                const QPixmap down = picture(button.DownPicture());
+                if (!normal.isNull()) icon.addPixmap(normal, QIcon::Normal, QIcon::Off);
                 if (!disabled.isNull()) icon.addPixmap(disabled, QIcon::Disabled);
+                if (!down.isNull()) icon.addPixmap(down, QIcon::Normal, QIcon::On);
                 t->setIcon(icon);
                 v.picture = button.Picture();
                 v.disabledPicture = button.DisabledPicture();
+                v.downPicture = button.DownPicture();
             }
             const QSize natural = t->icon().availableSizes().value(0);
             const int textHeight = text.isEmpty() ? 0 : QFontMetrics(t->font()).height() + 2;
@@ -1154,6 +1221,7 @@ void QtFrontEnd::act(QWidget* source, const std::function<void(Control&)>& actio
 
 bool QtFrontEnd::eventFilter(QObject* watched, QEvent* event) {
     if (FormView* fv = windows_.value(watched, nullptr)) return windowEvent(*fv, event);
+    if (FormView* fv = desktopWindows_.value(watched, nullptr)) return desktopEvent(*fv, event);
     if (View* v = viewOf(watched)) return controlEvent(*v, static_cast<QWidget*>(watched), event);
     return false;
 }
@@ -1177,7 +1245,8 @@ bool QtFrontEnd::windowEvent(FormView& fv, QEvent* event) {
         if (!quiet && fv.window->isVisible()) windowPlaced(fv);
         return false;
     case QEvent::WindowActivate:
-        if (!quiet) windowActivated(fv);
+        // Its own activations are told apart from the rep's by the ledger, in a sync as well.
+        if (modal_ == 0) windowActivated(fv);
         return false;
     default:
         return false;
@@ -1209,19 +1278,71 @@ void QtFrontEnd::windowPlaced(FormView& fv) {
 void QtFrontEnd::windowActivated(FormView& fv) {
     Form* f = fv.form;
     auto& rt = Runtime::instance();
-    if (rt.activeForm() == f || !f->Visible()) return;
-    if (settling_.isValid() && settling_.elapsed() < 500) {
-        // The window system is still catching up with windows the forms showed or hid: their choice stands.
-        if (FormView* active = formViewOf(rt.activeForm()); active && active->window->isVisible())
-            active->window->activateWindow();
+    const FormView* wanted = formViewOf(rt.activeForm());
+    switch (ledger_.activated(fv.window, wanted ? wanted->window : nullptr)) {
+    case DesktopLedger::Verdict::Wanted:
+    case DesktopLedger::Verdict::OnItsWay:
+        return;
+    case DesktopLedger::Verdict::Desktops:
+        reassertActive();
+        return;
+    case DesktopLedger::Verdict::Reps:
+        break;
+    }
+    // Whatever the desktop does while the front end brings the windows in line is its answer to them.
+    if (syncing_) {
+        reassertActive();
         return;
     }
+    if (!f->Visible()) return;
     deliver(nullptr, [this, f] {
         auto& runtime = Runtime::instance();
         if (runtime.loadedForm(f->Name()) != f || !f->Visible()) return;
         runtime.activate(f);
         appliedActive_ = f;
     });
+}
+
+bool QtFrontEnd::desktopEvent(FormView& fv, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Expose:
+        ledger_.exposed(fv.window, fv.window->windowHandle()->isExposed());
+        return false;
+    case QEvent::MouseButtonPress: {
+        // The rep pressed a button in a window: the rep chose it, whichever window the desktop has active
+        // and whether the desktop activates it before the press, after it or not at all.
+        Form* f = fv.form;
+        if (syncing_ || modal_ > 0 || !f->Visible() || Runtime::instance().activeForm() == f) return false;
+        deliver(nullptr, [f] {
+            auto& runtime = Runtime::instance();
+            if (runtime.loadedForm(f->Name()) == f && f->Visible()) runtime.activate(f);
+        });
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void QtFrontEnd::askActivation() {
+    FormView* fv = formViewOf(appliedActive_);
+    if (!fv || !fv->window->isVisible() || fv->window->isActiveWindow()) {
+        ledger_.asked(nullptr);
+        return;
+    }
+    // A window shown by this sync comes to the front by itself.
+    if (!fv->justShown) fv->window->raise();
+    fv->window->activateWindow();
+    ledger_.asked(fv->window);
+}
+
+void QtFrontEnd::reassertActive() {
+    if (syncing_) {
+        reassert_ = true;
+        scheduleSync();
+        return;
+    }
+    askActivation();
 }
 
 bool QtFrontEnd::controlEvent(View& view, QWidget* widget, QEvent* event) {
@@ -1363,7 +1484,6 @@ QWidget* QtFrontEnd::messageBoxOpening() {
     // The forms changed just before their message: the rep sees that behind the box.
     sync();
     ++modal_;
-    settle();
     if (FormView* fv = formViewOf(Runtime::instance().activeForm()); fv && fv->window->isVisible())
         return fv->window;
     return nullptr;
@@ -1371,7 +1491,11 @@ QWidget* QtFrontEnd::messageBoxOpening() {
 
 void QtFrontEnd::messageBoxClosed() {
     --modal_;
-    settle();
+    // The desktop hands the activation back when the box has gone, in its own time and to a window of its
+    // choosing: the forms' window is asked for at the next sync.
+    ledger_.modalClosed();
+    reassert_ = true;
+    scheduleSync();
 }
 
 } // namespace korvane

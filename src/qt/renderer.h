@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/runtime.h"
+#include "qt/desktop_ledger.h"
 #include "qt/services_qt.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -65,6 +65,9 @@ private:
     void syncForm(FormView& fv);
     void syncWindowGeometry(FormView& fv);
     void syncStacking(FormView& fv);
+    void syncTabOrder(FormView& fv);
+    static bool fits(const View& view);
+    void remake(View& view);
     void syncControl(View& view);
     void syncFocusAndActivation();
     QRect syncKind(View& view, QRect place);
@@ -77,12 +80,17 @@ private:
     void caretMoved(QWidget* widget);
     void windowPlaced(FormView& fv);
     void windowActivated(FormView& fv);
+    bool desktopEvent(FormView& fv, QEvent* event);
+    // Asks the desktop to activate the forms' active window when it is shown and not active yet.
+    void askActivation();
+    // The desktop activated another window than the forms' own because of the front end's requests: the
+    // forms' window is asked for again.
+    void reassertActive();
     // The rep acts on the control of a widget: the action runs through the event boundary, and only while
     // the control can be reached (its form shown, it and its containers visible and enabled).
     void act(QWidget* source, const std::function<void(Control&)>& action);
     void scheduleSync();
     void quit();
-    void settle();
 
     View* viewOf(const QObject* widget) const { return views_.value(widget, nullptr); }
     View* viewOf(const Control* control) const;
@@ -94,6 +102,7 @@ private:
     std::unordered_map<const Form*, std::unique_ptr<FormView>> forms_;
     QHash<const QObject*, View*> views_;       // every widget that speaks for a control, inner ones included
     QHash<const QObject*, FormView*> windows_; // the windows
+    QHash<const QObject*, FormView*> desktopWindows_; // the window system's side of each window
     QHash<QString, QPixmap> pictures_;
     std::uint64_t syncedRevision_ = ~std::uint64_t{0};
     bool syncing_ = false;
@@ -102,7 +111,8 @@ private:
     int modal_ = 0;
     const Control* appliedFocus_ = nullptr;
     const Form* appliedActive_ = nullptr;
-    QElapsedTimer settling_; // since the front end itself last showed, hid or activated a window
+    bool reassert_ = false; // the forms' active window is to be asked for again at the next sync
+    DesktopLedger ledger_;
     std::unique_ptr<QtMessageBoxService> messageBoxes_;
     std::unique_ptr<QtShellService> shell_;
 };

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QTabBar>
 #include <qdrawutil.h>
@@ -201,6 +202,14 @@ void PictureWidget::paintEvent(QPaintEvent*) {
             p.drawPixmap(inside.topLeft(), picture_);
     }
     if (border_) qDrawShadePanel(&p, rect(), palette(), true, 2);
+}
+
+// --- Graphical button -------------------------------------------------------------------------
+
+void PictureButton::initStyleOption(QStyleOptionToolButton* option) const {
+    QToolButton::initStyleOption(option);
+    // A command button shows its down picture while it is pressed, as a set option button shows its own.
+    if (!isCheckable() && isDown()) option->state |= QStyle::State_On;
 }
 
 // --- Grid -------------------------------------------------------------------------------------

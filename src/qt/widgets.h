@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QToolButton>
 #include <QVector>
 #include <QWidget>
 
@@ -23,6 +24,8 @@ class FrameWidget : public QWidget {
 public:
     using QWidget::QWidget;
     void setLook(const QString& caption, bool border);
+    const QString& caption() const { return caption_; }
+    bool border() const { return border_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,6 +80,7 @@ class ShapeWidget : public QWidget {
 public:
     explicit ShapeWidget(QWidget* parent = nullptr);
     void setLook(const ShapeLook& look);
+    const ShapeLook& look() const { return look_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -99,6 +103,7 @@ class LineWidget : public QWidget {
 public:
     explicit LineWidget(QWidget* parent = nullptr);
     void setLook(const LineLook& look);
+    const LineLook& look() const { return look_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -116,6 +121,8 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
     void setLook(bool stretch, bool border);
+    bool stretch() const { return stretch_; }
+    bool border() const { return border_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -124,6 +131,17 @@ private:
     QPixmap picture_;
     bool stretch_ = false;
     bool border_ = false;
+};
+
+// A graphical button: its picture, another while it is down (pressed, or set for an option or check box),
+// another while it is disabled; the pictures are the icon's normal off, normal on and disabled pixmaps.
+class PictureButton : public QToolButton {
+    Q_OBJECT
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override;
 };
 
 struct GridLook {

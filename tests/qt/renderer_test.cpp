@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,11 +20,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -62,6 +69,9 @@ public:
     Image& imgLogo = image("imgLogo", {1440, 4200, 1200, 600}).picture("no such picture.jpg");
     DirListBox& dirJobs = dirList("dirJobs", {3000, 4200, 1800, 1200});
     FileListBox& filJobs = fileList("filJobs", {5000, 4200, 1800, 1200});
+    PictureBox& picBox = pictureBox("picBox", {7000, 4200, 1200, 600});
+    DriveListBox& drvJobs = driveList("drvJobs", {7000, 5000, 1800, 300});
+    ComboBox& cboNote = comboBox("cboNote", {4560, 2200, 1800, 300}).items({"First note"});
     // clang-format on
 
     Rules rules() override {
@@ -90,6 +100,46 @@ public:
                {.caption = "Conditions", .settings = {.borderStyle = vbFixedSingle, .controlBox = false}}) {}
 };
 
+// Plain windows side by side that count their activations.
+class WindowForm : public Form {
+public:
+    WindowForm(const char* name, Twips left)
+        : Form(name, {.caption = name,
+                      .width = 3000,
+                      .height = 2000,
+                      .left = left,
+                      .top = 600,
+                      .settings = {.borderStyle = vbFixedSingle, .startUpPosition = vbStartUpManual}}) {}
+    void Form_Activate() override { ++activations; }
+    int activations = 0;
+};
+
+class frmFirst : public WindowForm {
+public:
+    static constexpr const char* Name = "frmFirst";
+    frmFirst() : WindowForm(Name, 300) {}
+};
+
+class frmSecond : public WindowForm {
+public:
+    static constexpr const char* Name = "frmSecond";
+    frmSecond() : WindowForm(Name, 3600) {}
+};
+
+class frmThird : public WindowForm {
+public:
+    static constexpr const char* Name = "frmThird";
+    frmThird() : WindowForm(Name, 6900) {}
+};
+
+// The widget is a W and passes the check.
+template <class W> std::function<bool(QWidget*)> shows(std::function<bool(const W&)> check) {
+    return [check](QWidget* w) {
+        const auto* widget = qobject_cast<const W*>(w);
+        return widget && check(*widget);
+    };
+}
+
 class RendererTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -102,6 +152,9 @@ protected:
         if (!QApplication::instance()) new QApplication(argc, argv);
         registerForm<frmEveryKind>();
         registerForm<frmNoControlBox>();
+        registerForm<frmFirst>();
+        registerForm<frmSecond>();
+        registerForm<frmThird>();
     }
 
     void SetUp() override {
@@ -578,6 +631,551 @@ TEST_F(RendererTest, MessageBoxIsPlainModalAndShowsTheFormsAsTheyAreBehindIt) {
     EXPECT_EQ(iconSeen, QMessageBox::Question);
     EXPECT_EQ(defaultSeen.remove('&'), "No");
     EXPECT_EQ(captionBehind, "Checking");
+}
+
+// Every property a rule may set, of every kind of control: set by code inside an event, it shows in the
+// widget after the event. A property whose change would not reach the window fails here.
+TEST_F(RendererTest, EveryPropertySetByCodeIsDrawn) {
+    namespace fs = std::filesystem;
+    // Pictures and job files in a data folder of the test's own.
+    const fs::path program =
+        fs::temp_directory_path() / ("korvane_drawn_" + std::to_string(QCoreApplication::applicationPid()));
+    const fs::path jobs = program / "data" / "jobs";
+    fs::create_directories(jobs);
+    const fs::path programBefore = Runtime::instance().programFolder();
+    Runtime::instance().setProgramFolder(program);
+    const std::pair<const char*, QColor> pictures[] = {
+        {"red.png", Qt::red}, {"blue.png", Qt::blue}, {"green.png", Qt::green}};
+    for (const auto& [name, color] : pictures) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(color);
+        ASSERT_TRUE(image.save(QString::fromStdString((program / "data" / name).string())));
+    }
+    for (const char* name : {"a.KVN", "b.txt"})
+        std::ofstream(jobs / name) << "x";
+    const std::string jobFolder = jobs.string();
+
+    constexpr Color Back = RGB(12, 34, 56);
+    constexpr Color Fore = RGB(200, 100, 50);
+    const auto qcolor = [](Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); };
+    const auto painted = [&](QPalette::ColorRole role, Color c) {
+        return std::function<bool(QWidget*)>(
+            [=](QWidget* w) { return w->palette().color(QPalette::Active, role) == qcolor(c); });
+    };
+    const auto iconShows = [](QIcon::Mode mode, QIcon::State state, QColor color) {
+        return [=](const PictureButton& b) {
+            return b.icon().pixmap(QSize(16, 16), mode, state).toImage().pixelColor(8, 8) == color;
+        };
+    };
+    const auto comboShows = [](QStringList items) {
+        return shows<QComboBox>([items](const QComboBox& box) {
+            QStringList shown;
+            for (int i = 0; i < box.count(); ++i)
+                shown << box.itemText(i);
+            return shown == items;
+        });
+    };
+    const auto listShows = [](QStringList items) {
+        return shows<QListWidget>([items](const QListWidget& list) {
+            QStringList shown;
+            for (int i = 0; i < list.count(); ++i)
+                shown << list.item(i)->text();
+            return shown == items;
+        });
+    };
+    const auto shapeShows = [](std::function<bool(const ShapeLook&)> check) {
+        return shows<ShapeWidget>([check](const ShapeWidget& w) { return check(w.look()); });
+    };
+    const auto grid = [](std::function<bool(const GridLook&)> check) {
+        return shows<GridView>([check](const GridView& view) { return check(view.look()); });
+    };
+    const auto selected = [](const GridLook& look, int r, int c) { return look.selected[r * look.cols + c]; };
+
+    using Probe = frmEveryKind;
+    struct Row {
+        std::string control;
+        std::string property;
+        std::function<void(Probe&)> set;             // by code, as one event
+        std::function<bool(QWidget*)> drawn;         // the control's widget shows it
+        std::function<void(Probe&)> given = nullptr; // an event before, when the property needs one
+    };
+    std::vector<Row> rows = {
+        {"txtCFM", "Text", [](Probe& f) { f.txtCFM.setText("987"); },
+         shows<QLineEdit>([](const QLineEdit& e) { return e.text() == "987"; })},
+        {"txtCFM", "MaxLength", [](Probe& f) { f.txtCFM.setMaxLength(2); },
+         shows<QLineEdit>([](const QLineEdit& e) { return e.maxLength() == 2; })},
+        {"txtCFM", "Locked", [](Probe& f) { f.txtCFM.setLocked(true); },
+         shows<QLineEdit>([](const QLineEdit& e) { return e.isReadOnly(); })},
+        {"txtCFM", "Alignment", [](Probe& f) { f.txtCFM.setAlignment(vbRightJustify); },
+         shows<QLineEdit>([](const QLineEdit& e) { return (e.alignment() & Qt::AlignRight) != 0; })},
+        {"txtCFM", "SelStart",
+         [](Probe& f) { f.txtCFM.setSelStart(2); },
+         shows<QLineEdit>([](const QLineEdit& e) { return e.cursorPosition() == 2 && !e.hasSelectedText(); }),
+         [](Probe& f) { f.txtCFM.setText("abcdef"); }},
+        {"txtCFM", "SelLength",
+         [](Probe& f) { f.txtCFM.setSelStart(1), f.txtCFM.setSelLength(3); },
+         shows<QLineEdit>([](const QLineEdit& e) { return e.selectedText() == "bcd"; }),
+         [](Probe& f) { f.txtCFM.setText("abcdef"); }},
+        {"txtCFM", "MultiLine", [](Probe& f) { f.txtCFM.setMultiLine(true), f.txtCFM.setText("a\r\nb"); },
+         shows<QPlainTextEdit>([](const QPlainTextEdit& e) { return e.toPlainText() == "a\nb"; })},
+        {"txtCFM", "BackColor", [&](Probe& f) { f.txtCFM.setBackColor(Back); },
+         painted(QPalette::Base, Back)},
+        {"txtCFM", "ForeColor", [&](Probe& f) { f.txtCFM.setForeColor(Fore); },
+         painted(QPalette::Text, Fore)},
+        {"txtNotes", "Text", [](Probe& f) { f.txtNotes.setText("one\r\ntwo"); },
+         shows<QPlainTextEdit>([](const QPlainTextEdit& e) { return e.toPlainText() == "one\ntwo"; })},
+        {"txtNotes", "Locked", [](Probe& f) { f.txtNotes.setLocked(true); },
+         shows<QPlainTextEdit>([](const QPlainTextEdit& e) { return e.isReadOnly(); })},
+        {"txtNotes", "Alignment",
+         [](Probe& f) { f.txtNotes.setAlignment(vbCenter); },
+         shows<QPlainTextEdit>([](const QPlainTextEdit& e) {
+             return (e.document()->defaultTextOption().alignment() & Qt::AlignHCenter) != 0;
+         })},
+        {"txtNotes", "ScrollBars",
+         [](Probe& f) { f.txtNotes.setScrollBars(3); },
+         shows<QPlainTextEdit>([](const QPlainTextEdit& e) {
+             return e.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
+                    e.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+         })},
+        {"txtNotes", "MultiLine", [](Probe& f) { f.txtNotes.setMultiLine(false), f.txtNotes.setText("one"); },
+         shows<QLineEdit>([](const QLineEdit& e) { return e.text() == "one"; })},
+        {"lblNote", "Caption", [](Probe& f) { f.lblNote.setCaption("Ready"); },
+         shows<QLabel>([](const QLabel& l) { return l.text() == "Ready"; })},
+        {"lblNote", "Alignment", [](Probe& f) { f.lblNote.setAlignment(vbRightJustify); },
+         shows<QLabel>([](const QLabel& l) { return (l.alignment() & Qt::AlignRight) != 0; })},
+        {"lblNote", "AutoSize",
+         [](Probe& f) { f.lblNote.setAutoSize(true); },
+         shows<QLabel>([](const QLabel& l) {
+             return !l.wordWrap() && l.width() == QFontMetrics(l.font()).size(0, "note").width();
+         })},
+        {"lblNote", "WordWrap", [](Probe& f) { f.lblNote.setAutoSize(true), f.lblNote.setWordWrap(true); },
+         shows<QLabel>([](const QLabel& l) { return l.wordWrap(); })},
+        {"lblNote", "BackStyle", [](Probe& f) { f.lblNote.setBackStyle(0); },
+         shows<QLabel>([](const QLabel& l) { return !l.autoFillBackground(); })},
+        {"lblNote", "BorderStyle", [](Probe& f) { f.lblNote.setBorderStyle(1); },
+         shows<QLabel>([](const QLabel& l) { return l.frameStyle() == (QFrame::Panel | QFrame::Sunken); })},
+        {"lblNote", "BackColor", [&](Probe& f) { f.lblNote.setBackColor(Back); },
+         painted(QPalette::Window, Back)},
+        {"lblNote", "ForeColor", [&](Probe& f) { f.lblNote.setForeColor(Fore); },
+         painted(QPalette::WindowText, Fore)},
+        {"cmdOK", "Caption", [](Probe& f) { f.cmdOK.setCaption("Go"); },
+         shows<QPushButton>([](const QPushButton& b) { return b.text() == "Go"; })},
+        {"cmdOK", "Style", [](Probe& f) { f.cmdOK.setStyle(1); },
+         shows<PictureButton>([](const PictureButton& b) { return b.text() == "OK" && !b.isCheckable(); })},
+        {"cmdOK", "Picture", [](Probe& f) { f.cmdOK.setStyle(1), f.cmdOK.setPicture("red.png"); },
+         shows<PictureButton>(iconShows(QIcon::Normal, QIcon::Off, Qt::red))},
+        {"cmdOK", "DisabledPicture",
+         [](Probe& f) { f.cmdOK.setStyle(1), f.cmdOK.setDisabledPicture("blue.png"); },
+         shows<PictureButton>(iconShows(QIcon::Disabled, QIcon::Off, Qt::blue))},
+        {"cmdOK", "DownPicture",
+         [](Probe& f) {
+             f.cmdOK.setStyle(1), f.cmdOK.setPicture("red.png"), f.cmdOK.setDownPicture("green.png");
+         },
+         shows<PictureButton>(iconShows(QIcon::Normal, QIcon::On, Qt::green))},
+        {"cmdOK", "BackColor", [&](Probe& f) { f.cmdOK.setStyle(1), f.cmdOK.setBackColor(Back); },
+         painted(QPalette::Button, Back)},
+        {"cmdOK", "ForeColor", [&](Probe& f) { f.cmdOK.setStyle(1), f.cmdOK.setForeColor(Fore); },
+         painted(QPalette::ButtonText, Fore)},
+        {"optHigh", "Caption", [](Probe& f) { f.optHigh.setCaption("575/3/60"); },
+         shows<QRadioButton>([](const QRadioButton& b) { return b.text() == "575/3/60"; })},
+        {"optHigh", "Value", [](Probe& f) { f.optHigh.setValue(true); },
+         shows<QRadioButton>([](const QRadioButton& b) { return b.isChecked(); })},
+        {"optLow", "Value", [](Probe& f) { f.optHigh.setValue(true); },
+         shows<QRadioButton>([](const QRadioButton& b) { return !b.isChecked(); })},
+        {"optHigh", "Style", [](Probe& f) { f.optHigh.setStyle(1), f.optHigh.setValue(true); },
+         shows<PictureButton>([](const PictureButton& b) { return b.isCheckable() && b.isChecked(); })},
+        {"optHigh", "DownPicture",
+         [](Probe& f) { f.optHigh.setStyle(1), f.optHigh.setDownPicture("green.png"); },
+         shows<PictureButton>(iconShows(QIcon::Normal, QIcon::On, Qt::green))},
+        {"optHigh", "BackColor", [&](Probe& f) { f.optHigh.setBackColor(Back); },
+         painted(QPalette::Window, Back)},
+        {"optHigh", "ForeColor", [&](Probe& f) { f.optHigh.setForeColor(Fore); },
+         painted(QPalette::WindowText, Fore)},
+        {"chkFilters", "Caption", [](Probe& f) { f.chkFilters.setCaption("Filter rack"); },
+         shows<QCheckBox>([](const QCheckBox& b) { return b.text() == "Filter rack"; })},
+        {"chkFilters", "Value", [](Probe& f) { f.chkFilters.setValue(2); },
+         shows<QCheckBox>([](const QCheckBox& b) { return b.checkState() == Qt::PartiallyChecked; })},
+        {"chkFilters", "Style", [](Probe& f) { f.chkFilters.setStyle(1), f.chkFilters.setValue(1); },
+         shows<PictureButton>([](const PictureButton& b) { return b.isCheckable() && b.isChecked(); })},
+        {"chkFilters", "BackColor", [&](Probe& f) { f.chkFilters.setBackColor(Back); },
+         painted(QPalette::Window, Back)},
+        {"chkFilters", "ForeColor", [&](Probe& f) { f.chkFilters.setForeColor(Fore); },
+         painted(QPalette::ButtonText, Fore)},
+        {"cboSize", "AddItem", [](Probe& f) { f.cboSize.AddItem("Huge"); },
+         comboShows({"Small", "Medium", "Large", "Huge"})},
+        {"cboSize", "RemoveItem", [](Probe& f) { f.cboSize.RemoveItem(0); }, comboShows({"Medium", "Large"})},
+        {"cboSize", "Clear", [](Probe& f) { f.cboSize.Clear(); },
+         shows<QComboBox>([](const QComboBox& b) { return b.count() == 0; })},
+        {"cboSize", "ListIndex", [](Probe& f) { f.cboSize.setListIndex(1); },
+         shows<QComboBox>([](const QComboBox& b) { return b.currentText() == "Medium"; })},
+        {"cboSize", "Sorted",
+         [](Probe& f) {
+             f.cboSize.Clear(), f.cboSize.setSorted(true), f.cboSize.AddItem("b"), f.cboSize.AddItem("a");
+         },
+         comboShows({"a", "b"})},
+        {"cboSize", "Style", [](Probe& f) { f.cboSize.setStyle(0), f.cboSize.setText("Tiny"); },
+         shows<QComboBox>([](const QComboBox& b) { return b.isEditable() && b.currentText() == "Tiny"; })},
+        {"cboSize", "BackColor", [&](Probe& f) { f.cboSize.setBackColor(Back); },
+         painted(QPalette::Base, Back)},
+        {"cboSize", "ForeColor", [&](Probe& f) { f.cboSize.setForeColor(Fore); },
+         painted(QPalette::Text, Fore)},
+        {"cboNote", "Text", [](Probe& f) { f.cboNote.setText("Rush"); },
+         shows<QComboBox>([](const QComboBox& b) { return b.currentText() == "Rush"; })},
+        {"cboNote", "Locked", [](Probe& f) { f.cboNote.setLocked(true); },
+         shows<QComboBox>([](const QComboBox& b) { return b.lineEdit()->isReadOnly(); })},
+        {"cboNote", "Style",
+         [](Probe& f) { f.cboNote.setStyle(2), f.cboNote.setListIndex(0); },
+         shows<QComboBox>([](const QComboBox& b) {
+             return !b.isEditable() && b.currentText() == "First note";
+         })},
+        {"lstModels", "AddItem", [](Probe& f) { f.lstModels.AddItem("DF-050", 0); },
+         listShows({"DF-050", "DF-100", "DF-200"})},
+        {"lstModels", "RemoveItem", [](Probe& f) { f.lstModels.RemoveItem(1); }, listShows({"DF-100"})},
+        {"lstModels", "Clear", [](Probe& f) { f.lstModels.Clear(); },
+         shows<QListWidget>([](const QListWidget& l) { return l.count() == 0; })},
+        {"lstModels", "ListIndex", [](Probe& f) { f.lstModels.setListIndex(1); },
+         shows<QListWidget>([](const QListWidget& l) { return l.currentRow() == 1; })},
+        {"lstModels", "Sorted",
+         [](Probe& f) {
+             f.lstModels.Clear(), f.lstModels.setSorted(true);
+             f.lstModels.AddItem("b"), f.lstModels.AddItem("a");
+         },
+         listShows({"a", "b"})},
+        {"lstModels", "BackColor", [&](Probe& f) { f.lstModels.setBackColor(Back); },
+         painted(QPalette::Base, Back)},
+        {"lstModels", "ForeColor", [&](Probe& f) { f.lstModels.setForeColor(Fore); },
+         painted(QPalette::Text, Fore)},
+        {"fraVoltage", "Caption", [](Probe& f) { f.fraVoltage.setCaption("Supply"); },
+         shows<FrameWidget>([](const FrameWidget& w) { return w.caption() == "Supply"; })},
+        {"fraVoltage", "BorderStyle", [](Probe& f) { f.fraVoltage.setBorderStyle(0); },
+         shows<FrameWidget>([](const FrameWidget& w) { return !w.border(); })},
+        {"fraVoltage", "BackColor", [&](Probe& f) { f.fraVoltage.setBackColor(Back); },
+         painted(QPalette::Window, Back)},
+        {"fraVoltage", "ForeColor", [&](Probe& f) { f.fraVoltage.setForeColor(Fore); },
+         painted(QPalette::WindowText, Fore)},
+        {"shpBox", "Shape", [](Probe& f) { f.shpBox.setShapeType(3); },
+         shapeShows([](const ShapeLook& l) { return l.type == 3; })},
+        {"shpBox", "BorderColor", [&](Probe& f) { f.shpBox.setBorderColor(Fore); },
+         shapeShows([&](const ShapeLook& l) { return l.border == qcolor(Fore); })},
+        {"shpBox", "BorderWidth", [](Probe& f) { f.shpBox.setBorderWidth(3); },
+         shapeShows([](const ShapeLook& l) { return l.borderWidth == 3; })},
+        {"shpBox", "BackStyle", [&](Probe& f) { f.shpBox.setBackStyle(1), f.shpBox.setBackColor(Back); },
+         shapeShows([&](const ShapeLook& l) { return l.opaque && l.back == qcolor(Back); })},
+        {"shpBox", "FillStyle", [](Probe& f) { f.shpBox.setFillStyle(0); },
+         shapeShows([](const ShapeLook& l) { return l.filled; })},
+        {"shpBox", "FillColor", [&](Probe& f) { f.shpBox.setFillColor(Back); },
+         shapeShows([&](const ShapeLook& l) { return l.fill == qcolor(Back); })},
+        {"linRule", "X1, Y1, X2, Y2",
+         [](Probe& f) { f.linRule.setPoints(120, 4900, 3000, 5500); },
+         shows<LineWidget>([](const LineWidget& w) {
+             return w.look().to - w.look().from == QPoint(192, 40) && w.geometry() == QRect(7, 326, 195, 43);
+         })},
+        {"linRule", "BorderColor", [&](Probe& f) { f.linRule.setBorderColor(Fore); },
+         shows<LineWidget>([&](const LineWidget& w) { return w.look().color == qcolor(Fore); })},
+        {"linRule", "BorderWidth", [](Probe& f) { f.linRule.setBorderWidth(4); },
+         shows<LineWidget>([](const LineWidget& w) { return w.look().width == 4; })},
+        {"imgLogo", "Picture",
+         [](Probe& f) { f.imgLogo.setPicture("red.png"); },
+         shows<PictureWidget>([](const PictureWidget& w) {
+             return !w.picture().isNull() && w.size() == QSize(16, 16);
+         })},
+        {"imgLogo", "Stretch",
+         [](Probe& f) { f.imgLogo.setPicture("red.png"), f.imgLogo.setStretch(true); },
+         shows<PictureWidget>([](const PictureWidget& w) {
+             return w.stretch() && w.size() == QSize(80, 40);
+         })},
+        {"imgLogo", "BorderStyle", [](Probe& f) { f.imgLogo.setBorderStyle(1); },
+         shows<PictureWidget>([](const PictureWidget& w) { return w.border(); })},
+        {"picBox", "Picture",
+         [](Probe& f) { f.picBox.setPicture("blue.png"); },
+         shows<PictureWidget>([](const PictureWidget& w) {
+             return w.picture().toImage().pixelColor(0, 0) == Qt::blue;
+         })},
+        {"picBox", "BackColor", [&](Probe& f) { f.picBox.setBackColor(Back); },
+         painted(QPalette::Window, Back)},
+        {"grdChoice", "Rows",
+         [](Probe& f) { f.grdChoice.setRows(6); },
+         grid([](const GridLook& g) {
+             return g.rows == 6 && g.cells.size() == 18 && g.rowHeights.size() == 6;
+         })},
+        {"grdChoice", "Cols", [](Probe& f) { f.grdChoice.setCols(5); },
+         grid([](const GridLook& g) { return g.cols == 5 && g.colWidths.size() == 5; })},
+        {"grdChoice", "FixedRows", [](Probe& f) { f.grdChoice.setFixedRows(2); },
+         grid([](const GridLook& g) { return g.fixedRows == 2; })},
+        {"grdChoice", "FixedCols", [](Probe& f) { f.grdChoice.setFixedCols(0); },
+         grid([](const GridLook& g) { return g.fixedCols == 0; })},
+        {"grdChoice", "TextMatrix", [](Probe& f) { f.grdChoice.setTextMatrix(2, 1, "DF-200"); },
+         grid([](const GridLook& g) { return g.cells[2 * 3 + 1] == "DF-200"; })},
+        {"grdChoice", "Text",
+         [](Probe& f) { f.grdChoice.setRow(3), f.grdChoice.setCol(2), f.grdChoice.setText("x"); },
+         grid([](const GridLook& g) { return g.cells[3 * 3 + 2] == "x"; })},
+        {"grdChoice", "Row", [](Probe& f) { f.grdChoice.setRow(3); },
+         grid([&](const GridLook& g) { return selected(g, 3, 1) && !selected(g, 1, 1); })},
+        {"grdChoice", "Col", [](Probe& f) { f.grdChoice.setCol(2); },
+         grid([&](const GridLook& g) { return selected(g, 1, 2) && !selected(g, 1, 1); })},
+        {"grdChoice", "RowSel, ColSel",
+         [](Probe& f) { f.grdChoice.setRowSel(3), f.grdChoice.setColSel(2); },
+         grid([&](const GridLook& g) {
+             return selected(g, 1, 1) && selected(g, 3, 2) && !selected(g, 3, 0);
+         })},
+        {"grdChoice", "ColWidth", [](Probe& f) { f.grdChoice.setColWidth(1, 1500); },
+         grid([](const GridLook& g) { return g.colWidths[1] == 100; })},
+        {"grdChoice", "RowHeight", [](Probe& f) { f.grdChoice.setRowHeight(2, 600); },
+         grid([](const GridLook& g) { return g.rowHeights[2] == 40; })},
+        {"grdChoice", "ColAlignment", [](Probe& f) { f.grdChoice.setColAlignment(2, 7); },
+         grid([](const GridLook& g) { return g.colAlignments[2] == 7; })},
+        {"grdChoice", "BackColor", [&](Probe& f) { f.grdChoice.setBackColor(Back); },
+         grid([&](const GridLook& g) { return g.back == qcolor(Back); })},
+        {"grdChoice", "ForeColor", [&](Probe& f) { f.grdChoice.setForeColor(Fore); },
+         grid([&](const GridLook& g) { return g.fore == qcolor(Fore); })},
+        {"grdChoice", "BackColorBkg", [&](Probe& f) { f.grdChoice.setBackColorBkg(Back); },
+         grid([&](const GridLook& g) { return g.backBkg == qcolor(Back); })},
+        {"grdChoice", "BackColorFixed", [&](Probe& f) { f.grdChoice.setBackColorFixed(Back); },
+         grid([&](const GridLook& g) { return g.backFixed == qcolor(Back); })},
+        {"grdChoice", "ForeColorFixed", [&](Probe& f) { f.grdChoice.setForeColorFixed(Fore); },
+         grid([&](const GridLook& g) { return g.foreFixed == qcolor(Fore); })},
+        {"grdChoice", "BackColorSel", [&](Probe& f) { f.grdChoice.setBackColorSel(Back); },
+         grid([&](const GridLook& g) { return g.backSel == qcolor(Back); })},
+        {"grdChoice", "ForeColorSel", [&](Probe& f) { f.grdChoice.setForeColorSel(Fore); },
+         grid([&](const GridLook& g) { return g.foreSel == qcolor(Fore); })},
+        {"grdChoice", "GridColorFixed", [&](Probe& f) { f.grdChoice.setGridColorFixed(Fore); },
+         grid([&](const GridLook& g) { return g.gridColorFixed == qcolor(Fore); })},
+        {"grdChoice", "GridLinesFixed", [](Probe& f) { f.grdChoice.setGridLinesFixed(1); },
+         grid([](const GridLook& g) { return g.gridLinesFixed == 1; })},
+        {"tabPages", "Tabs.Add",
+         [](Probe& f) { f.tabPages.addTab("Third"); },
+         shows<TabStripWidget>([](const TabStripWidget& w) {
+             return w.bar()->count() == 3 && w.bar()->tabText(2) == "Third";
+         })},
+        {"tabPages", "Tabs.Clear", [](Probe& f) { f.tabPages.clearTabs(); },
+         shows<TabStripWidget>([](const TabStripWidget& w) { return w.bar()->count() == 0; })},
+        {"tabPages", "SelectedIndex", [](Probe& f) { f.tabPages.setSelectedIndex(2); },
+         shows<TabStripWidget>([](const TabStripWidget& w) { return w.bar()->currentIndex() == 1; })},
+        {"drvJobs", "BackColor", [&](Probe& f) { f.drvJobs.setBackColor(Back); },
+         painted(QPalette::Base, Back)},
+        {"drvJobs", "ForeColor", [&](Probe& f) { f.drvJobs.setForeColor(Fore); },
+         painted(QPalette::Text, Fore)},
+        {"dirJobs", "Path",
+         [&](Probe& f) { f.dirJobs.setPath(jobFolder); },
+         shows<QListWidget>([&](const QListWidget& l) {
+             const QListWidgetItem* open = l.currentItem();
+             return open && open->data(Qt::UserRole).toString().toStdString() == jobFolder;
+         })},
+        {"dirJobs", "BackColor", [&](Probe& f) { f.dirJobs.setBackColor(Back); },
+         painted(QPalette::Base, Back)},
+        {"filJobs", "Path", [&](Probe& f) { f.filJobs.setPath(jobFolder); }, listShows({"a.KVN", "b.txt"})},
+        {"filJobs", "Pattern", [&](Probe& f) { f.filJobs.setPattern("*.kvn"); },
+         listShows({"a.KVN"}), [&](Probe& f) { f.filJobs.setPath(jobFolder); }},
+        {"filJobs", "ListIndex",
+         [](Probe& f) { f.filJobs.setListIndex(1); },
+         shows<QListWidget>([](const QListWidget& l) { return l.currentRow() == 1; }),
+         [&](Probe& f) { f.filJobs.setPath(jobFolder); }},
+        {"filJobs", "ForeColor", [&](Probe& f) { f.filJobs.setForeColor(Fore); },
+         painted(QPalette::Text, Fore)},
+    };
+
+    // The properties every kind has, crossed with every control of the form.
+    struct Common {
+        std::string property;
+        std::function<void(Control&)> set;
+        std::function<bool(QWidget*)> drawn;
+        std::function<bool(const Control&)> has = [](const Control&) { return true; };
+    };
+    // A line has points rather than a place; an auto-sized label takes the size of its caption.
+    const auto placed = [](const Control& c) {
+        const auto* label = dynamic_cast<const Label*>(&c);
+        return c.kind() != ControlKind::Line && !(label && label->AutoSize());
+    };
+    const auto withText = [](const Control& c) {
+        return c.kind() != ControlKind::Line && c.kind() != ControlKind::Shape &&
+               c.kind() != ControlKind::Image;
+    };
+    const auto focusable = [](const Control& c) { return c.canTakeFocus(); };
+    const auto siblings = [](QWidget* w) {
+        std::vector<QWidget*> stacked; // back to front
+        for (QObject* o : w->parentWidget()->children())
+            if (auto* s = qobject_cast<QWidget*>(o); s && !s->isWindow()) stacked.push_back(s);
+        return stacked;
+    };
+    // The control whose widget is or holds w.
+    const auto owner = [this](QWidget* w) -> const Control* {
+        for (const auto& c : Runtime::instance().loadedForm(Probe::Name)->controls())
+            if (QWidget* own = front_->widgetOf(*c); own == w || own->isAncestorOf(w)) return c.get();
+        return nullptr;
+    };
+    // The control the tab key goes to next from a widget; inner widgets speak for their control.
+    const auto tabbedTo = [&](QWidget* from) -> const Control* {
+        const Control* start = owner(from);
+        for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
+            if (const Control* c = owner(w); c && c != start && (w->focusPolicy() & Qt::TabFocus)) return c;
+        return nullptr;
+    };
+    const Common common[] = {
+        {"Visible", [](Control& c) { c.setVisible(false); }, [](QWidget* w) { return w->isHidden(); }},
+        {"Enabled", [](Control& c) { c.setEnabled(false); }, [](QWidget* w) { return !w->isEnabled(); }},
+        {"ToolTipText", [](Control& c) { c.setToolTipText("Pick one"); },
+         [](QWidget* w) { return w->toolTip() == "Pick one"; }},
+        {"ZOrder(1)", [](Control& c) { c.ZOrder(1); }, [&](QWidget* w) { return siblings(w).front() == w; }},
+        {"ZOrder(0)", [](Control& c) { c.ZOrder(0); }, [&](QWidget* w) { return siblings(w).back() == w; }},
+        {"Move", [](Control& c) { c.Move(600, 450, 1500, 750); },
+         [](QWidget* w) { return w->geometry() == QRect(40, 30, 100, 50); }, placed},
+        {"Left", [](Control& c) { c.Move(1500, c.Top()); }, [](QWidget* w) { return w->x() == 100; }, placed},
+        {"Font", [](Control& c) { c.setFont(Font{.name = "Courier New", .size = 12, .bold = true}); },
+         [](QWidget* w) {
+             const QFont& font = w->font();
+             return font.family() == "Liberation Mono" && font.pointSizeF() == 12 && font.bold();
+         },
+         withText},
+        // The tab key reaches the control after the last other control it can reach.
+        {"TabIndex", [](Control& c) { c.setTabIndex(100); },
+         [&](QWidget* w) {
+             const Control* last = nullptr;
+             for (const auto& c : Runtime::instance().loadedForm(Probe::Name)->controls())
+                 if (c->canTakeFocus() && front_->widgetOf(*c) != w) last = c.get();
+             return tabbedTo(front_->widgetOf(*last)) == owner(w);
+         },
+         focusable},
+    };
+    for (const auto& control : showForm().controls())
+        for (const Common& p : common)
+            if (p.has(*control))
+                rows.push_back({control->path(), p.property,
+                                [path = control->path(), set = p.set](Probe& f) { set(f.control(path)); },
+                                p.drawn});
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.control + "." + row.property);
+        Runtime::instance().reset();
+        front_ = std::make_unique<QtFrontEnd>(false);
+        auto& f = showForm();
+        if (row.given) byCode([&] { row.given(f); });
+        byCode([&] { row.set(f); });
+        EXPECT_TRUE(row.drawn(front_->widgetOf(f.control(row.control))));
+    }
+    Runtime::instance().setProgramFolder(programBefore);
+    fs::remove_all(program);
+}
+
+// Keeps the desktop's report that it activated a window from reaching the front end, as a desktop that
+// has not got round to it yet.
+class Withhold : public QObject {
+public:
+    explicit Withhold(QWidget* window) : window_(window) {
+        if (window) window->installEventFilter(this);
+    }
+    ~Withhold() override {
+        if (window_) window_->removeEventFilter(this);
+    }
+    Withhold(const Withhold&) = delete;
+    Withhold& operator=(const Withhold&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::WindowActivate; }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// The offscreen desktop answers shows, hides and activations in its own queue, as a real one does; no
+// timer is involved anywhere.
+TEST_F(RendererTest, TheFormsChoiceOfActiveWindowStandsAgainstTheDesktopsLateAnswers) {
+    const auto window = [](const char* name) -> WindowForm& {
+        return dynamic_cast<WindowForm&>(Runtime::instance().form(name));
+    };
+    const auto show = [&](const char* name) { window(name).Show(); };
+    const auto answerDesktop = [] {
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents();
+    };
+    const auto handle = [&](const char* name) { return front_->windowOf(window(name))->windowHandle(); };
+    const auto desktopActivates = [&](const char* name) { handle(name)->requestActivate(); };
+    const auto repPressesIn = [&](const char* name) {
+        QWindow* w = handle(name);
+        const QPointF at(20, 20);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    };
+    const auto messageBox = [] {
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        MsgBox("Saved.", vbOKOnly, "Korvane Message");
+    };
+
+    struct Case {
+        const char* what;
+        std::vector<std::function<void()>> before; // events of the forms, each answered by the desktop
+        std::function<void()> event;               // the event whose answers come late
+        const char* withheld;                      // a window whose activation the desktop reports late
+        std::function<void()> late;                // what the desktop or the rep does last
+        const char* active;                        // the forms' active window at the end
+        std::map<std::string, int> activations;    // Form_Activate runs of each window
+    };
+    const Case cases[] = {
+        {"a window shown behind the forms' window, focused late by the desktop",
+         {},
+         [&] { show("frmSecond"), show("frmFirst"); },
+         "frmSecond",
+         [&] { desktopActivates("frmSecond"); },
+         "frmFirst",
+         {{"frmFirst", 1}, {"frmSecond", 1}}},
+        {"the desktop hands the activation on after the forms hid their window",
+         {[&] { show("frmThird"); }, [&] { show("frmFirst"); }},
+         [&] { window("frmFirst").Hide(), show("frmSecond"); },
+         nullptr,
+         [&] { desktopActivates("frmThird"); },
+         "frmSecond",
+         {{"frmFirst", 1}, {"frmSecond", 1}, {"frmThird", 1}}},
+        {"the desktop gives the activation back elsewhere after a message box",
+         {[&] { show("frmThird"); }, [&] { show("frmFirst"); }},
+         messageBox,
+         nullptr,
+         [&] { desktopActivates("frmThird"); },
+         "frmFirst",
+         {{"frmFirst", 1}, {"frmThird", 1}}},
+        {"the rep activates another window once the desktop has answered everything",
+         {[&] { show("frmSecond"); }, [&] { show("frmFirst"); }},
+         [] {},
+         nullptr,
+         [&] { desktopActivates("frmSecond"); },
+         "frmSecond",
+         {{"frmFirst", 1}, {"frmSecond", 2}}},
+        {"the rep presses in a window shown behind before the desktop has answered",
+         {},
+         [&] { show("frmSecond"), show("frmFirst"); },
+         "frmSecond",
+         [&] { repPressesIn("frmSecond"); },
+         "frmSecond",
+         {{"frmFirst", 1}, {"frmSecond", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::instance().reset();
+        front_ = std::make_unique<QtFrontEnd>(true);
+        for (const auto& step : c.before) {
+            byCode(step);
+            answerDesktop();
+        }
+        byCode(c.event);
+        {
+            Withhold withheld(c.withheld ? front_->windowOf(window(c.withheld)) : nullptr);
+            answerDesktop();
+        }
+        c.late();
+        answerDesktop();
+
+        const Form* active = Runtime::instance().activeForm();
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(active->Name(), c.active);
+        EXPECT_EQ(QApplication::activeWindow(), front_->windowOf(*active));
+        for (const auto& [name, count] : c.activations)
+            EXPECT_EQ(window(name.c_str()).activations, count) << name;
+    }
 }
 
 } // namespace

@@ -8,10 +8,10 @@
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
+#include "navigation/frm_main.h"
 #include "navigation/screen_form.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
-#include "navigation/frm_main.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>

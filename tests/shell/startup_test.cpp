@@ -1,8 +1,8 @@
 #include "direct_fired/frm_df_engineering.h"
+#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "platform/database.h"
 #include "platform/encoding.h"
-#include "navigation/frm_main.h"
 #include "shell/frm_splash.h"
 #include "support/korvane_fixture.h"
 
