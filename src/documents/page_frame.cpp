@@ -58,7 +58,7 @@ void drawBlock(const std::vector<BlockLine>& lines, std::initializer_list<Column
 
 std::string MakerStreetAddress() {
     if (const char* setting = std::getenv("KORVANE_STREET_ADDRESS"); setting && *setting) return setting;
-    return "4180 Foundry Park Road, Halvorsen, MN 55999";
+    return "410 Kiln Street, Halvorsen, MN 55999";
 }
 
 std::string MakerAddressLine() {

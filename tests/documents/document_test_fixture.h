@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ protected:
 
     // The last document the program started.
     const RecordedDocument& document() const {
-        EXPECT_FALSE(kit.pdf.documents.empty()) << "no document was started";
+        if (kit.pdf.documents.empty()) throw std::logic_error("no document was started");
         return kit.pdf.documents.back();
     }
 };
