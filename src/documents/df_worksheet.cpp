@@ -21,17 +21,6 @@ namespace korvane {
 
 namespace {
 
-// A candidate-table value as a document prints it: its plain text with the blanks around it trimmed; a
-// field without a value prints nothing.
-std::string cellText(const Variant& v) {
-    const std::string text = v.isNull() ? std::string() : v.toText();
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-double cellNumber(const Variant& v) { return v.isNull() ? 0 : v.toDouble(); }
-
 // The text of the first set button in testing order; none set gives no text at all.
 std::optional<std::string>
 firstSet(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons) {
@@ -64,9 +53,21 @@ void drawImportantNotesPage(const std::string& notes) {
 
 } // namespace
 
+std::string ChosenFieldText(int field) {
+    const Variant& v = ChoiceTable(GetSelectedRow(), field);
+    const std::string text = v.isNull() ? std::string() : v.toText();
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+double ChosenFieldNumber(int field) {
+    const Variant& v = ChoiceTable(GetSelectedRow(), field);
+    return v.isNull() ? 0 : v.toDouble();
+}
+
 void DrawDFKeyParameters() {
     auto& e = form<frmDFEngineering>();
-    const std::int16_t r = GetSelectedRow();
     if (e.txtAltitude.Text().empty()) e.txtAltitude.setText("0");
 
     DrawText("Make-Up Air System Key Performance Parameters and Selection:", 0, 355, 504, 70,
@@ -84,7 +85,7 @@ void DrawDFKeyParameters() {
         std::vector<Item> items;
     };
     const std::string tempRise = e.txtTempRise.Text();
-    const std::string model = cellText(ChoiceTable(r, ChoiceField::Model));
+    const std::string model = ChosenFieldText(ChoiceField::Model);
     const Group groups[] = {
         {"Performance Specs:",
          380,
@@ -95,10 +96,9 @@ void DrawDFKeyParameters() {
              {"Altitude", 255, 60, 60, e.txtAltitude.Text()},
              {"ESP", 320, 40, 40, FormatNumber(Val(e.txtESP.Text()) / AltitudeRatio, "#.##")},
              {"ISP", 360, 40, 40,
-              FormatNumber((cellNumber(ChoiceTable(r, ChoiceField::InternalSP)) + AccessoryISP) /
-                               AltitudeRatio,
+              FormatNumber((ChosenFieldNumber(ChoiceField::InternalSP) + AccessoryISP) / AltitudeRatio,
                            "##.##")},
-             {"TSP", 400, 40, 40, FormatNumber(cellNumber(ChoiceTable(r, ChoiceField::TotalSP)), "#.##")},
+             {"TSP", 400, 40, 40, FormatNumber(ChosenFieldNumber(ChoiceField::TotalSP), "#.##")},
              {"Operation", 430, 60, 60,
               firstSet({{&e.optMUA, "100% OA (MUA)"},
                         {&e.optFR, "Fixed 80%/20% (FR)"},
@@ -121,7 +121,7 @@ void DrawDFKeyParameters() {
          432,
          445,
          {
-             {"HP", 130, 40, 40, cellText(ChoiceTable(r, ChoiceField::MotorHP))},
+             {"HP", 130, 40, 40, ChosenFieldText(ChoiceField::MotorHP)},
              {"Motor Type", 170, 70, 70,
               firstSet({{&e.optMtrODPStd, "ODP-STD"},
                         {&e.optMtrODPHigh, "ODP-HIGH"},
@@ -142,7 +142,7 @@ void DrawDFKeyParameters() {
               firstSet({{&e.optGasTrainFM, "FM Compliant"},
                         {&e.optGasTrainIRI, "XL Compliant"},
                         {&e.optGasTrainStd, "ANSI Compliant"}})},
-             {"Gas Train Size", 400, 100, 100, cellText(ChoiceTable(r, ChoiceField::GasTrainSize)) + " inch"},
+             {"Gas Train Size", 400, 100, 100, ChosenFieldText(ChoiceField::GasTrainSize) + " inch"},
          }},
     };
     for (const Group& g : groups) {
@@ -152,14 +152,13 @@ void DrawDFKeyParameters() {
             if (item.value) DrawText(*item.value, item.x, g.valueY, item.valueWidth, 15, PdfFont::Helvetica);
         }
     }
-    DrawText("Operating Weight: " + cellText(ChoiceTable(r, ChoiceField::WeightTotal)) + " lbs", 330, 484,
-             300, 15, PdfFont::Helvetica);
+    DrawText("Operating Weight: " + ChosenFieldText(ChoiceField::WeightTotal) + " lbs", 330, 484, 300, 15,
+             PdfFont::Helvetica);
 }
 
 void DrawDFCosting() {
     auto& page = ChoicePage();
-    const std::int16_t r = GetSelectedRow();
-    const double listPrice = cellNumber(ChoiceTable(r, ChoiceField::ListTotal));
+    const double listPrice = ChosenFieldNumber(ChoiceField::ListTotal);
     const double multiplier = Val(page.txtMultiplier().Text());
     const double quantity = Val(RemoveCommas(page.txtQty().Text()));
     const double freight = Val(RemoveCommas(page.txtFreight().Text()));

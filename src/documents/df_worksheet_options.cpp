@@ -46,19 +46,6 @@ bool checked(const CheckBox& box) { return box.Value() == 1; }
 
 const Variant& chosen(int field) { return ChoiceTable(GetSelectedRow(), field); }
 
-double chosenNumber(int field) {
-    const Variant& v = chosen(field);
-    return v.isNull() ? 0 : v.toDouble();
-}
-
-std::string chosenText(int field) {
-    const Variant& v = chosen(field);
-    std::string text = v.isNull() ? std::string() : v.toText();
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void drawRows(const std::vector<OptionRow>& rows) {
     int drawnGroup = NoField;
     for (const OptionRow& row : rows) {
@@ -103,7 +90,7 @@ void DrawDFUnitOptionRows() {
     auto& e = form<frmDFEngineering>();
     auto& a = form<frmAirflow>();
     auto& h = form<frmHousing>();
-    const Variant& model = chosen(1);
+    const Variant& model = chosen(ChoiceField::Model);
     const bool largestTwo = model.isText("T-4000") || model.isText("T-5000");
     // The kit's line follows the exhaust drive powered by the unit, and only it.
     const bool exhaustPoweredByUnit = !checked(a.chkVFDExhaust) && checked(a.chkVFDExUnit);
@@ -111,8 +98,8 @@ void DrawDFUnitOptionRows() {
     // clang-format off
     drawRows({
         {1, true, {"Base Unit"}, 150, 10, P, false},
-        {2, chosenNumber(280) != 0, {"VFD"}, NoField, 280, P, false},
-        {3, true, {chosenText(7) + " HP Motor (includes drive loss)"}, NoField, 12, M, false},
+        {2, ChosenFieldNumber(280) != 0, {"VFD"}, NoField, 280, P, false},
+        {3, true, {ChosenFieldText(7) + " HP Motor (includes drive loss)"}, NoField, 12, M, false},
         {4, checked(c.chkOppHand), {"Opposite Hand Controls"}, NoField, 71, P, false},
         {5, c.OptUnitHTL.Value(), {"Top Disch on Horizontal Config"}, NoField, 11, P, false},
         {5, c.optUnitVTR.Value(), {"Side Disch on Upright Config"}, NoField, 11, P, false},
@@ -166,7 +153,7 @@ void DrawDFControlOptionRows() {
     auto& e = form<frmDFEngineering>();
     auto& k = form<frmControls>();
     const std::string relays = k.txtAuxiliaryRelay.Text();
-    const double canadaCharge = chosenNumber(286);
+    const double canadaCharge = ChosenFieldNumber(286);
     const OptionRow blank{0, true, {}, NoField, NoField, PriceRule::P, true, RowKind::Blank};
     auto blankIn = [&](int group) {
         OptionRow row = blank;
