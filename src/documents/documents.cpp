@@ -2,7 +2,7 @@
 
 namespace korvane {
 
-void CreateDFWorksheet() {}
+// CreateDFWorksheet is drawn with the worksheet page machinery, in df_worksheet.cpp.
 
 void CreateDFSubmittal() {}
 

@@ -8,6 +8,7 @@
 #include "state/choice_table.h"
 #include "state/job_state.h"
 #include "support/korvane_fixture.h"
+#include "support/recording_pdf_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,10 @@ TEST_F(NavigationMenu, PrintCommandsAlwaysCloseTheMenuAndAskForWhatIsMissing) {
     const std::string unitType =
         "You must make a Unit Type selection before creating a Quotation Letter Document!";
     startAndAccept();
+    // A chosen direct-fired model gets its worksheet: drawn here by a recording kit, for a job whose
+    // selection has set its altitude ratio.
+    testing::PdfKitFixture pdf;
+    AltitudeRatio = 1;
     auto& main = form<frmMain>();
     for (const auto& f : ScreenForms) {
         const bool ownQuoteMessages = f == "frmMain" || f == "frmShipping";

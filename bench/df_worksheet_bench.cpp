@@ -1,0 +1,88 @@
+// Making the direct-fired worksheet of a chosen model: three pages drawn from the screens and the candidate
+// table, written through libharu and handed to the desktop.
+#include "direct_fired/frm_airflow.h"
+#include "direct_fired/frm_controls.h"
+#include "direct_fired/frm_housing.h"
+#include "documents/documents.h"
+#include "order/frm_shipping.h"
+#include "order/frm_specials.h"
+#include "platform/runtime.h"
+#include "shell/frm_main.h"
+#include "shell/frm_splash.h"
+#include "shell/startup.h"
+#include "state/choice_table.h"
+#include "state/job_state.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace korvane;
+
+// A job with a full option list, chosen in candidate column 1.
+void enterJob() {
+    auto& a = form<frmAirflow>();
+    a.optInlet.setValue(true);
+    a.optFiltPerm.setValue(true);
+    a.optHoodWashable.setValue(true);
+    auto& h = form<frmHousing>();
+    h.optCurb.setValue(true);
+    h.optInsulation.setValue(true);
+    h.optLegs36.setValue(true);
+    auto& k = form<frmControls>();
+    k.optNEBLORemote.setValue(true);
+    for (CheckBox* box : {&k.chkBurnerLLT, &k.chkCloggedFL, &k.chkFailSafe, &k.chkGFIWired, &k.chkROS})
+        box->setValue(1);
+    auto& s = form<frmSpecials>();
+    for (int n = 1; n <= 5; ++n) {
+        s.itemRow(n).description.setText("Supplemental item " + std::to_string(n));
+        s.itemRow(n).listPrice.setText(std::to_string(100 * n));
+    }
+    form<frmShipping>().txtProject.setText("Harbor Street Kitchen");
+    form<frmShipping>().txtNotes.setText("Roof unit over the kitchen line.\r\nCrane on site May 4.");
+    const std::pair<int, Variant> fields[] = {
+        {1, "T-2000"}, {3, 0.4},  {4, 1.2},    {7, 5},     {10, 14250}, {12, 980},   {54, 610},
+        {56, 720},     {57, 540}, {150, 2100}, {183, 450}, {198, 1.25}, {199, 2900}, {200, 24810}};
+    for (const auto& [field, value] : fields)
+        ChoiceTable(1, field) = value;
+    AltitudeRatio = 1;
+    auto& main = form<frmMain>();
+    main.optSelect(1).setValue(true);
+    main.txtQty.setText("2");
+    main.txtFreight.setText("1,500");
+}
+
+void BM_CreateDFWorksheet(benchmark::State& state) {
+    auto& runtime = Runtime::instance();
+    RegisterKorvaneForms();
+    runtime.reset();
+    ResetProgramState();
+    runtime.setProgramFolder(KORVANE_BENCH_PROGRAM_FOLDER);
+    runtime.dispatch(StartKorvane);
+    runtime.dispatch([] { form<frmSplash>().cmdStart.userClick(); });
+    runtime.dispatch(enterJob);
+
+    // The worksheet is written into a program folder of its own holding the data files it reads.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("korvane-bench-worksheet-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "data");
+    for (const char* name : {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"})
+        std::filesystem::copy_file(std::filesystem::path(KORVANE_BENCH_PROGRAM_FOLDER) / "data" / name,
+                                   folder / "data" / name, std::filesystem::copy_options::overwrite_existing);
+    runtime.setProgramFolder(folder);
+
+    for (auto _ : state)
+        runtime.dispatch(CreateDFWorksheet);
+
+    if (!std::filesystem::exists(folder / "KorvaneOutput.pdf"))
+        state.SkipWithError("no worksheet was written");
+    std::filesystem::remove_all(folder);
+    runtime.reset();
+}
+BENCHMARK(BM_CreateDFWorksheet)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+namespace korvane {
+
+// The priced worksheet of the chosen direct-fired model (CreateDFWorksheet, in documents.h), drawn in
+// these steps on the document being built.
+
+// A field of the chosen model's candidate-table row as the worksheet prints it: its plain text with the
+// blanks around it trimmed, or its number (an empty field is 0). A field without a value (Null) prints
+// nothing and counts as 0.
+std::string ChosenFieldText(int field);
+double ChosenFieldNumber(int field);
+
+// Page 1 below the job information: the key performance parameters of the job and the model. Writes "0"
+// into an empty altitude box of the engineering screen before printing it.
+void DrawDFKeyParameters();
+
+// Page 1 below the key parameters: the rep's costing of the order.
+void DrawDFCosting();
+
+// The option list's first stretch: base unit, drive and motor, arrangement extras, cabinet finish, the
+// airflow accessories and the housing options.
+void DrawDFUnitOptionRows();
+
+// The option list's second stretch: gas train, regulator, the "Controls:" group and the Canadian
+// destination charge.
+void DrawDFControlOptionRows();
+
+} // namespace korvane

@@ -1,0 +1,224 @@
+// The priced option rows of the direct-fired worksheet, in the order the list shows them. Each stretch is
+// one table of rows read from the screens and the chosen model's candidate-table row, drawn by one loop.
+#include "direct_fired/frm_airflow.h"
+#include "direct_fired/frm_configuration.h"
+#include "direct_fired/frm_controls.h"
+#include "direct_fired/frm_df_engineering.h"
+#include "direct_fired/frm_housing.h"
+#include "documents/df_worksheet.h"
+#include "documents/document_state.h"
+#include "documents/job_readers.h"
+#include "documents/option_list.h"
+#include "platform/runtime.h"
+#include "platform/values.h"
+#include "state/choice_table.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+constexpr int NoField = -1;
+
+enum class RowKind {
+    Entry,   // description lines, with the weight (when it has a field) and price on the first
+    Blank,   // a row step with nothing drawn
+    Heading, // a bold heading with no price
+};
+
+// One row of a stretch. Rows that share a group are alternatives tested in order: only the first that
+// holds is drawn. The break check follows the row step only where the row says so.
+struct OptionRow {
+    int group;
+    bool holds;
+    std::vector<std::string> lines;
+    int weightField;
+    int priceField;
+    PriceRule rule;
+    bool breakCheck;
+    RowKind kind = RowKind::Entry;
+};
+
+bool checked(const CheckBox& box) { return box.Value() == 1; }
+
+const Variant& chosen(int field) { return ChoiceTable(GetSelectedRow(), field); }
+
+void drawRows(const std::vector<OptionRow>& rows) {
+    int drawnGroup = NoField;
+    for (const OptionRow& row : rows) {
+        if (row.group == drawnGroup || !row.holds) continue;
+        drawnGroup = row.group;
+        switch (row.kind) {
+        case RowKind::Blank:
+            OptionRowStep(row.breakCheck);
+            break;
+        case RowKind::Heading:
+            DrawText(row.lines.front(), ListDescX, ListY, 140, 15, PdfFont::HelveticaBold);
+            OptionRowStep(row.breakCheck);
+            break;
+        case RowKind::Entry: {
+            std::optional<std::string> weight;
+            if (row.weightField != NoField) weight = OptionWeightText(chosen(row.weightField));
+            const Variant price = row.priceField == NoField ? Variant() : chosen(row.priceField);
+            DrawOptionEntry(row.lines, weight, OptionPriceText(price, row.rule), row.breakCheck);
+            break;
+        }
+        }
+    }
+}
+
+// The signal line of a BMS-Ready package: its voltage directly followed by its signal.
+std::string bmsSignalLine(const OptionButton& v120, const OptionButton& v24ac, const OptionButton& v24dc,
+                          const OptionButton& signal10V) {
+    std::string voltage;
+    if (v120.Value())
+        voltage = "  - 120V; ";
+    else if (v24ac.Value())
+        voltage = "  - 24V AC; ";
+    else if (v24dc.Value())
+        voltage = "  - 24V DC; ";
+    return voltage + (signal10V.Value() ? "0-10V Signal" : "4-20mA Signal");
+}
+
+} // namespace
+
+void DrawDFUnitOptionRows() {
+    auto& c = form<frmConfiguration>();
+    auto& e = form<frmDFEngineering>();
+    auto& a = form<frmAirflow>();
+    auto& h = form<frmHousing>();
+    const Variant& model = chosen(ChoiceField::Model);
+    const bool largestTwo = model.isText("T-4000") || model.isText("T-5000");
+    // The kit's line follows the exhaust drive powered by the unit, and only it.
+    const bool exhaustPoweredByUnit = !checked(a.chkVFDExhaust) && checked(a.chkVFDExUnit);
+    using enum PriceRule;
+    // clang-format off
+    drawRows({
+        {1, true, {"Base Unit"}, 150, 10, P, false},
+        {2, ChosenFieldNumber(280) != 0, {"VFD"}, NoField, 280, P, false},
+        {3, true, {ChosenFieldText(7) + " HP Motor (includes drive loss)"}, NoField, 12, M, false},
+        {4, checked(c.chkOppHand), {"Opposite Hand Controls"}, NoField, 71, P, false},
+        {5, c.OptUnitHTL.Value(), {"Top Disch on Horizontal Config"}, NoField, 11, P, false},
+        {5, c.optUnitVTR.Value(), {"Side Disch on Upright Config"}, NoField, 11, P, false},
+        {6, e.optWhitePaint.Value(), {"Cabinet Finish: White Paint"}, NoField, 51, N, false},
+        {6, true, {"Cabinet Finish: Unpainted Galv"}, NoField, 51, N, false},
+        {7, a.optInlet.Value(), {"Motorized Inlet Damper"}, 157, 54, P, false},
+        {8, a.optDisDampMtr.Value(), {"Motorized Discharge Damper"}, 158, 55, P, false},
+        {9, a.optFiltPerm.Value() && model.isText("T-350"), {"Filt Sect w/2\" Perm Filters"}, 154, 57, P, false},
+        {9, a.optFiltPerm.Value(), {"Filt Sect w/1\" Perm Filters"}, 154, 57, P, false},
+        {9, a.optFiltDisposable.Value(), {"Filt Sect w/1\" Disposable Filters"}, 154, 57, P, false},
+        {10, a.optHoodWashable.Value() && largestTwo, {"Inlet Hood with 2\" Perm Filters"}, 155, 56, P, false},
+        {10, a.optHoodWashable.Value(), {"Inlet Hood with 1\" Perm Filters"}, 155, 56, P, false},
+        {10, a.optHoodNoFilters.Value(), {"Inlet Hood with Birdscreen"}, 155, 56, P, false},
+        {10, a.optHoodMoistureLimiter.Value(), {"Inlet Hood with Moisture Limiter"}, 155, 56, P, false},
+        {10, a.optHoodWOF.Value(), {"Inlet Hood w/o Fltr or Birdscreen"}, 155, 56, P, false},
+        {11, a.optHead3Way.Value(), {"Discharge Head, Three Way"}, 278, 175, P, false},
+        {11, a.optHead1Way.Value(), {"Discharge Head, One Way"}, 278, 175, P, false},
+        {11, a.optHeadSplashPlate.Value(), {"Discharge Head, Splash Plate"}, 278, 175, P, false},
+        {12, checked(a.chkVFDUnit), {"VFD for Unit"}, NoField, 297, C, false},
+        {13, checked(a.chkVFDExhaust), {"VFD for Exhaust", "  Powered by Others (" + a.cboVFDhp.Text() + " HP)"},
+             NoField, 296, C, false},
+        {13, checked(a.chkVFDExUnit), {"VFD for Exhaust", "  Powered by Unit (" + a.cboVFDExHP.Text() + " HP)"},
+             NoField, 296, C, false},
+        {14, exhaustPoweredByUnit, {"VFD Kit for Exh Ctrl"}, NoField, 349, C, false},
+        {15, checked(a.chkDAuxMotorStart), {"Dual Aux Motor Starters (" + a.cboDAuxMotorHP.Text() + " HP)"},
+             NoField, 345, C, false},
+        {16, checked(a.chkSAuxMotorStart), {"Sgl Aux Motor Starter (" + a.cboSAuxMotorHP.Text() + " HP)"},
+             NoField, 344, C, false},
+        {17, h.optCurb.Value(), {"19 inch Curb"}, NoField, 44, P, false},
+        {18, h.optInsulation.Value(), {"Housing Insulation"}, NoField, 47, P, true},
+        {19, h.optDoubleWall.Value(), {"Dbl Wall Liner (includes insulation)"}, NoField, 16, P, true},
+        {20, h.optSFrame.Value(), {"Suspension Frame"}, 279, 176, P, true},
+        {21, h.optServPlat.Value(), {"Service Platform"}, NoField, 46, P, true},
+        {22, h.optLubeLines.Value(), {"Extended Lube Lines"}, NoField, 15, P, true},
+        {23, h.opt30Stand.Value(), {"30\" Upright Mounting Stand"}, 277, 52, P, true},
+        {23, h.opt53Stand.Value(), {"53\" Upright Mounting Stand"}, 277, 52, P, true},
+        {23, h.opt72Stand.Value(), {"72\" Upright Mounting Stand"}, 277, 52, P, true},
+        {23, h.optLegs46.Value(), {"46\" Legs"}, 277, 52, P, true},
+        {23, h.optLegs24.Value(), {"24\" Legs, Set of 4"}, 277, 52, P, true},
+        {23, h.optLegs36.Value(), {"36\" Legs, Set of 4"}, 277, 52, P, true},
+        {23, h.optLegs48.Value(), {"48\" Legs, Set of 4"}, 277, 52, P, true},
+        {23, h.optLegs60.Value(), {"60\" Legs, Set of 4"}, 277, 52, P, true},
+        {23, h.optLegs72.Value(), {"72\" Legs, Set of 4"}, 277, 52, P, true},
+        {23, h.optLegs84.Value(), {"84\" Legs, Set of 4"}, 277, 52, P, true},
+        {23, h.optLegs96.Value(), {"96\" Legs, Set of 4"}, 277, 52, P, true},
+    });
+    // clang-format on
+}
+
+void DrawDFControlOptionRows() {
+    auto& e = form<frmDFEngineering>();
+    auto& k = form<frmControls>();
+    const std::string relays = k.txtAuxiliaryRelay.Text();
+    const double canadaCharge = ChosenFieldNumber(286);
+    const OptionRow blank{0, true, {}, NoField, NoField, PriceRule::P, true, RowKind::Blank};
+    auto blankIn = [&](int group) {
+        OptionRow row = blank;
+        row.group = group;
+        return row;
+    };
+    using enum PriceRule;
+    // clang-format off
+    drawRows({
+        blankIn(1),
+        {2, e.optGasTrainStd.Value(), {"Standard Gas Train"}, NoField, 42, N, true},
+        {2, e.optGasTrainIRI.Value(), {"XL Compliant Gas Train"}, NoField, 42, N9, true},
+        {2, e.optGasTrainFM.Value(), {"FM Gas Train"}, NoField, 42, N9, true},
+        blankIn(2), // the gas train's row step is taken in every case
+        {3, e.optInletHighReg.Value(), {"High Gas Pressure Regulator"}, NoField, 43, P, true},
+        {3, e.optInletHighRegOther.Value(), {"High Gas Pressure Regulator"}, NoField, NoField, B, true},
+        blankIn(4),
+        {5, true, {"Controls:"}, NoField, NoField, P, true, RowKind::Heading},
+        {6, k.optBasicRemote.Value(), {"Basic Remote"}, NoField, 183, P, true},
+        {6, k.optStdRemote.Value(), {"Std Discharge Control Remote"}, NoField, 183, P, true},
+        {6, k.optDeluxeRemote.Value(), {"Deluxe Room Control Remote"}, NoField, 183, P, true},
+        {6, k.optBMSReady.Value(),
+            {"BMS-Ready Control Package",
+             bmsSignalLine(k.optBMS120V, k.optBMS24VAC, k.optBMS24VDC, k.optBMSSigCond10V)},
+            NoField, 183, C, true},
+        {6, k.optBMSAMVAV.Value(),
+            {"BMS-Ready Control Package", "  with BMS-Controlled Dampers",
+             bmsSignalLine(k.optBMSD120V, k.optBMSD24VAC, k.optBMSD24VDC, k.optBMSDSigCond10V)},
+            NoField, 183, C, true},
+        {6, k.optSprayRemote.Value(), {"Basic II (Spray) Remote"}, NoField, 33, P, true},
+        {6, k.optCureRemote.Value(), {"Basic II (Cure) Remote"}, NoField, 33, P, true},
+        {6, k.optDual2Remote.Value(), {"Dual #2 Remote"}, NoField, 33, P, true},
+        {6, k.optDual1Remote.Value(), {"Digital Dual #1 Remote"}, NoField, 33, P, true},
+        {6, k.optDig60Remote.Value(), {"Digital 60-160 Remote"}, NoField, 33, P, true},
+        {6, k.optNEBLORemote.Value(), {"NEBLO Deluxe Digital Remote"}, NoField, 33, P, true},
+        {7, checked(k.chkBurnerLLT), {"Burner Lockout Light"}, NoField, 298, P, true},
+        {8, checked(k.chkCloggedFL), {"Clogged Filter Light"}, NoField, 299, P, true},
+        {9, checked(k.chkRemoteRK), {"Remote Reset Kit"}, NoField, 300, P, true},
+        {10, Val(relays) > 0, {"Auxiliary Relay (Qty " + relays + ")"}, NoField, 177, P, true},
+        {11, checked(k.chkCDDetector), {"Carbon Dioxide Detector"}, NoField, 338, P, true},
+        {12, checked(k.chkCDInterlock), {"Carbon Dioxide Interlock"}, NoField, 348, P, true},
+        {13, checked(k.chkCMDetector), {"Carbon Monoxide Detector"}, NoField, 339, P, true},
+        {14, checked(k.chkCMInterlock), {"Carbon Monoxide Interlock"}, NoField, 350, P, true},
+        {15, checked(k.chkLightingBox), {"Contractor Lighting Box Assembly"}, NoField, 343, P, true},
+        {16, checked(k.chkCEHeater), {"Control Enclosure Heater (Installed)"}, NoField, 285, P, true},
+        {17, checked(k.chkFailSafe), {"Fail-Safe Unit/Exhaust Interlock"}, NoField, 178, P, true},
+        {18, checked(k.chkGFI), {"GFI Receptacle-Unwired, mtd", "externally (Powered by others)"}, NoField, 340, P,
+             true},
+        {18, checked(k.chkGFIWired), {"GFI Receptacle-Wired, mtd", "internally (Powered by others)"}, NoField, 340, P,
+             true},
+        {19, checked(k.chkFreezestat), {"Low-Limit Stat (Freezestat) w/Bypass Timer"}, NoField, 179, P, true},
+        {20, checked(k.chkPotentJB), {"Manual Potentiometer (Mounted in", "Sep 4x4 Junction Box, Not Wired)"}, NoField,
+             347, P, true},
+        {20, checked(k.chkPotentCE), {"Manual Potentiometer", "-(Mtd in Control Enclosure, Wired)"}, NoField, 347, P,
+             true},
+        {21, checked(k.chkOutsideAirStat), {"Outside Air Stat"}, NoField, 180, P, true},
+        {22, checked(k.chkLowFireStart), {"Positive Low-Fire Start"}, NoField, 181, P, true},
+        {23, checked(k.chkPropaneSwitchKit), {"Propane Switch Kit"}, NoField, 182, P, true},
+        {24, checked(k.chkROS), {"Room Override Stat", "(for use with 1014 Amplifier)"}, NoField, 346, P, true},
+        {25, checked(k.chkSigCond10V), {"Signal Conditioner 0-10V"}, NoField, 341, P, true},
+        {25, checked(k.chkSigCond420ma), {"Signal Conditioner 4-20mA"}, NoField, 341, P, true},
+        {26, checked(k.chkSmokeDet), {"Smoke Detector"}, NoField, 342, P, true},
+        {27, e.optCanada.Value() && canadaCharge != 0, {"Unit Destination: Canada"}, NoField, 286, P, true},
+    });
+    // clang-format on
+}
+
+} // namespace korvane

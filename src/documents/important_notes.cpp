@@ -1,0 +1,38 @@
+#include "documents/important_notes.h"
+
+#include "platform/encoding.h"
+#include "platform/errors.h"
+#include "platform/services.h"
+#include "state/job_state.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace korvane {
+
+std::filesystem::path ImportantNotesFile() { return DataFolder() / "KORVANE-QX-OP.FIL"; }
+
+std::string ReadImportantNotes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw RuntimeFailure("The important-notes file \"" + file.string() + "\" cannot be opened.");
+    const std::string content = Windows1252ToUtf8(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    if (in.bad()) throw RuntimeFailure("The important-notes file \"" + file.string() + "\" cannot be read.");
+    std::string text;
+    std::size_t at = 0;
+    for (int lineCount = 0; lineCount < 100 && at < content.size(); ++lineCount) {
+        const std::size_t end = content.find_first_of("\r\n", at);
+        const std::string line = content.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? content.size() : end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        if (line == "END OF TEXT") break;
+        text += line.empty() ? "\r\n\r\n" : line;
+    }
+    return text;
+}
+
+std::string CurrencyLine() {
+    return RepCanMult == 1 ? "Prices are in U.S. dollars, F.O.B. Korvane Plant."
+                           : "Prices are in Canadian dollars, F.O.B. Korvane Plant.";
+}
+
+} // namespace korvane

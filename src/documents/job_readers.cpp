@@ -1,0 +1,46 @@
+#include "documents/job_readers.h"
+
+#include "direct_fired/frm_configuration.h"
+#include "direct_fired/frm_df_engineering.h"
+#include "documents/choice_page_controls.h"
+#include "platform/runtime.h"
+
+namespace korvane {
+
+std::int16_t GetSelectedRow() {
+    std::int16_t row = 0;
+    for (std::int16_t i = 1; i <= 10; ++i)
+        if (ChoicePage().optSelect(i).Value()) row = i;
+    return row;
+}
+
+std::string GetDFArrangement() {
+    auto& f = form<frmConfiguration>();
+    const struct {
+        const OptionButton& button;
+        const char* code;
+    } arrangements[] = {
+        {f.OptUnitHBL, "HBL"}, {f.optUnitHHL, "HHL"}, {f.OptUnitHTL, "HTL"},
+        {f.optUnitVT, "VT"},   {f.optUnitVTL, "VTL"}, {f.optUnitVTR, "VTR"},
+    };
+    for (const auto& a : arrangements)
+        if (a.button.Value()) return a.code;
+    return {};
+}
+
+std::string GetDFVoltage() {
+    auto& f = form<frmDFEngineering>();
+    const struct {
+        const OptionButton& button;
+        const char* voltage;
+    } voltages[] = {
+        {f.optVol2081, "208/1/60"}, {f.optVol2083, "208/3/60"}, {f.optVol2301, "230/1/60"},
+        {f.optVol2303, "230/3/60"}, {f.optVol4603, "460/3/60"}, {f.optVol5753, "575/3/60"},
+    };
+    std::string voltage;
+    for (const auto& v : voltages)
+        if (v.button.Value()) voltage = v.voltage;
+    return voltage;
+}
+
+} // namespace korvane

@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/variant.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+// The option list of a worksheet: priced rows (description, weight, price) in a framed area of two
+// columns of 25 rows, going on to a continuation page when both columns of a page are full. The cursor it
+// moves lives in DocumentState (ListDescX ... ListColumn, FinalPageNumber).
+
+// How an option row shows its price field.
+enum class PriceRule {
+    P,  // always the formatted price
+    N,  // "N/C" when the field is 0 (an empty field counts as 0)
+    C,  // "C/F" when the field is 0 (an empty field counts as 0)
+    M,  // the motor: "C/F" for -9, "N/C" for 0 or an empty field
+    N9, // "N/C" for -9 (so 0 shows the formatted "$")
+    B,  // "B/Others", whatever the field holds
+};
+
+// The price text of a row: the field formatted "$###,###" (0 gives "$" alone) unless the rule gives a
+// fixed text. A field without a value (Null) counts as an empty one.
+std::string OptionPriceText(const Variant& field, PriceRule rule);
+
+// A candidate-table value as the list prints it in its weight column: unchanged, no separators; an empty
+// field or one without a value prints nothing.
+std::string OptionWeightText(const Variant& field);
+
+// The top of a list page under its page header: the project, tag and quantity, the list frame and the start
+// of column 1.
+void DrawOptionListPageTop();
+
+// Column start: the cursor at the top of the given column (1 or 2) of the current page, its three heads
+// drawn, the next row under them.
+void StartOptionListColumn(std::int16_t column);
+
+// One entry at the cursor: its first line with the weight text (when given) and the price text (when
+// given), each further line 13 points lower with no price; then the cursor moves 13 points past the last
+// line, the row count grows by the number of lines, and the break check follows when asked.
+void DrawOptionEntry(const std::vector<std::string>& lines, const std::optional<std::string>& weight,
+                     const std::optional<std::string>& price, bool breakCheck);
+
+// A row step with nothing drawn: the cursor moves one row down and the row counts.
+void OptionRowStep(bool breakCheck);
+
+// After a row step: a column holding 25 rows or more gives way to the second column of the page, or to a
+// continuation page when it is the second column.
+void CheckOptionListBreak();
+
+// Appends a continuation page, numbered FinalPageNumber, and starts its column 1 there; the worksheet's
+// last page then bears the next number.
+void AddOptionListPage();
+
+// Ends the direct-fired option list: a blank row, the "Other:" heading, and a row for each supplemental item
+// the rep described on the supplemental-items screen.
+void DrawSupplementalItems();
+
+} // namespace korvane

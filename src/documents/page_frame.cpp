@@ -1,0 +1,165 @@
+#include "documents/page_frame.h"
+
+#include "documents/document_state.h"
+#include "navigation/screen_form.h"
+#include "order/frm_shipping.h"
+#include "platform/dates.h"
+#include "platform/errors.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "state/job_state.h"
+
+#include <cstdlib>
+#include <exception>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+// Blanks trimmed at both ends, as the city lines print their city.
+std::string trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+// A rep-profile value as printed: a field without a value prints nothing.
+std::string profileText(const Variant& v) { return v.isNull() ? std::string() : v.toText(); }
+
+// The first set button's text in testing order; none set gives the empty text.
+std::string firstSet(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons) {
+    for (const auto& [button, text] : buttons)
+        if (button->Value()) return text;
+    return {};
+}
+
+// One line of a block: its label, its value and its right-column text.
+struct BlockLine {
+    std::string label, value, right;
+};
+
+// A column of a block: its place, then the texts of its lines joined by CR LF (none after the last).
+struct Column {
+    double x, y, width, height;
+    std::string BlockLine::*text;
+};
+
+void drawBlock(const std::vector<BlockLine>& lines, std::initializer_list<Column> columns) {
+    for (const Column& c : columns) {
+        std::string joined;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            joined += (i ? "\r\n" : "") + lines[i].*(c.text);
+        DrawText(joined, c.x, c.y, c.width, c.height, PdfFont::Helvetica);
+    }
+}
+
+} // namespace
+
+std::string MakerStreetAddress() {
+    if (const char* setting = std::getenv("KORVANE_STREET_ADDRESS"); setting && *setting) return setting;
+    return "410 Kiln Street, Halvorsen, MN 55999";
+}
+
+std::string MakerAddressLine() {
+    return MakerStreetAddress() + "   Phone: 555-014-3300    Fax: 555-014-3307     " + MakerWebAddress();
+}
+
+std::filesystem::path PageHeaderPicture() { return DataFolder() / "KORVANE page header.jpg"; }
+
+void DrawPageHeader(const std::string& pageNumber) {
+    CurrentPdfPage().AddImage(PageHeaderPicture(), 0, -20, 100);
+    DrawRule(0, 50, 504, 50);
+    DrawText(VersionName, 0, 40, 200, 20, PdfFont::Helvetica, 6);
+    DrawText(MakerAddressLine(), 0, 50, 504, 20, PdfFont::Helvetica, 9);
+    DrawText("Page " + pageNumber, 420, 40, 100, 30, PdfFont::Helvetica, 9);
+}
+
+void DrawJobInformation() {
+    auto& s = form<frmShipping>();
+    const std::string projectStatus = firstSet({{&s.optQuoteOnly, "Quote Only"},
+                                                {&s.optOnHold, "On Hold"},
+                                                {&s.optRelease, "Released for Production"}});
+    const std::string callAheadHours =
+        firstSet({{&s.opt24Hours, "24"}, {&s.opt36Hours, "36"}, {&s.opt48Hours, "48"}});
+    const std::string shippingMethod = firstSet({{&s.OptPickup, "Pickup"},
+                                                 {&s.optCollect, "Collect"},
+                                                 {&s.optPPA, "Prepaid/Add"},
+                                                 {&s.Opt3RDParty, "3rd Party Bill to"}});
+
+    DrawPageHeader("1");
+
+    DrawFrame(0, 70, 504, 75);
+    drawBlock(
+        {
+            {"Rep:", profileText(RepName), "Phone: " + profileText(RepPhone)},
+            {"", profileText(RepAddress1), "Fax:   " + profileText(RepFax)},
+            {"",
+             trimmed(profileText(RepCity)) + ", " + profileText(RepState) + "  " + profileText(RepZipCode),
+             "E-mail: " + s.txtRepEmail.Text()},
+            {"Contact:", s.txtRepContact.Text(), "Quotation Date: " + TodayShortDate()},
+            {"Proj Status:", projectStatus, "Similar to: " + s.txtSimilarTo.Text()},
+        },
+        {{15, 75, 80, 70, &BlockLine::label},
+         {90, 75, 170, 70, &BlockLine::value},
+         {280, 75, 200, 80, &BlockLine::right}});
+
+    DrawText("Project Information:", 0, 155, 504, 70, PdfFont::HelveticaBold);
+    DrawFrame(0, 170, 504, 90);
+    drawBlock(
+        {
+            {"Project: ", s.txtProject.Text(), "Ship Date: " + s.txtShipDate.Text()},
+            {"", "", ""},
+            {"Ship to:", s.cboShipTo.Text(), "Shipping Instructions:"},
+            {"", s.txtShipToAddress1.Text(),
+             "Call " + callAheadHours + " hrs ahead - " + s.txtCallAheadPhone.Text()},
+            {"",
+             trimmed(s.txtShipToCity.Text()) + ", " + s.txtShipToState.Text() + "  " +
+                 s.txtShipToZipCode.Text(),
+             "Contact: " + s.txtCallAheadContact.Text()},
+            // The project contact is never printed beside this label.
+            {"Contact:", "", "Ship Via: " + shippingMethod},
+        },
+        {{15, 175, 90, 90, &BlockLine::label},
+         {75, 175, 170, 90, &BlockLine::value},
+         {280, 175, 220, 90, &BlockLine::right}});
+
+    DrawText("Invoice Information:", 0, 270, 504, 70, PdfFont::HelveticaBold);
+    DrawFrame(0, 285, 504, 60);
+    drawBlock(
+        {
+            {"Invoice to: ", s.cboCustName.Text(), "Phone: " + s.txtCustPhone.Text()},
+            {"", s.txtCustAddress1.Text(), "Fax:   " + s.txtCustFax.Text()},
+            {"", trimmed(s.txtCustCity.Text()) + ", " + s.txtCustState.Text() + "  " + s.txtCustZip.Text(),
+             "E-mail: " + s.txtCustEmail.Text()},
+            {"Contact: ", s.txtCustContact.Text(), "Purchase Order: " + s.txtPONumber.Text()},
+        },
+        {{15, 290, 90, 60, &BlockLine::label},
+         {75, 290, 170, 60, &BlockLine::value},
+         {280, 290, 200, 60, &BlockLine::right}});
+}
+
+void MakeProgramPdf(const std::string& fileName, const std::function<void()>& build) {
+    try {
+        // Nothing of an earlier document is ever written again.
+        Documents.PdfDocument.reset();
+        Documents.PdfPage = nullptr;
+        build();
+        if (!Documents.PdfDocument) throw RuntimeFailure("No PDF document was built");
+    } catch (const std::exception& e) {
+        MsgBox("The PDF file \"" + fileName + "\" could not be made.\r\n\r\n" + e.what(), vbCritical,
+               "Korvane Message");
+        return;
+    }
+    const std::filesystem::path file = ProgramFolder() / fileName;
+    try {
+        Documents.PdfDocument->DrawToFile(file);
+        ShellOpen(file.string());
+    } catch (const std::exception&) {
+        MsgBox("A program PDF file is already open. Please close the current PDF named \"" + fileName +
+                   "\" before attempting to create a new PDF.",
+               vbCritical, "Korvane Message");
+    }
+}
+
+} // namespace korvane
