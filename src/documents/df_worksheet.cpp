@@ -1,13 +1,13 @@
 #include "documents/df_worksheet.h"
 
 #include "direct_fired/frm_df_engineering.h"
-#include "documents/choice_page_controls.h"
 #include "documents/document_state.h"
 #include "documents/documents.h"
 #include "documents/important_notes.h"
 #include "documents/job_readers.h"
 #include "documents/option_list.h"
 #include "documents/page_frame.h"
+#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
@@ -157,18 +157,18 @@ void DrawDFKeyParameters() {
 }
 
 void DrawDFCosting() {
-    auto& page = ChoicePage();
+    auto& page = form<frmMain>();
     const double listPrice = ChosenFieldNumber(ChoiceField::ListTotal);
-    const double multiplier = Val(page.txtMultiplier().Text());
-    const double quantity = Val(RemoveCommas(page.txtQty().Text()));
-    const double freight = Val(RemoveCommas(page.txtFreight().Text()));
+    const double multiplier = Val(page.txtMultiplier.Text());
+    const double quantity = Val(RemoveCommas(page.txtQty.Text()));
+    const double freight = Val(RemoveCommas(page.txtFreight.Text()));
     const double repCost = multiplier * listPrice;
     // Freight is charged once per order, not per unit.
     const std::pair<const char*, std::string> lines[] = {
         {"List Price Each: ", FormatNumber(listPrice, "$###,###,###")},
-        {"Multiplier:", page.txtMultiplier().Text()},
+        {"Multiplier:", page.txtMultiplier.Text()},
         {"Rep Cost:", FormatNumber(repCost, "$###,###,###")},
-        {"Quantity of Units: ", page.txtQty().Text()},
+        {"Quantity of Units: ", page.txtQty.Text()},
         {"Total Rep Cost: ", FormatNumber(quantity * repCost, "$###,###,###")},
         {"Estimated Freight: ", FormatNumber(freight, "$#,###,###")},
         {"Invoice Price: ", FormatNumber(freight + quantity * repCost, "$###,###,###")},

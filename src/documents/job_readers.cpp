@@ -2,7 +2,7 @@
 
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_df_engineering.h"
-#include "documents/choice_page_controls.h"
+#include "navigation/frm_main.h"
 #include "platform/runtime.h"
 
 namespace korvane {
@@ -10,7 +10,7 @@ namespace korvane {
 std::int16_t GetSelectedRow() {
     std::int16_t row = 0;
     for (std::int16_t i = 1; i <= 10; ++i)
-        if (ChoicePage().optSelect(i).Value()) row = i;
+        if (form<frmMain>().optSelect(i).Value()) row = i;
     return row;
 }
 

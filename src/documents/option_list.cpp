@@ -1,8 +1,8 @@
 #include "documents/option_list.h"
 
-#include "documents/choice_page_controls.h"
 #include "documents/document_state.h"
 #include "documents/page_frame.h"
+#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
@@ -63,7 +63,7 @@ std::string OptionWeightText(const Variant& field) { return field.isNull() ? std
 void DrawOptionListPageTop() {
     auto& s = form<frmShipping>();
     DrawText("Project: " + s.txtProject.Text() + "\r\nTag: " + s.txtTag.Text() +
-                 "\r\nQuantity: " + ChoicePage().txtQty().Text(),
+                 "\r\nQuantity: " + form<frmMain>().txtQty.Text(),
              0, 70, 504, 45, PdfFont::Helvetica);
     DrawFrame(0, 130, 504, 390);
     StartOptionListColumn(1);

@@ -9,7 +9,6 @@
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
-#include "documents/choice_page_controls.h"
 #include "documents/documents.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_configuration.h"
@@ -109,22 +108,11 @@ public:
     }
 };
 
-// The main window's choice page as the documents read it.
-class MainChoicePage : public ChoicePageControls {
-public:
-    const OptionButton& optSelect(int index) override { return form<frmMain>().optSelect(index); }
-    const TextBox& txtQty() override { return form<frmMain>().txtQty; }
-    const TextBox& txtMultiplier() override { return form<frmMain>().txtMultiplier; }
-    const TextBox& txtFreight() override { return form<frmMain>().txtFreight; }
-};
-
 } // namespace
 
 void RegisterKorvaneForms() {
     static KorvaneServices services;
     setProgramServices(&services);
-    static MainChoicePage choicePage;
-    setChoicePage(&choicePage);
     registerForm<frmSplash>();
     registerForm<frmMain>();
     registerForm<frmElimination>();

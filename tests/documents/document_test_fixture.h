@@ -1,7 +1,7 @@
 #pragma once
 #include "documents/document_state.h"
+#include "navigation/frm_main.h"
 #include "platform/runtime.h"
-#include "shell/frm_main.h"
 #include "support/korvane_fixture.h"
 #include "support/recording_pdf_kit.h"
 
