@@ -1,4 +1,6 @@
+#include "platform/docx_word_kit.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 #include "qt/renderer.h"
 #include "shell/startup.h"
 
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
 
     auto& runtime = Runtime::instance();
     runtime.setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    // The quotation letters are written beside the program, each under a new name, and opened in the
+    // desktop's word processor.
+    DocxWordKit letters(ProgramFolder(), [](const std::string& path) { return ShellOpen(path); });
+    setWordKit(&letters);
     QtFrontEnd frontEnd;
     RegisterKorvaneForms();
     runtime.dispatch(StartKorvane);

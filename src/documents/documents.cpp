@@ -2,11 +2,10 @@
 
 namespace korvane {
 
-// CreateDFWorksheet is drawn with the worksheet page machinery, in df_worksheet.cpp.
+// CreateDFWorksheet is drawn with the worksheet page machinery, in df_worksheet.cpp; CreateDFQuoteLetter
+// is typed in df_quote_letter.cpp.
 
 void CreateDFSubmittal() {}
-
-void CreateDFQuoteLetter() {}
 
 void CreateIDWorksheet() {}
 

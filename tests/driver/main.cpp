@@ -9,7 +9,9 @@
 #include "scenario_driver.h"
 #include "transcript.h"
 
+#include "platform/docx_word_kit.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 #include "shell/startup.h"
 
 #include <filesystem>
@@ -66,6 +68,9 @@ int main(int argc, char** argv) {
     runtime.setMessageBoxService(&transcript);
     runtime.setShellService(&transcript);
     runtime.addObserver(&transcript);
+    // The quotation letters are written into the program folder and opened, as the program does.
+    DocxWordKit letters(programFolder, [](const std::string& path) { return ShellOpen(path); });
+    setWordKit(&letters);
     RegisterKorvaneForms();
 
     ScenarioDriver driver(transcript);
@@ -73,6 +78,7 @@ int main(int argc, char** argv) {
 
     // The forms outlive this function; nothing of theirs may reach the transcript once it is gone.
     runtime.removeObserver(&transcript);
+    setWordKit(nullptr);
     runtime.setMessageBoxService(nullptr);
     runtime.setShellService(nullptr);
     return status;

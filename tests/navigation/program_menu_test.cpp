@@ -9,6 +9,7 @@
 #include "state/job_state.h"
 #include "support/korvane_fixture.h"
 #include "support/recording_pdf_kit.h"
+#include "support/recording_word_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -266,9 +267,10 @@ TEST_F(NavigationMenu, PrintCommandsAlwaysCloseTheMenuAndAskForWhatIsMissing) {
     const std::string unitType =
         "You must make a Unit Type selection before creating a Quotation Letter Document!";
     startAndAccept();
-    // A chosen direct-fired model gets its worksheet: drawn here by a recording kit, for a job whose
-    // selection has set its altitude ratio.
+    // A chosen direct-fired model gets its worksheet and its letter: drawn and typed here by recording kits,
+    // for a job whose selection has set its altitude ratio.
     testing::PdfKitFixture pdf;
+    testing::WordKitFixture word;
     AltitudeRatio = 1;
     auto& main = form<frmMain>();
     for (const auto& f : ScreenForms) {
