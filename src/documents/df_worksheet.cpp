@@ -29,42 +29,18 @@ firstSet(std::initializer_list<std::pair<const OptionButton*, const char*>> butt
     return std::nullopt;
 }
 
-std::optional<std::string> orientationOf(const std::string& arrangement) {
-    static constexpr std::pair<const char*, const char*> orientations[] = {
-        {"HHL", "Hor/Hor Disch"},  {"HBL", "Hor/Bot Disch"}, {"HTL", "Hor/Top Disch"},
-        {"VTL", "Upr/Side Disch"}, {"VT", "Upr/Top Disch"},  {"VTR", "Upr/Side Disch"},
-    };
-    for (const auto& [code, text] : orientations)
-        if (arrangement == code) return text;
-    return std::nullopt;
-}
-
 void drawNotesBox() {
     DrawFrame(0, 540, 504, 130);
     DrawText("Notes: " + form<frmShipping>().txtNotes.Text(), 15, 550, 484, 120, PdfFont::Default);
 }
 
-void drawImportantNotesPage(const std::string& notes) {
+void drawImportantNotesPage(const std::string& text) {
     AppendPdfPage();
     DrawPageHeader(FinalPageNumber);
-    DrawText("Important Notes:\r\n\r\n" + CurrencyLine() + "\r\n\r\n" + notes, 0, 80, 475, 670,
-             PdfFont::Default);
+    DrawText(text, 0, 80, 475, 670, PdfFont::Default);
 }
 
 } // namespace
-
-std::string ChosenFieldText(int field) {
-    const Variant& v = ChoiceTable(GetSelectedRow(), field);
-    const std::string text = v.isNull() ? std::string() : v.toText();
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-double ChosenFieldNumber(int field) {
-    const Variant& v = ChoiceTable(GetSelectedRow(), field);
-    return v.isNull() ? 0 : v.toDouble();
-}
 
 void DrawDFKeyParameters() {
     auto& e = form<frmDFEngineering>();
@@ -113,7 +89,7 @@ void DrawDFKeyParameters() {
          {
              {"Model", 130, 40, 40, "T"},
              {"Size", 185, 40, 40, model.size() > 2 ? model.substr(2) : std::string()},
-             {"Orientation", 230, 90, 90, orientationOf(GetDFArrangement())},
+             {"Orientation", 230, 90, 90, DFOrientationText(GetDFArrangement())},
              {"Location", 320, 60, 60, e.optLocateIn.Value() ? "Indoor" : "Outdoor"},
              {"BTUH", 400, 40, 60, e.lblBTUH.Caption()},
          }},
@@ -122,11 +98,7 @@ void DrawDFKeyParameters() {
          445,
          {
              {"HP", 130, 40, 40, ChosenFieldText(ChoiceField::MotorHP)},
-             {"Motor Type", 170, 70, 70,
-              firstSet({{&e.optMtrODPStd, "ODP-STD"},
-                        {&e.optMtrODPHigh, "ODP-HIGH"},
-                        {&e.optMtrTEFCStd, "TEFC-STD"},
-                        {&e.optMtrTEFCHigh, "TEFC-HIGH"}})},
+             {"Motor Type", 170, 70, 70, GetDFMotorTypeCode()},
              {"Speed", 250, 40, 40, "Single Speed"},
              {"Voltage", 430, 70, 70, GetDFVoltage()},
          }},
@@ -202,7 +174,7 @@ void CreateDFWorksheet() {
         DrawSupplementalItems();
         drawNotesBox();
 
-        drawImportantNotesPage(ReadImportantNotes(ImportantNotesFile()));
+        drawImportantNotesPage(ImportantNotesPageText());
     });
 }
 
