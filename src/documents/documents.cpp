@@ -2,9 +2,8 @@
 
 namespace korvane {
 
-// CreateDFWorksheet is drawn with the worksheet page machinery, in df_worksheet.cpp.
-
-void CreateDFSubmittal() {}
+// CreateDFWorksheet is drawn with the worksheet page machinery, in df_worksheet.cpp; CreateDFSubmittal with
+// the same machinery, in df_submittal.cpp.
 
 void CreateDFQuoteLetter() {}
 
