@@ -62,14 +62,6 @@ std::optional<std::string> heatingMbhText() {
     return mbh;
 }
 
-// The first set option's text in testing order; none set gives no text.
-std::optional<std::string>
-firstSet(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons) {
-    for (const auto& [button, text] : buttons)
-        if (button->Value()) return text;
-    return std::nullopt;
-}
-
 // One column of a data-sheet table: a header cell above a value cell, both centred Helvetica 10 unless
 // the value says otherwise. A value of none draws the cell's frame with no text in it.
 struct Cell {
@@ -254,9 +246,9 @@ void DrawDFDataSheetTables() {
              {150, 40, "Input\r\nMBH", mbh},
              {235, 60, "Burner\r\nEfficiency", "100%"},
              {295, 55, "Insurance",
-              firstSet({{&e.optGasTrainStd, "ANSI Compliant"},
-                        {&e.optGasTrainFM, "FM Compliant"},
-                        {&e.optGasTrainIRI, "XL Compliant"}}),
+              FirstSetText({{&e.optGasTrainStd, "ANSI Compliant"},
+                            {&e.optGasTrainFM, "FM Compliant"},
+                            {&e.optGasTrainIRI, "XL Compliant"}}),
               10, 1},
          }},
     };

@@ -21,14 +21,6 @@ namespace korvane {
 
 namespace {
 
-// The text of the first set button in testing order; none set gives no text at all.
-std::optional<std::string>
-firstSet(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons) {
-    for (const auto& [button, text] : buttons)
-        if (button->Value()) return text;
-    return std::nullopt;
-}
-
 void drawNotesBox() {
     DrawFrame(0, 540, 504, 130);
     DrawText("Notes: " + form<frmShipping>().txtNotes.Text(), 15, 550, 484, 120, PdfFont::Default);
@@ -76,12 +68,12 @@ void DrawDFKeyParameters() {
                            "##.##")},
              {"TSP", 400, 40, 40, FormatNumber(ChosenFieldNumber(ChoiceField::TotalSP), "#.##")},
              {"Operation", 430, 60, 60,
-              firstSet({{&e.optMUA, "100% OA (MUA)"},
-                        {&e.optFR, "Fixed 80%/20% (FR)"},
-                        {&e.optAM, "Var OA 100% to 20% (AM)"},
-                        {&e.optVAV, "Var Disch Air Vol (VAV)"},
-                        {&e.optSprayBooth, "SC"},
-                        {&e.optSprayBooth2Pos, "SC2"}})},
+              FirstSetText({{&e.optMUA, "100% OA (MUA)"},
+                            {&e.optFR, "Fixed 80%/20% (FR)"},
+                            {&e.optAM, "Var OA 100% to 20% (AM)"},
+                            {&e.optVAV, "Var Disch Air Vol (VAV)"},
+                            {&e.optSprayBooth, "SC"},
+                            {&e.optSprayBooth2Pos, "SC2"}})},
          }},
         {"Core Unit:",
          406,
@@ -107,13 +99,13 @@ void DrawDFKeyParameters() {
          471,
          {
              {"Gas Type", 130, 60, 60,
-              firstSet({{&e.optFuelNat, "Natural"}, {&e.optFuelPropane, "Propane"}})},
+              FirstSetText({{&e.optFuelNat, "Natural"}, {&e.optFuelPropane, "Propane"}})},
              {"Gas Pressure", 200, 80, 80,
               e.txtInletDFGas.Text() + (e.optInletPSI.Value() ? " PSI" : " W.C.")},
              {"Insurance", 300, 80, 90,
-              firstSet({{&e.optGasTrainFM, "FM Compliant"},
-                        {&e.optGasTrainIRI, "XL Compliant"},
-                        {&e.optGasTrainStd, "ANSI Compliant"}})},
+              FirstSetText({{&e.optGasTrainFM, "FM Compliant"},
+                            {&e.optGasTrainIRI, "XL Compliant"},
+                            {&e.optGasTrainStd, "ANSI Compliant"}})},
              {"Gas Train Size", 400, 100, 100, ChosenFieldText(ChoiceField::GasTrainSize) + " inch"},
          }},
     };
