@@ -21,50 +21,18 @@ namespace korvane {
 
 namespace {
 
-// The text of the first set button in testing order; none set gives no text at all.
-std::optional<std::string>
-firstSet(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons) {
-    for (const auto& [button, text] : buttons)
-        if (button->Value()) return text;
-    return std::nullopt;
-}
-
-std::optional<std::string> orientationOf(const std::string& arrangement) {
-    static constexpr std::pair<const char*, const char*> orientations[] = {
-        {"HHL", "Hor/Hor Disch"},  {"HBL", "Hor/Bot Disch"}, {"HTL", "Hor/Top Disch"},
-        {"VTL", "Upr/Side Disch"}, {"VT", "Upr/Top Disch"},  {"VTR", "Upr/Side Disch"},
-    };
-    for (const auto& [code, text] : orientations)
-        if (arrangement == code) return text;
-    return std::nullopt;
-}
-
 void drawNotesBox() {
     DrawFrame(0, 540, 504, 130);
     DrawText("Notes: " + form<frmShipping>().txtNotes.Text(), 15, 550, 484, 120, PdfFont::Default);
 }
 
-void drawImportantNotesPage(const std::string& notes) {
+void drawImportantNotesPage(const std::string& text) {
     AppendPdfPage();
     DrawPageHeader(FinalPageNumber);
-    DrawText("Important Notes:\r\n\r\n" + CurrencyLine() + "\r\n\r\n" + notes, 0, 80, 475, 670,
-             PdfFont::Default);
+    DrawText(text, 0, 80, 475, 670, PdfFont::Default);
 }
 
 } // namespace
-
-std::string ChosenFieldText(int field) {
-    const Variant& v = ChoiceTable(GetSelectedRow(), field);
-    const std::string text = v.isNull() ? std::string() : v.toText();
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-double ChosenFieldNumber(int field) {
-    const Variant& v = ChoiceTable(GetSelectedRow(), field);
-    return v.isNull() ? 0 : v.toDouble();
-}
 
 void DrawDFKeyParameters() {
     auto& e = form<frmDFEngineering>();
@@ -100,12 +68,12 @@ void DrawDFKeyParameters() {
                            "##.##")},
              {"TSP", 400, 40, 40, FormatNumber(ChosenFieldNumber(ChoiceField::TotalSP), "#.##")},
              {"Operation", 430, 60, 60,
-              firstSet({{&e.optMUA, "100% OA (MUA)"},
-                        {&e.optFR, "Fixed 80%/20% (FR)"},
-                        {&e.optAM, "Var OA 100% to 20% (AM)"},
-                        {&e.optVAV, "Var Disch Air Vol (VAV)"},
-                        {&e.optSprayBooth, "SC"},
-                        {&e.optSprayBooth2Pos, "SC2"}})},
+              FirstSetText({{&e.optMUA, "100% OA (MUA)"},
+                            {&e.optFR, "Fixed 80%/20% (FR)"},
+                            {&e.optAM, "Var OA 100% to 20% (AM)"},
+                            {&e.optVAV, "Var Disch Air Vol (VAV)"},
+                            {&e.optSprayBooth, "SC"},
+                            {&e.optSprayBooth2Pos, "SC2"}})},
          }},
         {"Core Unit:",
          406,
@@ -113,7 +81,7 @@ void DrawDFKeyParameters() {
          {
              {"Model", 130, 40, 40, "T"},
              {"Size", 185, 40, 40, model.size() > 2 ? model.substr(2) : std::string()},
-             {"Orientation", 230, 90, 90, orientationOf(GetDFArrangement())},
+             {"Orientation", 230, 90, 90, DFOrientationText(GetDFArrangement())},
              {"Location", 320, 60, 60, e.optLocateIn.Value() ? "Indoor" : "Outdoor"},
              {"BTUH", 400, 40, 60, e.lblBTUH.Caption()},
          }},
@@ -122,11 +90,7 @@ void DrawDFKeyParameters() {
          445,
          {
              {"HP", 130, 40, 40, ChosenFieldText(ChoiceField::MotorHP)},
-             {"Motor Type", 170, 70, 70,
-              firstSet({{&e.optMtrODPStd, "ODP-STD"},
-                        {&e.optMtrODPHigh, "ODP-HIGH"},
-                        {&e.optMtrTEFCStd, "TEFC-STD"},
-                        {&e.optMtrTEFCHigh, "TEFC-HIGH"}})},
+             {"Motor Type", 170, 70, 70, GetDFMotorTypeCode()},
              {"Speed", 250, 40, 40, "Single Speed"},
              {"Voltage", 430, 70, 70, GetDFVoltage()},
          }},
@@ -135,13 +99,13 @@ void DrawDFKeyParameters() {
          471,
          {
              {"Gas Type", 130, 60, 60,
-              firstSet({{&e.optFuelNat, "Natural"}, {&e.optFuelPropane, "Propane"}})},
+              FirstSetText({{&e.optFuelNat, "Natural"}, {&e.optFuelPropane, "Propane"}})},
              {"Gas Pressure", 200, 80, 80,
               e.txtInletDFGas.Text() + (e.optInletPSI.Value() ? " PSI" : " W.C.")},
              {"Insurance", 300, 80, 90,
-              firstSet({{&e.optGasTrainFM, "FM Compliant"},
-                        {&e.optGasTrainIRI, "XL Compliant"},
-                        {&e.optGasTrainStd, "ANSI Compliant"}})},
+              FirstSetText({{&e.optGasTrainFM, "FM Compliant"},
+                            {&e.optGasTrainIRI, "XL Compliant"},
+                            {&e.optGasTrainStd, "ANSI Compliant"}})},
              {"Gas Train Size", 400, 100, 100, ChosenFieldText(ChoiceField::GasTrainSize) + " inch"},
          }},
     };
@@ -202,7 +166,7 @@ void CreateDFWorksheet() {
         DrawSupplementalItems();
         drawNotesBox();
 
-        drawImportantNotesPage(ReadImportantNotes(ImportantNotesFile()));
+        drawImportantNotesPage(ImportantNotesPageText());
     });
 }
 

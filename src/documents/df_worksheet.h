@@ -1,16 +1,12 @@
 #pragma once
+#include "documents/job_readers.h" // ChosenFieldText, ChosenFieldNumber
+
 #include <string>
 
 namespace korvane {
 
 // The priced worksheet of the chosen direct-fired model (CreateDFWorksheet, in documents.h), drawn in
 // these steps on the document being built.
-
-// A field of the chosen model's candidate-table row as the worksheet prints it: its plain text with the
-// blanks around it trimmed, or its number (an empty field is 0). A field without a value (Null) prints
-// nothing and counts as 0.
-std::string ChosenFieldText(int field);
-double ChosenFieldNumber(int field);
 
 // Page 1 below the job information: the key performance parameters of the job and the model. Writes "0"
 // into an empty altitude box of the engineering screen before printing it.

@@ -25,6 +25,11 @@ void DrawText(std::string_view text, double x, double y, double width, double he
     CurrentPdfPage().AddTextArea(text, x, y, width, height, TextAlign::Left, font, fontSize, {});
 }
 
+void DrawCentredText(std::string_view text, double x, double y, double width, double height, PdfFont font,
+                     double fontSize) {
+    CurrentPdfPage().AddTextArea(text, x, y, width, height, TextAlign::Centre, font, fontSize, {});
+}
+
 void DrawFrame(double x, double y, double width, double height) {
     CurrentPdfPage().AddRectangle(x, y, width, height, {}, {}, 1, LineStyle::Solid, ApplyColour::Stroke);
 }

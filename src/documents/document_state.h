@@ -51,6 +51,10 @@ PdfPage& CurrentPdfPage();
 void DrawText(std::string_view text, double x, double y, double width, double height, PdfFont font,
               double fontSize = -1);
 
+// The same, centred in its box.
+void DrawCentredText(std::string_view text, double x, double y, double width, double height, PdfFont font,
+                     double fontSize = -1);
+
 // An outline rectangle and a straight line, one point wide, solid, in the default colour.
 void DrawFrame(double x, double y, double width, double height);
 void DrawRule(double x1, double y1, double x2, double y2);

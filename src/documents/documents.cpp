@@ -2,10 +2,8 @@
 
 namespace korvane {
 
-// CreateDFWorksheet is drawn with the worksheet page machinery, in df_worksheet.cpp; CreateDFQuoteLetter
-// is typed in df_quote_letter.cpp.
-
-void CreateDFSubmittal() {}
+// The direct-fired documents each have a file of their own: df_worksheet.cpp, df_submittal.cpp and
+// df_quote_letter.cpp.
 
 void CreateIDWorksheet() {}
 

@@ -35,4 +35,9 @@ std::string CurrencyLine() {
                            : "Prices are in Canadian dollars, F.O.B. Korvane Plant.";
 }
 
+std::string ImportantNotesPageText() {
+    return "Important Notes:\r\n\r\n" + CurrencyLine() + "\r\n\r\n" +
+           ReadImportantNotes(ImportantNotesFile());
+}
+
 } // namespace korvane

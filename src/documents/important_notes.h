@@ -22,4 +22,8 @@ std::string ReadImportantNotes(const std::filesystem::path& file);
 // dollars for any other.
 std::string CurrencyLine();
 
+// The text of a notes page: "Important Notes:", the currency line and the important-notes file, a blank
+// line between them.
+std::string ImportantNotesPageText();
+
 } // namespace korvane

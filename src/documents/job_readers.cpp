@@ -4,6 +4,7 @@
 #include "direct_fired/frm_df_engineering.h"
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"
+#include "state/choice_table.h"
 
 namespace korvane {
 
@@ -41,6 +42,52 @@ std::string GetDFVoltage() {
     for (const auto& v : voltages)
         if (v.button.Value()) voltage = v.voltage;
     return voltage;
+}
+
+std::optional<std::string>
+FirstSetText(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons) {
+    for (const auto& [button, text] : buttons)
+        if (button->Value()) return text;
+    return std::nullopt;
+}
+
+std::optional<std::string> DFOrientationText(const std::string& arrangement) {
+    static constexpr std::pair<const char*, const char*> orientations[] = {
+        {"HHL", "Hor/Hor Disch"},  {"HBL", "Hor/Bot Disch"}, {"HTL", "Hor/Top Disch"},
+        {"VTL", "Upr/Side Disch"}, {"VT", "Upr/Top Disch"},  {"VTR", "Upr/Side Disch"},
+    };
+    for (const auto& [code, text] : orientations)
+        if (arrangement == code) return text;
+    return std::nullopt;
+}
+
+std::optional<std::string> GetDFMotorTypeCode() {
+    auto& f = form<frmDFEngineering>();
+    const struct {
+        const OptionButton& button;
+        const char* code;
+    } motorTypes[] = {
+        {f.optMtrODPStd, "ODP-STD"},
+        {f.optMtrODPHigh, "ODP-HIGH"},
+        {f.optMtrTEFCStd, "TEFC-STD"},
+        {f.optMtrTEFCHigh, "TEFC-HIGH"},
+    };
+    for (const auto& m : motorTypes)
+        if (m.button.Value()) return m.code;
+    return std::nullopt;
+}
+
+std::string ChosenFieldText(int field) {
+    const Variant& v = ChoiceTable(GetSelectedRow(), field);
+    const std::string text = v.isNull() ? std::string() : v.toText();
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+double ChosenFieldNumber(int field) {
+    const Variant& v = ChoiceTable(GetSelectedRow(), field);
+    return v.isNull() ? 0 : v.toDouble();
 }
 
 } // namespace korvane

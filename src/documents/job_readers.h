@@ -1,6 +1,11 @@
 #pragma once
+#include "platform/control.h"
+
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace korvane {
 
@@ -17,5 +22,23 @@ std::string GetDFArrangement();
 // The voltage text of the direct-fired engineering screen ("208/1/60", "208/3/60", "230/1/60",
 // "230/3/60", "460/3/60" or "575/3/60"); with two set, the last in that order wins; empty when none is set.
 std::string GetDFVoltage();
+
+// The text of the first set option button, tested in the order given; none when none is set.
+std::optional<std::string>
+FirstSetText(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons);
+
+// The text of the direct-fired arrangement code on the documents ("HHL" is "Hor/Hor Disch", "VTR"
+// "Upr/Side Disch"); none for any other code.
+std::optional<std::string> DFOrientationText(const std::string& arrangement);
+
+// The motor enclosure code of the engineering screen's motor type ("ODP-STD", "ODP-HIGH", "TEFC-STD" or
+// "TEFC-HIGH"), the first set in that order; none when none is set.
+std::optional<std::string> GetDFMotorTypeCode();
+
+// A field of the chosen model's candidate-table row as the documents print it: its plain text with the
+// blanks around it trimmed, or its number (an empty field is 0). A field without a value (Null) prints
+// nothing and counts as 0.
+std::string ChosenFieldText(int field);
+double ChosenFieldNumber(int field);
 
 } // namespace korvane

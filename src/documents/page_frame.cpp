@@ -24,9 +24,6 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
-// A rep-profile value as printed: a field without a value prints nothing.
-std::string profileText(const Variant& v) { return v.isNull() ? std::string() : v.toText(); }
-
 // The first set button's text in testing order; none set gives the empty text.
 std::string firstSet(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons) {
     for (const auto& [button, text] : buttons)
@@ -67,13 +64,25 @@ std::string MakerAddressLine() {
 
 std::filesystem::path PageHeaderPicture() { return DataFolder() / "KORVANE page header.jpg"; }
 
-void DrawPageHeader(const std::string& pageNumber) {
+void DrawPageHeaderTop() {
     CurrentPdfPage().AddImage(PageHeaderPicture(), 0, -20, 100);
     DrawRule(0, 50, 504, 50);
     DrawText(VersionName, 0, 40, 200, 20, PdfFont::Helvetica, 6);
-    DrawText(MakerAddressLine(), 0, 50, 504, 20, PdfFont::Helvetica, 9);
+}
+
+void DrawMakerAddress() { DrawText(MakerAddressLine(), 0, 50, 504, 20, PdfFont::Helvetica, 9); }
+
+void DrawPageHeader(const std::string& pageNumber) {
+    DrawPageHeaderTop();
+    DrawMakerAddress();
     DrawText("Page " + pageNumber, 420, 40, 100, 30, PdfFont::Helvetica, 9);
 }
+
+std::string CityStateZip(std::string_view city, std::string_view state, std::string_view zip) {
+    return trimmed(city) + ", " + std::string(state) + "  " + std::string(zip);
+}
+
+std::string ProfileText(const Variant& value) { return value.isNull() ? std::string() : value.toText(); }
 
 void DrawJobInformation() {
     auto& s = form<frmShipping>();
@@ -92,10 +101,9 @@ void DrawJobInformation() {
     DrawFrame(0, 70, 504, 75);
     drawBlock(
         {
-            {"Rep:", profileText(RepName), "Phone: " + profileText(RepPhone)},
-            {"", profileText(RepAddress1), "Fax:   " + profileText(RepFax)},
-            {"",
-             trimmed(profileText(RepCity)) + ", " + profileText(RepState) + "  " + profileText(RepZipCode),
+            {"Rep:", ProfileText(RepName), "Phone: " + ProfileText(RepPhone)},
+            {"", ProfileText(RepAddress1), "Fax:   " + ProfileText(RepFax)},
+            {"", CityStateZip(ProfileText(RepCity), ProfileText(RepState), ProfileText(RepZipCode)),
              "E-mail: " + s.txtRepEmail.Text()},
             {"Contact:", s.txtRepContact.Text(), "Quotation Date: " + TodayShortDate()},
             {"Proj Status:", projectStatus, "Similar to: " + s.txtSimilarTo.Text()},
@@ -113,9 +121,7 @@ void DrawJobInformation() {
             {"Ship to:", s.cboShipTo.Text(), "Shipping Instructions:"},
             {"", s.txtShipToAddress1.Text(),
              "Call " + callAheadHours + " hrs ahead - " + s.txtCallAheadPhone.Text()},
-            {"",
-             trimmed(s.txtShipToCity.Text()) + ", " + s.txtShipToState.Text() + "  " +
-                 s.txtShipToZipCode.Text(),
+            {"", CityStateZip(s.txtShipToCity.Text(), s.txtShipToState.Text(), s.txtShipToZipCode.Text()),
              "Contact: " + s.txtCallAheadContact.Text()},
             // The project contact is never printed beside this label.
             {"Contact:", "", "Ship Via: " + shippingMethod},
@@ -130,7 +136,7 @@ void DrawJobInformation() {
         {
             {"Invoice to: ", s.cboCustName.Text(), "Phone: " + s.txtCustPhone.Text()},
             {"", s.txtCustAddress1.Text(), "Fax:   " + s.txtCustFax.Text()},
-            {"", trimmed(s.txtCustCity.Text()) + ", " + s.txtCustState.Text() + "  " + s.txtCustZip.Text(),
+            {"", CityStateZip(s.txtCustCity.Text(), s.txtCustState.Text(), s.txtCustZip.Text()),
              "E-mail: " + s.txtCustEmail.Text()},
             {"Contact: ", s.txtCustContact.Text(), "Purchase Order: " + s.txtPONumber.Text()},
         },

@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/variant.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -21,6 +24,20 @@ std::filesystem::path PageHeaderPicture();
 // The five items that open every worksheet page on the current page: the header picture, the rule under
 // it, the version, the maker's address line and "Page " followed by pageNumber.
 void DrawPageHeader(const std::string& pageNumber);
+
+// The first three of those items, which every page of every document opens with: the header picture,
+// the rule under it and the version.
+void DrawPageHeaderTop();
+
+// The fourth: the maker's address line under the rule.
+void DrawMakerAddress();
+
+// An address's last line: the city with the blanks around it trimmed, ", ", the state, two blanks and the
+// ZIP code, the state and ZIP code exactly as typed.
+std::string CityStateZip(std::string_view city, std::string_view state, std::string_view zip);
+
+// A rep-profile value as the documents print it: a field without a value prints nothing.
+std::string ProfileText(const Variant& value);
 
 // The first page of a worksheet: the page header with "Page 1", then the rep, project and invoice blocks
 // from the rep profile and the order-information screen. Draws on the current page, which must be the

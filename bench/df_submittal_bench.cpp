@@ -1,0 +1,90 @@
+// Making the direct-fired submittal of a chosen model: the cover, the data sheet with its tables and a full
+// options list, and the notes page, written through libharu and handed to the desktop.
+#include "direct_fired/frm_airflow.h"
+#include "direct_fired/frm_controls.h"
+#include "direct_fired/frm_df_engineering.h"
+#include "direct_fired/frm_housing.h"
+#include "documents/documents.h"
+#include "navigation/frm_main.h"
+#include "order/frm_shipping.h"
+#include "order/frm_specials.h"
+#include "platform/runtime.h"
+#include "shell/frm_splash.h"
+#include "shell/startup.h"
+#include "state/choice_table.h"
+#include "state/job_state.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace korvane;
+
+// A job with a long options list, chosen in candidate column 1.
+void enterJob() {
+    auto& e = form<frmDFEngineering>();
+    e.txtCFM.setText("8000");
+    e.txtTempRise.setText("70");
+    e.lblBTUH.setCaption("604,800");
+    e.txtInletDFGas.setText("7");
+    auto& a = form<frmAirflow>();
+    a.optInlet.setValue(true);
+    a.optFiltPerm.setValue(true);
+    a.optHoodWashable.setValue(true);
+    a.chkVFDExUnit.setValue(1);
+    auto& h = form<frmHousing>();
+    h.optCurb.setValue(true);
+    h.optInsulation.setValue(true);
+    h.optLegs36.setValue(true);
+    auto& k = form<frmControls>();
+    k.optNEBLORemote.setValue(true);
+    for (CheckBox* box : {&k.chkBurnerLLT, &k.chkCloggedFL, &k.chkFailSafe, &k.chkGFIWired, &k.chkROS})
+        box->setValue(1);
+    auto& s = form<frmSpecials>();
+    for (int n = 1; n <= 10; ++n)
+        s.itemRow(n).description.setText("Supplemental item " + std::to_string(n));
+    auto& shipping = form<frmShipping>();
+    shipping.txtProject.setText("Harbor Street Kitchen");
+    shipping.txtTag.setText("MAU-1");
+    shipping.cboShipTo.setText("Harbor Street Kitchen LLC");
+    const std::pair<int, Variant> fields[] = {{1, "T-2000"}, {3, 0.4}, {4, 1.2}, {7, 5}, {199, 2900}};
+    for (const auto& [field, value] : fields)
+        ChoiceTable(1, field) = value;
+    AltitudeRatio = 1;
+    form<frmMain>().optSelect(1).setValue(true);
+}
+
+void BM_CreateDFSubmittal(benchmark::State& state) {
+    auto& runtime = Runtime::instance();
+    RegisterKorvaneForms();
+    runtime.reset();
+    ResetProgramState();
+    runtime.setProgramFolder(KORVANE_BENCH_PROGRAM_FOLDER);
+    runtime.dispatch(StartKorvane);
+    runtime.dispatch([] { form<frmSplash>().cmdStart.userClick(); });
+    runtime.dispatch(enterJob);
+
+    // The submittal is written into a program folder of its own holding the data files it reads.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("korvane-bench-submittal-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "data");
+    for (const char* name : {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"})
+        std::filesystem::copy_file(std::filesystem::path(KORVANE_BENCH_PROGRAM_FOLDER) / "data" / name,
+                                   folder / "data" / name, std::filesystem::copy_options::overwrite_existing);
+    runtime.setProgramFolder(folder);
+
+    for (auto _ : state)
+        runtime.dispatch(CreateDFSubmittal);
+
+    if (!std::filesystem::exists(folder / "KorvaneSubmittal.pdf"))
+        state.SkipWithError("no submittal was written");
+    std::filesystem::remove_all(folder);
+    runtime.reset();
+}
+BENCHMARK(BM_CreateDFSubmittal)->Unit(benchmark::kMillisecond);
+
+} // namespace
