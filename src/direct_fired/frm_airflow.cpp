@@ -12,19 +12,6 @@ frmAirflow::frmAirflow()
     : ScreenForm(Name, screenWindow(" Direct-Fired Airflow", Palette::MidGrey),
                  {.line = ProductLine::DirectFired, .bottomMarkerHeight = 195}) {}
 
-Spec<Label> frmAirflow::heading(std::string name, Frame& container, Rect place, const char* caption) {
-    return label(std::move(name), place)
-        .in(container)
-        .caption(caption)
-        .font("Tahoma", 8.25, true)
-        .fore(Palette::DarkRed)
-        .transparent();
-}
-
-Spec<Label> frmAirflow::note(std::string name, Frame& container, Rect place, const char* caption) {
-    return label(std::move(name), place).in(container).caption(caption).wordWrap().transparent();
-}
-
 Rules frmAirflow::rules() {
     return {
         on(chkVFDExhaust).click([this] { ApplyPairRule(chkVFDExhaust); }),

@@ -126,10 +126,6 @@ public:
 
 protected:
     Rules rules() override;
-
-private:
-    Spec<Label> heading(std::string name, Frame& container, Rect place, const char* caption);
-    Spec<Label> note(std::string name, Frame& container, Rect place, const char* caption);
 };
 
 // The panel-grey look and the layout the airflow screen gets at its load.

@@ -39,19 +39,6 @@ Twips captionWidth(std::string_view caption) {
 frmDFEngineering::frmDFEngineering()
     : ScreenForm(Name, screenWindow(" Direct-Fired Engineering"), {.line = ProductLine::DirectFired}) {}
 
-Spec<Label> frmDFEngineering::heading(std::string name, Frame& container, Rect place, const char* caption) {
-    return label(std::move(name), place)
-        .in(container)
-        .caption(caption)
-        .font("Tahoma", 8.25, true)
-        .fore(Palette::DarkRed)
-        .transparent();
-}
-
-Spec<Label> frmDFEngineering::note(std::string name, Frame& container, Rect place, const char* caption) {
-    return label(std::move(name), place).in(container).caption(caption).wordWrap().transparent();
-}
-
 Rules frmDFEngineering::rules() {
     using Phase = frmDFEngineering::Phase;
     return {

@@ -155,10 +155,6 @@ public:
 
 protected:
     Rules rules() override;
-
-private:
-    Spec<Label> heading(std::string name, Frame& container, Rect place, const char* caption);
-    Spec<Label> note(std::string name, Frame& container, Rect place, const char* caption);
 };
 
 // The panel grey the main window's load gives the engineering screen's frames and option buttons.

@@ -12,19 +12,6 @@ frmHousing::frmHousing()
                   .image4Top = -15,
                   .bottomMarkerHeight = 195}) {}
 
-Spec<Label> frmHousing::heading(std::string name, Frame& container, Rect place, const char* caption) {
-    return label(std::move(name), place)
-        .in(container)
-        .caption(caption)
-        .font("Tahoma", 8.25, true)
-        .fore(Palette::DarkRed)
-        .transparent();
-}
-
-Spec<Label> frmHousing::note(std::string name, Frame& container, Rect place, const char* caption) {
-    return label(std::move(name), place).in(container).caption(caption).wordWrap().transparent();
-}
-
 Spec<OptionButton> frmHousing::option(std::string name, Frame& container, Rect place, const char* caption) {
     return optionButton(std::move(name), place).in(container).caption(caption).back(Palette::PanelGrey);
 }

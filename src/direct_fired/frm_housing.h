@@ -99,8 +99,6 @@ protected:
 private:
     // The place of the i-th button of the legs and stands, top to bottom.
     static Twips standTop(int i) { return 240 + 435 * i; }
-    Spec<Label> heading(std::string name, Frame& container, Rect place, const char* caption);
-    Spec<Label> note(std::string name, Frame& container, Rect place, const char* caption);
     Spec<OptionButton> option(std::string name, Frame& container, Rect place, const char* caption);
     Spec<OptionButton> stand(std::string name, int row, const char* caption);
 };

@@ -143,6 +143,19 @@ Spec<Label> ScreenForm::menuItem(std::string name, const char* caption, Rect pla
         .font(font, 9.75, true);
 }
 
+Spec<Label> ScreenForm::heading(std::string name, Frame& container, Rect place, const char* caption) {
+    return label(std::move(name), place)
+        .in(container)
+        .caption(caption)
+        .font("Tahoma", 8.25, true)
+        .fore(Palette::DarkRed)
+        .transparent();
+}
+
+Spec<Label> ScreenForm::note(std::string name, Frame& container, Rect place, const char* caption) {
+    return label(std::move(name), place).in(container).caption(caption).wordWrap().transparent();
+}
+
 std::vector<Label*> ScreenForm::menuItems() const {
     return {&lblMenuNewSelection, &lblMenuSave,           &lblMenuOpen, &lblMenuData,
             &lblMenuPrwksht,      &lblMenuPrwkshtnoprice, &lblMenuExit, &lblMenuQuote};

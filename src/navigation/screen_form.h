@@ -141,6 +141,9 @@ public:
 
 protected:
     Rules familyRules() final;
+    // The screens' group heading (Tahoma 8.25 pt bold, dark red) and note (word-wrapped), both transparent.
+    Spec<Label> heading(std::string name, Frame& container, Rect place, const char* caption);
+    Spec<Label> note(std::string name, Frame& container, Rect place, const char* caption);
     void designComplete() final;
 
 private:

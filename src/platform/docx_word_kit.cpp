@@ -74,33 +74,6 @@ int twipsOf(double points) {
     return static_cast<int>(std::lround(points * 20));
 }
 
-// Decodes one well-formed UTF-8 sequence at text[i]; its length, or 0 when the bytes there are not one.
-std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& c) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    const unsigned char lead = b(0);
-    std::size_t length = 0;
-    char32_t min = 0;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1F, min = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0F, min = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((b(k) & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (b(k) & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return length;
-}
-
 // A character a document can hold (XML 1.0); the tab and the line ends are dealt with before.
 bool documentCharacter(char32_t c) {
     return (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
@@ -114,7 +87,7 @@ void typeText(Content& content, std::string_view text) {
     };
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = 0;
-        const std::size_t length = decodeUtf8(text, i, c);
+        const std::size_t length = DecodeUtf8(text, i, c);
         if (length == 0) {
             // A stray byte is a Windows-1252 character, as in the data folder's files.
             pending += Windows1252ToUtf8(text.substr(i, 1));

@@ -39,13 +39,17 @@ unsigned char byteOf(char32_t c) {
     return 0;
 }
 
-// Decodes one well-formed UTF-8 sequence at text[i]; its length, or 0 when the bytes there are not one.
-std::size_t decode(std::string_view text, std::size_t i, char32_t& c) {
+} // namespace
+
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& c) {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
     const unsigned char lead = b(0);
     std::size_t length = 0;
     char32_t min = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2, c = lead & 0x1F, min = 0x80;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3, c = lead & 0x0F, min = 0x800;
@@ -62,8 +66,6 @@ std::size_t decode(std::string_view text, std::size_t i, char32_t& c) {
     if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
     return length;
 }
-
-} // namespace
 
 std::string Windows1252ToUtf8(std::string_view text) {
     std::string out;
@@ -90,7 +92,7 @@ std::string Utf8ToWindows1252(std::string_view text) {
             continue;
         }
         char32_t c = 0;
-        if (std::size_t length = decode(text, i, c)) {
+        if (std::size_t length = DecodeUtf8(text, i, c)) {
             const unsigned char mapped = byteOf(c);
             out += mapped ? static_cast<char>(mapped) : '?';
             i += length;

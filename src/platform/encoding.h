@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,9 @@ std::string Windows1252ToUtf8(std::string_view text);
 // A UTF-8 text in Windows-1252. A character the code page cannot hold is written "?"; a byte that is not
 // part of a well-formed UTF-8 sequence is taken as a Windows-1252 byte and kept as it stands.
 std::string Utf8ToWindows1252(std::string_view text);
+
+// Decodes the well-formed UTF-8 sequence (an ASCII byte included) that starts at text[i] into c; its length,
+// or 0 when the bytes there are not one.
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& c);
 
 } // namespace korvane
