@@ -200,8 +200,12 @@ TEST_F(DFChoiceGridTest, FromTheEngineeringScreenToAChosenModel) {
         ASSERT_GT(total, 0);
         EXPECT_EQ(grid().TextMatrix(3, k), FormatNumber(total, "$###,###"));
     }
-    EXPECT_EQ(grid().TextMatrix(9, 0), "Arrangement");
-    EXPECT_EQ(grid().TextMatrix(14, 0), "US Dest");
+    // Every option screen at its design state: the four rows of every fill, the basic remote, the
+    // destination; fifteen rows in all.
+    const char* titles[] = {"Arrangement", "Gas Train", "Motor Add", "Unpainted Galv", "Remote", "US Dest"};
+    for (int r = 9; r <= 14; ++r)
+        EXPECT_EQ(grid().TextMatrix(r, 0), titles[r - 9]) << r;
+    EXPECT_EQ(row(14), (Cells{"US Dest", "N/C", "N/C"}));
     EXPECT_EQ(grid().Rows(), 15);
     EXPECT_EQ(main().grdStaticInfo.TextMatrix(1, 1), " 4,000");
 
