@@ -163,6 +163,4 @@ void PriceDFUnits() {
     book.reportMissing();
 }
 
-void FillDFChoiceGrid() {}
-
 } // namespace korvane

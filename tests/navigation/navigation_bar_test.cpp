@@ -376,21 +376,27 @@ TEST_F(NavigationBar, MainWindowRemembersTheChosenModelOnlyOnTheWayToTheOrderInf
         int savedChoice;
         const char* savedLargerHP;
     };
-    // Before every press the model in row 5 with "old" as its larger motor is remembered.
+    // Before every press the model in row 5 with "old" as its larger motor is remembered. The direct-fired
+    // page shows the two models of the job; the rep can choose only one of them.
     const std::vector<Case> cases = {
         {36, "frmMain", 10, 3, 3, "7.5"},     {54, "frmMain", 10, 3, 3, "7.5"},
         {36, "frmMain", 10, 10, 10, "7.5"},   {36, "frmMain", 10, 0, 0, "7.5"},
-        {7, "frmMain", 10, 3, 5, "old"},      {36, "frmMain", 9, 3, 5, "old"},
-        {7, "frmMain", 9, 3, 5, "old"},       {36, "frmMain", 2, 3, 0, ""},
+        {7, "frmMain", 10, 2, 5, "old"},      {36, "frmMain", 9, 3, 5, "old"},
+        {7, "frmMain", 9, 2, 5, "old"},       {36, "frmMain", 2, 3, 0, ""},
         {36, "frmMain", 1, 3, 0, ""},         {54, "frmMain", 4, 3, 0, ""},
-        {36, "frmMain", 6, 3, 0, ""},         {7, "frmMain", 8, 3, 0, ""},
-        {7, "frmMain", 3, 3, 0, ""},          {7, "frmMain", 2, 3, 0, ""},
+        {36, "frmMain", 6, 3, 0, ""},         {7, "frmMain", 8, 2, 0, ""},
+        {7, "frmMain", 3, 2, 0, ""},          {7, "frmMain", 2, 2, 0, ""},
         {35, "frmSpecials", 10, 0, 5, "old"}, {37, "frmShipping", 2, 0, 5, "old"},
         {50, "frmAT", 2, 0, 5, "old"},        {31, "frmIDEngineering", 10, 0, 5, "old"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " on screen " + std::to_string(c.screen) + ", button " +
                      std::to_string(c.button) + ", choice " + std::to_string(c.chosen));
+        // The direct-fired grid fill sizes the grid to its own models; the other lines' pages get their ten
+        // models and a grid column for each, as their own fills will give them.
+        offerTenModels();
+        ChoiceCount = 10;
+        event([] { form<frmMain>().grdKVSelect.setCols(11); });
         SavedChoice = 0;
         showScreen(c.screen);
         SavedChoice = 5;
@@ -401,6 +407,7 @@ TEST_F(NavigationBar, MainWindowRemembersTheChosenModelOnlyOnTheWayToTheOrderInf
             main.cboLargerHP.setText("7.5");
         });
         press(c.form, c.button);
+        ASSERT_FALSE(Runtime::instance().ended());
         EXPECT_EQ(SavedChoice, c.savedChoice);
         EXPECT_EQ(SavedLargerHP, c.savedLargerHP);
     }
