@@ -1136,11 +1136,16 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
         look.cols = grid.Cols();
         look.fixedRows = grid.FixedRows();
         look.fixedCols = grid.FixedCols();
+        // As the flex grid drew it, a selection of the current cell alone is not highlighted: only a range
+        // the rules select (the chosen model's column) shows in the selection colours.
+        const bool range = grid.Row() != grid.RowSel() || grid.Col() != grid.ColSel();
+        look.currentRow = grid.Row();
+        look.currentCol = grid.Col();
         for (int r = 0; r < look.rows; ++r) {
             look.rowHeights << std::max(0, px(grid.RowHeight(r)));
             for (int col = 0; col < look.cols; ++col) {
                 look.cells << shown(grid.TextMatrix(r, col));
-                look.selected << grid.isSelected(r, col);
+                look.selected << (range && grid.isSelected(r, col));
             }
         }
         for (int col = 0; look.rows > 0 && col < look.cols; ++col) {

@@ -319,6 +319,12 @@ void GridView::paintEvent(QPaintEvent*) {
             p.drawText(cell.adjusted(2, 0, -2, 0), static_cast<int>(align) | Qt::TextSingleLine,
                        look_.cells[at]);
             p.restore();
+            if (!fixed && row.index == look_.currentRow && col.index == look_.currentCol) {
+                QPen focus(selected ? look_.foreSel : look_.fore);
+                focus.setStyle(Qt::DotLine);
+                p.setPen(focus);
+                p.drawRect(cell.adjusted(1, 1, -2, -2));
+            }
             const QPoint bottomLeft(cell.left(), cell.bottom());
             const QPoint topRight(cell.right(), cell.top());
             if (fixed && look_.gridLinesFixed == 2) {

@@ -149,8 +149,10 @@ struct GridLook {
     int cols = 0;
     int fixedRows = 0;
     int fixedCols = 0;
-    QVector<QString> cells;     // rows * cols, row by row
-    QVector<bool> selected;     // rows * cols
+    QVector<QString> cells; // rows * cols, row by row
+    QVector<bool> selected; // rows * cols: a range the rules selected, highlighted
+    int currentRow = -1;    // the current cell, drawn with a light focus rectangle
+    int currentCol = -1;
     QVector<int> colWidths;     // pixels
     QVector<int> rowHeights;    // pixels
     QVector<int> colAlignments; // the grid's own values: 0-2 left, 3-5 centre, 6-8 right; top, centre, bottom

@@ -535,7 +535,10 @@ TEST_F(RendererTest, PicksAndCellClicksGoToTheirControls) {
     EXPECT_EQ(f.grdChoice.Row(), 2);
     EXPECT_EQ(f.grdChoice.Col(), 1);
     EXPECT_EQ(f.gridClicks, 1);
-    EXPECT_TRUE(grid->look().selected[2 * 3 + 1]);
+    // The picked cell becomes the current one; a lone current cell is outlined, not highlighted.
+    EXPECT_EQ(grid->look().currentRow, 2);
+    EXPECT_EQ(grid->look().currentCol, 1);
+    EXPECT_FALSE(grid->look().selected[2 * 3 + 1]);
     // The fixed row is not a cell the rep can pick.
     click(grid->viewport(), grid->cellRect(0, 1).center());
     EXPECT_EQ(f.gridClicks, 1);
@@ -910,9 +913,9 @@ TEST_F(RendererTest, EveryPropertySetByCodeIsDrawn) {
          [](Probe& f) { f.grdChoice.setRow(3), f.grdChoice.setCol(2), f.grdChoice.setText("x"); },
          grid([](const GridLook& g) { return g.cells[3 * 3 + 2] == "x"; })},
         {"grdChoice", "Row", [](Probe& f) { f.grdChoice.setRow(3); },
-         grid([&](const GridLook& g) { return selected(g, 3, 1) && !selected(g, 1, 1); })},
+         grid([&](const GridLook& g) { return g.currentRow == 3 && !selected(g, 3, 1); })},
         {"grdChoice", "Col", [](Probe& f) { f.grdChoice.setCol(2); },
-         grid([&](const GridLook& g) { return selected(g, 1, 2) && !selected(g, 1, 1); })},
+         grid([&](const GridLook& g) { return g.currentCol == 2 && !selected(g, 1, 2); })},
         {"grdChoice", "RowSel, ColSel",
          [](Probe& f) { f.grdChoice.setRowSel(3), f.grdChoice.setColSel(2); },
          grid([&](const GridLook& g) {
