@@ -38,9 +38,9 @@ Snapshot snapshotOfJob() {
         if (c.kind() == ControlKind::Label && &c != &form<frmDFEngineering>().lblBTUH) return;
         shot[f.Name() + "." + c.path()] = describe(c);
     };
-    for (Form* f : std::initializer_list<Form*>{&form<frmConfiguration>(), &form<frmDFEngineering>(),
-                                                &form<frmAirflow>(), &form<frmControls>(), &form<frmHousing>(),
-                                                &form<frmSpecials>(), &form<frmShipping>()})
+    for (Form* f : std::initializer_list<Form*>{
+             &form<frmConfiguration>(), &form<frmDFEngineering>(), &form<frmAirflow>(), &form<frmControls>(),
+             &form<frmHousing>(), &form<frmSpecials>(), &form<frmShipping>()})
         for (const auto& c : f->controls())
             if (c->kind() == ControlKind::TextBox || c->kind() == ControlKind::ComboBox ||
                 c->kind() == ControlKind::OptionButton || c->kind() == ControlKind::CheckBox ||
@@ -132,9 +132,10 @@ void enterRichJob() {
     auto& shp = form<frmShipping>();
     shp.cboCustName.setText("Nordvik Müller Heating");
     shp.cboShipTo.setText("Site 4");
-    std::vector<std::string> texts = {"1 Harbour Road", "Unit 2", "Québec", "QC", "G1K 3X2", "418-555-0100",
-                                      "418-555-0101", "Anne Roy", "Rep of record", "Marc", "Depot extension",
-                                      "PO-77", "Dock 3", "Gate B", "Lévis", "QC", "G6V 1A1"};
+    std::vector<std::string> texts = {
+        "1 Harbour Road", "Unit 2",   "Québec",        "QC",   "G1K 3X2",         "418-555-0100",
+        "418-555-0101",   "Anne Roy", "Rep of record", "Marc", "Depot extension", "PO-77",
+        "Dock 3",         "Gate B",   "Lévis",         "QC",   "G6V 1A1"};
     std::vector<TextBox*> boxes = {&shp.txtCustAddress1,   &shp.txtCustAddress2,   &shp.txtCustCity,
                                    &shp.txtCustState,      &shp.txtCustZip,        &shp.txtCustPhone,
                                    &shp.txtCustFax,        &shp.txtCustContact,    &shp.txtRepName,
