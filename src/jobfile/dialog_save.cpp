@@ -166,6 +166,11 @@ void ShowJobFileDialog(JobDialogMode mode) {
         form<DialogSave>().Dir1.setPath(folder);
     } catch (const std::exception&) {
     }
+    // The folder may be the one shown before, with job files saved into it since.
+    try {
+        form<DialogSave>().File1.Refresh();
+    } catch (const std::exception&) {
+    }
     try {
         form<DialogSave>().Show();
     } catch (const std::exception&) {
