@@ -374,5 +374,40 @@ TEST_F(JobFileReader, OtherLineEnds) {
     }
 }
 
+// Values from the file reach the product database only as bound values: a horsepower that is no number
+// prices nothing and harms nothing.
+TEST_F(JobFileReader, HorsepowersThatAreNoNumbers) {
+    const auto job = [&](const std::string& vfd, const std::string& starter) {
+        return recordWith({{6, {"\"5000\""}},
+                           {7, {"\"50\""}},
+                           {13, {"\"7\""}},
+                           {185, {"\"VFD EX UNIT\""}},
+                           {187, {"\"" + vfd + "\""}},
+                           {195, {"\"DUAL AUX MOTOR STARTERS\""}},
+                           {196, {"\"" + starter + "\""}}});
+    };
+    const auto choicePage = [&] {
+        event([] {
+            CurrentScreen = 7;
+            Program().showScreen();
+        });
+    };
+    load(job("1", "2'; DROP TABLE DFAuxMotorStarters; --"));
+    choicePage();
+    ASSERT_TRUE(ChoiceTable.isGood(1));
+    EXPECT_TRUE(ChoiceTable(1, 345) == Variant(0)) << ChoiceTable(1, 345).describe();
+    ASSERT_FALSE(services.messages.shown.empty());
+    for (const std::string& text : services.messages.texts())
+        EXPECT_NE(text.find("DFAuxMotorStarters: HP = 2'; DROP TABLE DFAuxMotorStarters; -- AND VOLT = "
+                            "'460/3/60' AND TYPE = 'DUAL' (not a number)"),
+                  std::string::npos)
+            << text;
+    services.messages.shown.clear();
+    load(job("1", "2"));
+    choicePage();
+    EXPECT_EQ(services.messages.texts(), Lines{});
+    EXPECT_GT(ChoiceTable(1, 345).toDouble(), 0) << "the starter prices are all there";
+}
+
 } // namespace
 } // namespace korvane
