@@ -139,7 +139,7 @@ constexpr OptionToken Stands[] = {
     {"Stand 53", []() -> OptionButton& { return hou().opt53Stand; }},
     {"Stand 72", []() -> OptionButton& { return hou().opt72Stand; }},
     {"Legs 46", []() -> OptionButton& { return hou().optLegs46; }},
-    // The 24-inch legs came after the record was laid out; they take the word of the other sets of legs.
+    // The 24-inch legs, newer than the record, are written as the other sets of legs are.
     {"Legs 24", []() -> OptionButton& { return hou().optLegs24; }},
     {"Legs 36", []() -> OptionButton& { return hou().optLegs36; }},
     {"Legs 48", []() -> OptionButton& { return hou().optLegs48; }},
