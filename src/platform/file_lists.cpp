@@ -98,8 +98,10 @@ std::vector<std::string> MountedVolumes(std::istream& mountTable) {
         for (std::string_view place : SystemPlaces)
             system = system || under(folder, place);
         if (system && !under(folder, "/run/media")) continue;
+        // A share whose server is gone would hold the list up, so only local folders are looked at; a disk's
+        // entry may name a single file mounted into the tree.
         std::error_code ec;
-        if (fs::is_directory(folder, ec)) volumes.push_back(folder);
+        if (network || fs::is_directory(folder, ec)) volumes.push_back(folder);
     }
     std::sort(volumes.begin(), volumes.end());
     volumes.erase(std::unique(volumes.begin(), volumes.end()), volumes.end());

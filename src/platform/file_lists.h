@@ -66,7 +66,7 @@ bool matchesPattern(const std::string& fileName, const std::string& pattern);
 
 // The folders of a mount table (the lines of /proc/self/mounts) that hold the rep's volumes: those mounted
 // from a disk or from the network, leaving out the root itself, the system's own places and packages
-// mounted as images. Sorted, each once; folders that do not exist are left out.
+// mounted as images. Sorted, each once; a disk's entry that is no folder is left out.
 std::vector<std::string> MountedVolumes(std::istream& mountTable);
 
 } // namespace korvane
