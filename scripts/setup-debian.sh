@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libsqlite3-dev libhpdf-dev libzip-dev
     libgtest-dev googletest libbenchmark-dev
     clang-format
+    clang-14 libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core
     poppler-utils
 )

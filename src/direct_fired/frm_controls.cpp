@@ -119,8 +119,9 @@ Rules frmControls::rules() {
     for (const ExtraRow& row : extraRows(*this))
         rules.push_back(
             on(*row.box).click([this, row] { CheckMiscControlForRemote(*row.box, row.refusal); }));
-    for (const auto& [box, partner] : partnerRows(*this))
-        rules.push_back(on(*box).click([this, box, partner] { ClearPartnerOption(*box, *partner); }));
+    for (const auto& pair : partnerRows(*this))
+        rules.push_back(on(*pair.first).click(
+            [this, box = pair.first, partner = pair.second] { ClearPartnerOption(*box, *partner); }));
     return rules;
 }
 

@@ -1,8 +1,13 @@
 #include "jobfile/dialog_save.h"
 
+#include "jobfile/df_job_reader.h"
+#include "jobfile/df_job_writer.h"
 #include "platform/errors.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
+#include "state/job_state.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -63,7 +68,88 @@ void DialogSave::txtFileName_KeyPress(int& keyAscii) {
 
 void DialogSave::CancelButton_Click() { unloadForm<DialogSave>(); }
 
-void DialogSave::OKButton_Click() {}
+// The caption the menu gave the button says which way the job goes.
+void DialogSave::OKButton_Click() {
+    if (OKButton.Caption() == "Save")
+        SaveJob();
+    else
+        OpenJob();
+}
+
+std::string DialogSave::JobPath() const {
+    const std::string& folder = Dir1.Path();
+    if (!folder.empty() && folder.back() == '/') return folder + txtFileName.Text();
+    return folder + "/" + txtFileName.Text();
+}
+
+namespace {
+void dialogMessage(const std::string& text) { MsgBox(text, vbCritical, "Korvane Message"); }
+
+// The number of characters of a text held as UTF-8.
+std::size_t characterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+} // namespace
+
+void DialogSave::SaveJob() {
+    if (txtFileName.Text().empty()) {
+        dialogMessage("You must enter a filename before saving!");
+        return;
+    }
+    // The box shows the name the job is saved under.
+    if (characterCount(txtFileName.Text()) < 5) txtFileName.setText(txtFileName.Text() + ".KVN");
+    const std::string& name = txtFileName.Text();
+    const std::string ending = name.substr(name.size() - 4);
+    if (ending != ".kvn" && ending != ".KVN") txtFileName.setText(name + ".KVN");
+    const std::string path = JobPath();
+    Hide();
+    switch (lineOfUnitType(UnitType)) {
+    case ProductLine::None:
+        dialogMessage("You must make a Unit Type selection before saving a job!");
+        return;
+    case ProductLine::DirectFired:
+        try {
+            SaveDFJob(path);
+        } catch (const RuntimeFailure& failure) {
+            dialogMessage(failure.what());
+        }
+        return;
+    case ProductLine::IndirectFired:
+    case ProductLine::AirTurnover:
+        dialogMessage("Job files can be saved for Direct-Fired jobs only.");
+        return;
+    }
+}
+
+void DialogSave::OpenJob() {
+    if (txtFileName.Text().empty()) {
+        dialogMessage("You must enter a filename to retrieve!");
+        return;
+    }
+    const std::string path = JobPath();
+    Hide();
+    const std::optional<JobFileHeader> header = ReadJobFileHeader(path);
+    if (!header) {
+        dialogMessage("Save file is invalid.  Please select a valid .KVN file.");
+        return;
+    }
+    if (header->unitType != "DF") {
+        dialogMessage(
+            "Korvane no longer provides TMA-Series or TAR-Series units.  Please contact your Korvane "
+            "Sales Manager for more information.");
+        return;
+    }
+    if (header->version != "V2.0" && header->version != "NEW") {
+        dialogMessage("Save file is invalid.  Please select a valid .KVN file.");
+        return;
+    }
+    UnitType = "DF";
+    JobFileVersion = header->version;
+    LoadDFJob(path);
+    CurrentScreen = SavedChoice != 0 ? 7 : 2;
+    Program().showScreen();
+}
 
 void ShowJobFileDialog(JobDialogMode mode) {
     // Every step goes on whatever failed before it: the job folder is only a convenience, and the dialog
@@ -78,6 +164,11 @@ void ShowJobFileDialog(JobDialogMode mode) {
     }
     try {
         form<DialogSave>().Dir1.setPath(folder);
+    } catch (const std::exception&) {
+    }
+    // The folder may be the one shown before, with job files saved into it since.
+    try {
+        form<DialogSave>().File1.Refresh();
     } catch (const std::exception&) {
     }
     try {

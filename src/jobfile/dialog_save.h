@@ -30,10 +30,15 @@ public:
     void CancelButton_Click();
     void OKButton_Click();
 
+    // The job file the folder list and the name box name together.
+    std::string JobPath() const;
+
 protected:
     Rules rules() override;
 
 private:
+    void SaveJob();
+    void OpenJob();
     bool restoringDrive_ = false;
 };
 

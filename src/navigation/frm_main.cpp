@@ -133,12 +133,16 @@ void frmMain::optSelect_Click(int) {
     for (int i = 1; i <= 10 && k == 0; ++i)
         if (optSelect(i).Value()) k = i;
     if (k != 0) {
-        // The chosen model's column is highlighted from the top row to the last.
+        // The chosen model's column is highlighted from the top row to the last, when the grid has that
+        // column: a button set while the grid still shows fewer models (a job file being read) is chosen
+        // all the same.
         auto& choices = grdKVSelect;
-        choices.setRow(0);
-        choices.setCol(k);
-        choices.setRowSel(choices.Rows() - 1);
-        choices.setColSel(k);
+        if (k < choices.Cols() && choices.Rows() > 0) {
+            choices.setRow(0);
+            choices.setCol(k);
+            choices.setRowSel(choices.Rows() - 1);
+            choices.setColSel(k);
+        }
         if (CurrentScreen == 54 || CurrentScreen == 36) Program().listLargerMotors(k);
         ChosenColumn = static_cast<std::int16_t>(k);
     }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <system_error>
 
 namespace korvane {
@@ -55,7 +58,63 @@ DriveListBox::DriveListBox(std::string name, int index)
     setBackColor(WindowBackground);
 }
 
-std::vector<std::string> DriveListBox::drives() const { return {"/"}; }
+std::vector<std::string> MountedVolumes(std::istream& mountTable) {
+    // The table writes a blank, a tab, a line feed and a backslash inside a field as three octal digits.
+    const auto decode = [](const std::string& field) {
+        std::string out;
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            const auto octal = [&](std::size_t k) { return field[k] >= '0' && field[k] <= '7'; };
+            if (field[i] == '\\' && i + 3 < field.size() && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
+                out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                         (field[i + 3] - '0'));
+                i += 3;
+            } else {
+                out += field[i];
+            }
+        }
+        return out;
+    };
+    const auto under = [](const std::string& folder, std::string_view place) {
+        return folder == place ||
+               (folder.size() > place.size() && folder.compare(0, place.size(), place) == 0 &&
+                folder[place.size()] == '/');
+    };
+    static constexpr std::string_view NetworkKinds[] = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs"};
+    static constexpr std::string_view SystemPlaces[] = {"/boot", "/dev", "/proc",   "/run",
+                                                        "/snap", "/sys", "/var/lib"};
+    std::vector<std::string> volumes;
+    std::string line;
+    while (std::getline(mountTable, line)) {
+        std::istringstream fields(line);
+        std::string source, folder, kind;
+        if (!(fields >> source >> folder >> kind)) continue;
+        folder = decode(folder);
+        const bool disk = source.starts_with("/dev/") && kind != "squashfs";
+        const bool network =
+            std::find(std::begin(NetworkKinds), std::end(NetworkKinds), kind) != std::end(NetworkKinds);
+        if (!(disk || network) || folder == "/" || folder.empty() || folder.front() != '/') continue;
+        // Removable media are mounted below /run/media; the rest of /run belongs to the system.
+        bool system = false;
+        for (std::string_view place : SystemPlaces)
+            system = system || under(folder, place);
+        if (system && !under(folder, "/run/media")) continue;
+        // A share whose server is gone would hold the list up, so only local folders are looked at; a disk's
+        // entry may name a single file mounted into the tree.
+        std::error_code ec;
+        if (network || fs::is_directory(folder, ec)) volumes.push_back(folder);
+    }
+    std::sort(volumes.begin(), volumes.end());
+    volumes.erase(std::unique(volumes.begin(), volumes.end()), volumes.end());
+    return volumes;
+}
+
+std::vector<std::string> DriveListBox::drives() const {
+    std::vector<std::string> all = {"/"};
+    std::ifstream table("/proc/self/mounts");
+    for (std::string& volume : MountedVolumes(table))
+        all.push_back(std::move(volume));
+    return all;
+}
 
 void DriveListBox::setDrive(const std::string& d) {
     std::error_code ec;

@@ -2,16 +2,18 @@
 #include "platform/control.h"
 
 #include <filesystem>
+#include <istream>
 
 namespace korvane {
 
-// The drive, folder and file lists of the job-file dialog. On this desktop the file system has one root,
-// shown as the only drive.
+// The drive, folder and file lists of the job-file dialog. On this desktop the file system has one root;
+// the drive list offers it and the volumes mounted into it (disks, memory sticks, network shares).
 class DriveListBox : public Control {
 public:
     explicit DriveListBox(std::string name, int index = -1);
     const std::string& Drive() const { return drive_; }
     void setDrive(const std::string& d);
+    // The root first, then the mounted volumes by name.
     std::vector<std::string> drives() const;
     bool canTakeFocus() const override { return true; }
     std::optional<PropertyValue> property(std::string_view name) const override;
@@ -61,5 +63,10 @@ private:
 };
 
 bool matchesPattern(const std::string& fileName, const std::string& pattern);
+
+// The folders of a mount table (the lines of /proc/self/mounts) that hold the rep's volumes: those mounted
+// from a disk or from the network, leaving out the root itself, the system's own places and packages
+// mounted as images. Sorted, each once; a disk's entry that is no folder is left out.
+std::vector<std::string> MountedVolumes(std::istream& mountTable);
 
 } // namespace korvane

@@ -9,7 +9,9 @@ get_filename_component(name ${SCRIPT} NAME_WE)
 if(EXISTS ${dir}/${name}.files)
     file(COPY ${dir}/${name}.files/ DESTINATION ${WORK})
 endif()
+# The program runs in its folder, so a folder the scenario names by a relative path lies inside the copy.
 execute_process(COMMAND ${DRIVER} --program-folder ${WORK} ${SCRIPT}
+    WORKING_DIRECTORY ${WORK}
     OUTPUT_FILE ${WORK}/transcript.txt
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)

@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/errors.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// Reads the direct-fired job file at path back into the screens, in one pass in file order. Each value
+// goes into its control the way the rep's entry does, so the screens' own rules run as the file is read;
+// then the selection, the compaction of the candidates, the pricing and the totals run again on the
+// restored job. A file that cannot be read to its end keeps what was restored up to there, reruns nothing
+// and tells the rep once: "The job file could not be read completely." A failure of the selection or
+// pricing after a complete reading ends the load without a message.
+void LoadDFJob(const std::string& path);
+
+// The first two fields of a job file (its product line and its version), which the job-file dialog checks
+// before it hands the file to LoadDFJob. Empty when the file cannot be read or either line is missing or
+// shorter than its two quote marks.
+struct JobFileHeader {
+    std::string unitType;
+    std::string version;
+};
+std::optional<JobFileHeader> ReadJobFileHeader(const std::string& path);
+
+// A job file that ends early or holds a line the record cannot have.
+class JobFileError : public RuntimeFailure {
+public:
+    using RuntimeFailure::RuntimeFailure;
+};
+
+// The lines of a job file: each ended by CR LF (a CR or a LF alone also ends one), the last one also by
+// the end of the file. The bytes are those of the file, in the Windows code page.
+class JobFileLines {
+public:
+    // JobFileError when the file cannot be read.
+    explicit JobFileLines(const std::string& path);
+    // The next line without its line end; false at the end of the file.
+    bool next(std::string& line);
+
+private:
+    std::string bytes_;
+    std::size_t pos_ = 0;
+};
+
+// The value of a single-line field: the line without its first and its last character, whatever they are.
+// JobFileError for a line of fewer than two characters.
+std::string UnquoteField(std::string_view line);
+
+// A description line of the supplemental items with doubled double quotes made single: scanning from its
+// second to its last-but-one position as the line first stood, a double quote followed by another loses
+// the second one.
+std::string CollapseDoubledQuotes(std::string_view line);
+
+} // namespace korvane

@@ -1,0 +1,256 @@
+#include "jobfile/df_job_writer.h"
+
+#include "direct_fired/frm_airflow.h"
+#include "direct_fired/frm_controls.h"
+#include "direct_fired/frm_df_engineering.h"
+#include "jobfile/df_job_tokens.h"
+#include "navigation/frm_main.h"
+#include "order/frm_shipping.h"
+#include "order/frm_specials.h"
+#include "platform/encoding.h"
+#include "platform/errors.h"
+#include "platform/runtime.h"
+#include "platform/values.h"
+#include "state/choice_table.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace korvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The record as it grows, one line after the other, each ended by CR LF.
+class RecordWriter {
+public:
+    // A text between double quotes; nothing inside it is escaped, so a text of several lines goes on over
+    // the next lines of the file.
+    void text(std::string_view t) {
+        out_ += '"';
+        out_ += t;
+        out_ += '"';
+        endLine();
+    }
+    // A line as it stands: a number, or a token written without quotes.
+    void bare(std::string_view line) {
+        out_ += line;
+        endLine();
+    }
+    void number(double n) { bare(ShortestDecimal(n)); }
+    // A value of the candidate table: a text as a text, a number as a number, nothing as an empty line.
+    void value(const Variant& v) {
+        if (v.isText())
+            text(v.toText());
+        else if (v.isNumber())
+            number(v.toDouble());
+        else
+            bare("");
+    }
+    void texts(std::span<const TextRef> boxes) {
+        for (TextRef box : boxes)
+            text(box().Text());
+    }
+    void option(const OptionField& field) { text(tokenOf(field)); }
+    void check(const CheckField& field) { text(field.box().Value() == 1 ? field.checked : field.unchecked); }
+    void checks(std::span<const CheckField> fields) {
+        for (const CheckField& field : fields)
+            check(field);
+    }
+    void checkChoice(const CheckChoiceField& field) {
+        for (const CheckChoiceToken& t : field.tokens)
+            if (!t.olderFilesOnly && t.box().Value() == 1) return text(t.token);
+        text(field.noneChecked);
+    }
+    // The sub-option of the BMS-ready package in use is recorded: the package with BMS-controlled dampers
+    // keeps its own voltage and signal, which the screen holds beside the defaults of the other package.
+    void bms(const BmsField& field, bool dampers) {
+        const OptionField& first = dampers ? field.withDampers : field.withoutDampers;
+        const OptionField& second = dampers ? field.withoutDampers : field.withDampers;
+        std::string_view token = firstSetToken(first);
+        if (token.empty()) token = firstSetToken(second);
+        text(token.empty() ? first.noneSet : token);
+    }
+
+    static std::string_view tokenOf(const OptionField& field) {
+        std::string_view token = firstSetToken(field);
+        return token.empty() ? field.noneSet : token;
+    }
+
+    const std::string& contents() const { return out_; }
+
+private:
+    static std::string_view firstSetToken(const OptionField& field) {
+        for (const OptionToken& t : field.tokens)
+            if (!t.olderFilesOnly && t.option().Value()) return t.token;
+        return {};
+    }
+    void endLine() { out_ += "\r\n"; }
+    std::string out_;
+};
+
+// The index of the set choice button, the last one found when more are set; 0 when none is.
+int chosenRow() {
+    auto& main = form<frmMain>();
+    int row = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (main.optSelect(i).Value()) row = i;
+    return row;
+}
+
+std::string recordOfJob() {
+    auto& main = form<frmMain>();
+    auto& eng = form<frmDFEngineering>();
+    auto& air = form<frmAirflow>();
+    auto& ctl = form<frmControls>();
+    auto& shp = form<frmShipping>();
+    auto& specials = form<frmSpecials>();
+    const int row = chosenRow();
+
+    RecordWriter w;
+    w.text("DF");
+    w.text("NEW");
+    w.value(ChoiceTable(row, ChoiceField::Model));
+    w.text(main.txtQty.Text());
+    w.option(ArrangementField);
+    w.texts(EngineeringTexts);
+    w.value(ChoiceTable(row, ChoiceField::TotalSP));
+    w.text(eng.lblBTUH.Caption());
+    w.value(ChoiceTable(row, ChoiceField::GasTrainSize));
+    w.text(eng.txtInletDFGas.Text());
+    w.option(PressureUnitField);
+    w.value(ChoiceTable(row, ChoiceField::MotorHP));
+    w.option(VoltageField);
+    w.text(main.txtMultiplier.Text());
+    w.text(main.txtFreight.Text());
+    w.text(shp.cboCustName.Text());
+    w.texts(CustomerTexts);
+    w.text(shp.cboShipTo.Text());
+    w.texts(ShipToTexts);
+    w.text(shp.txtNotes.Text());
+    for (const OptionField* field : {&FuelField, &GasTrainField, &HighPressureRegulatorField, &MotorTypeField,
+                                     &LocationField, &InletDamperField, &DischargeDamperField,
+                                     &InletHoodField, &FilterSectionField, &DischargeHeadField, &RemoteField})
+        w.option(*field);
+    w.checks(RemoteLightFields);
+    // Relays are recorded by their number only when the box starts with one above 0.
+    const std::string& relays = ctl.txtAuxiliaryRelay.Text();
+    w.text(Val(relays) > 0 ? std::string_view(relays) : NoAuxiliaryRelay);
+    w.checks(ControlExtraFields);
+    w.text(""); // reserved
+    w.option(DestinationField);
+    for (const OptionField& field : HousingFields)
+        w.option(field);
+    w.option(StandField);
+    w.number(row);
+    for (int r = 1; r <= 20; ++r) {
+        const frmSpecials::ItemRow item = specials.itemRow(r);
+        // A row without a description holds no item, whatever its other boxes show.
+        const bool holdsItem = !item.description.Text().empty();
+        for (const TextBox* box : {&item.description, &item.listPrice, &item.addedIsp, &item.weight})
+            w.text(holdsItem ? box->Text() : std::string());
+    }
+    w.option(ProjectStatusField);
+    w.texts(ProjectTexts);
+    w.text(shp.optTermsNet30.Value() ? std::string(TermsNet30) : shp.txtTermsOther.Text());
+    w.option(CallAheadField);
+    w.texts(CallAheadTexts);
+    // A named ship-via choice is followed by one empty text, which the readers step over.
+    const std::string_view shipVia = RecordWriter::tokenOf(ShipViaField);
+    w.text(shipVia);
+    if (shipVia != ShipViaField.noneSet) w.text("");
+    w.text(shp.txtFreightBillTo.Text());
+    w.text(EndOfText);
+    w.number(shp.chkCurbShipSame.Value());
+    w.text(shp.cboShipAhead.Text());
+    w.texts(ShipAheadTexts);
+    w.text(shp.txtTag.Text());
+    w.text(shp.txtSpecialShipping.Text());
+    w.text(EndOfText);
+    w.number(row);
+    w.option(AirflowStyleField);
+    w.checkChoice(ExhaustVfdField);
+    w.check(VfdUnitField);
+    if (air.chkVFDExhaust.Value() == 1)
+        w.text(air.cboVFDhp.Text());
+    else if (air.chkVFDExUnit.Value() == 1)
+        w.text(air.cboVFDExHP.Text());
+    else
+        w.text("");
+    w.checks(DetectorFields);
+    w.checkChoice(SignalConditionerField);
+    w.check(SmokeDetectorField);
+    w.option(PaintField);
+    w.check(LightingBoxField);
+    w.check(DualStarterField);
+    w.text(air.chkDAuxMotorStart.Value() == 1 ? air.cboDAuxMotorHP.Text() : std::string(NoStarterHP));
+    w.check(SingleStarterField);
+    w.text(air.chkSAuxMotorStart.Value() == 1 ? air.cboSAuxMotorHP.Text() : std::string(NoStarterHP));
+    w.check(CarbonDioxideInterlockField);
+    w.checkChoice(PotentiometerField);
+    w.check(RoomOverrideStatField);
+    const bool dampers = ctl.optBMSAMVAV.Value();
+    w.bms(BmsVoltageField, dampers);
+    w.bms(BmsSignalField, dampers);
+    w.checks(LastCheckFields);
+    return w.contents();
+}
+
+RuntimeFailure writeFailure(const fs::path& path, const std::string& reason) {
+    return RuntimeFailure("The job file \"" + path.string() + "\" could not be written: " + reason);
+}
+
+// Writes the bytes to a hidden file in the destination's folder and renames it over the destination once
+// it is whole and on the disk. The earlier file keeps its permissions.
+void replaceFile(const fs::path& path, const std::string& bytes) {
+    if (path.filename().empty()) throw writeFailure(path, "the path names no file");
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    struct stat earlier {};
+    const bool existed = ::stat(path.c_str(), &earlier) == 0;
+    if (existed && S_ISDIR(earlier.st_mode)) throw writeFailure(path, "a folder has that name");
+
+    fs::path temporary;
+    int fd = -1;
+    for (int n = 0; fd < 0; ++n) {
+        temporary = folder / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                              std::to_string(n) + ".tmp");
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int error = errno;
+        if (fd < 0 && (error != EEXIST || n == 100)) throw writeFailure(path, std::strerror(error));
+    }
+    const auto discard = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return writeFailure(path, std::strerror(error));
+    };
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) throw discard(errno);
+        done += static_cast<std::size_t>(written);
+    }
+    if (existed && ::fchmod(fd, earlier.st_mode & 07777) != 0) throw discard(errno);
+    if (::fsync(fd) != 0) throw discard(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw writeFailure(path, std::strerror(error));
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw writeFailure(path, std::strerror(error));
+    }
+}
+
+} // namespace
+
+void SaveDFJob(const std::string& path) { replaceFile(path, Utf8ToWindows1252(recordOfJob())); }
+
+} // namespace korvane
