@@ -120,8 +120,9 @@ Rules frmControls::rules() {
         rules.push_back(
             on(*row.box).click([this, row] { CheckMiscControlForRemote(*row.box, row.refusal); }));
     for (const auto& pair : partnerRows(*this))
-        rules.push_back(on(*pair.first).click(
-            [this, box = pair.first, partner = pair.second] { ClearPartnerOption(*box, *partner); }));
+        rules.push_back(on(*pair.first).click([this, box = pair.first, partner = pair.second] {
+            ClearPartnerOption(*box, *partner);
+        }));
     return rules;
 }
 
