@@ -7,11 +7,14 @@
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
+#include "platform/database.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "shell/startup.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+
+#include "platform/database.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -106,10 +109,12 @@ std::vector<BareLookup> recordedLookups() {
     Runtime::instance().reset();
     std::vector<BareLookup> bare;
     for (const auto& entry : recorder.entries) {
-        BareLookup lookup{"SELECT * FROM \"" + entry.lookup.table + "\"", {}};
+        BareLookup lookup{"SELECT * FROM ", {}};
+        lookup.sql += QuoteSqlName(entry.lookup.table);
         for (const DFKey& key : entry.lookup.keys) {
-            lookup.sql += lookup.values.empty() ? " WHERE \"" : " AND \"";
-            lookup.sql += key.column + "\" = ?";
+            lookup.sql += lookup.values.empty() ? " WHERE " : " AND ";
+            lookup.sql += QuoteSqlName(key.column);
+            lookup.sql += " = ?";
             if (key.number && key.value.isText())
                 lookup.values.push_back(PlainDecimalNumber(key.value.toText()).value_or(0));
             else

@@ -8,28 +8,13 @@
 
 namespace korvane {
 
-namespace {
-
-// Table and field names come from code; they are checked all the same, so that a name never carries
-// anything else into a statement.
-std::string sqlName(const std::string& name) {
-    const auto isNameChar = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    };
-    if (name.empty() || (name.front() >= '0' && name.front() <= '9') ||
-        !std::all_of(name.begin(), name.end(), isNameChar))
-        throw RuntimeFailure("\"" + name + "\" is not a table or field name");
-    return "\"" + name + "\"";
-}
-
-} // namespace
-
 RecordNavigator::RecordNavigator(std::filesystem::path file, std::string table,
                                  std::vector<std::string> fields)
     : file_(std::move(file)), table_(std::move(table)), fields_(std::move(fields)) {
-    sqlName(table_);
+    // The names are written in code; a wrong one fails here, before any statement is made of it.
+    QuoteSqlName(table_);
     for (const auto& field : fields_)
-        sqlName(field);
+        QuoteSqlName(field);
 }
 
 void RecordNavigator::requery() {
@@ -39,8 +24,8 @@ void RecordNavigator::requery() {
     // The stored order is the order of the hidden row key.
     std::string sql = "SELECT rowid AS RecordKey";
     for (const auto& field : fields_)
-        sql += ", " + sqlName(field);
-    sql += " FROM " + sqlName(table_) + " ORDER BY rowid";
+        sql += ", " + QuoteSqlName(field);
+    sql += " FROM " + QuoteSqlName(table_) + " ORDER BY rowid";
     auto db = Database::open(file_, true);
     std::vector<Record> rows;
     for (const Row& row : db.query(sql)) {
@@ -77,23 +62,23 @@ void RecordNavigator::write(Record& row) {
     std::vector<Variant> params;
     std::string sql;
     if (row.key) {
-        sql = "UPDATE " + sqlName(table_) + " SET ";
+        sql = "UPDATE " + QuoteSqlName(table_) + " SET ";
         for (const auto& [field, text] : edits_) {
-            sql += (params.empty() ? "" : ", ") + sqlName(fields_[field]) + " = ?";
+            sql += (params.empty() ? "" : ", ") + QuoteSqlName(fields_[field]) + " = ?";
             params.emplace_back(text);
         }
         sql += " WHERE rowid = ?";
         params.emplace_back(*row.key);
     } else if (edits_.empty()) {
-        sql = "INSERT INTO " + sqlName(table_) + " DEFAULT VALUES";
+        sql = "INSERT INTO " + QuoteSqlName(table_) + " DEFAULT VALUES";
     } else {
         std::string names, marks;
         for (const auto& [field, text] : edits_) {
-            names += (params.empty() ? "" : ", ") + sqlName(fields_[field]);
+            names += (params.empty() ? "" : ", ") + QuoteSqlName(fields_[field]);
             marks += params.empty() ? "?" : ", ?";
             params.emplace_back(text);
         }
-        sql = "INSERT INTO " + sqlName(table_) + " (" + names + ") VALUES (" + marks + ")";
+        sql = "INSERT INTO " + QuoteSqlName(table_) + " (" + names + ") VALUES (" + marks + ")";
     }
 
     auto db = Database::open(file_, false);
@@ -123,7 +108,8 @@ void RecordNavigator::deleteCurrent() {
     if (!hasCurrent()) throw RuntimeFailure("There is no current record to delete.");
     if (const auto key = rows_[current_].key) {
         auto db = Database::open(file_, false);
-        db.transaction([&] { db.execute("DELETE FROM " + sqlName(table_) + " WHERE rowid = ?", {*key}); });
+        db.transaction(
+            [&] { db.execute("DELETE FROM " + QuoteSqlName(table_) + " WHERE rowid = ?", {*key}); });
     }
     rows_.erase(rows_.begin() + current_);
     deleted_ = true;

@@ -26,12 +26,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // Table names come from code only, and still are checked: a name is never a way into the statement.
-bool isTableName(std::string_view name) {
-    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    const auto letterOrDigit = [&](char c) { return letter(c) || (c >= '0' && c <= '9'); };
-    return !name.empty() && letter(name.front()) && std::all_of(name.begin(), name.end(), letterOrDigit);
-}
-
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
@@ -291,7 +285,18 @@ std::optional<Row> Database::findFirst(std::string_view tableName, const std::ve
 }
 
 std::string Database::quotedName(std::string_view name, std::string_view what) const {
-    if (!isTableName(name)) fail("\"" + std::string(name) + "\" is not a " + std::string(what) + " name");
+    if (!IsSqlName(name)) fail("\"" + std::string(name) + "\" is not a " + std::string(what) + " name");
+    return QuoteSqlName(name);
+}
+
+bool IsSqlName(std::string_view name) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    const auto letterOrDigit = [&](char c) { return letter(c) || (c >= '0' && c <= '9'); };
+    return !name.empty() && letter(name.front()) && std::all_of(name.begin(), name.end(), letterOrDigit);
+}
+
+std::string QuoteSqlName(std::string_view name) {
+    if (!IsSqlName(name)) throw RuntimeFailure("\"" + std::string(name) + "\" is not a table or column name");
     std::string quoted = "\"";
     quoted += name;
     quoted += '"';

@@ -38,6 +38,13 @@ private:
     std::shared_ptr<const std::string> source_; // "table KORVANEreps of database \"KORVANE.db\"" and the like
 };
 
+// Table and column names are written in code, never taken from outside; they are checked all the same, so
+// that a name can never carry anything else into a statement. A name is a letter or "_" followed by
+// letters, digits and "_".
+bool IsSqlName(std::string_view name);
+// The name checked and quoted for a statement; a RuntimeFailure for anything that is not a name.
+std::string QuoteSqlName(std::string_view name);
+
 // An open SQLite database file, closed when the object goes. Every failure (a missing or unreadable file,
 // a missing table or field, a write to a read-only database) is a RuntimeFailure whose text names the file.
 //

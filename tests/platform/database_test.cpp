@@ -168,6 +168,14 @@ TEST_F(DatabaseTest, MissingTablesAndFieldsAreNamed) {
     EXPECT_EQ(customerCount(), 3u);
 }
 
+TEST(SqlNames, OnlyNamesAreQuotedIntoAStatement) {
+    for (const char* name : {"Customers", "DFSelection", "_key", "CFM2"})
+        EXPECT_EQ(QuoteSqlName(name), std::string("\"") + name + "\"") << name;
+    for (const char* notAName :
+         {"", "2CFM", "3ODP-Hi", "Customers\"; DROP TABLE Customers; --", "a b", "x'y"})
+        EXPECT_THROW(QuoteSqlName(notAName), RuntimeFailure) << notAName;
+}
+
 TEST_F(DatabaseTest, AReadOnlyDatabaseRefusesWrites) {
     {
         Database db = Database::open(file_, true);
