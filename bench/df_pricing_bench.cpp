@@ -14,8 +14,6 @@
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
-#include "platform/database.h"
-
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
