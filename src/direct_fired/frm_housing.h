@@ -99,8 +99,8 @@ protected:
 private:
     // The place of the i-th button of the legs and stands, top to bottom.
     static Twips standTop(int i) { return 240 + 435 * i; }
-    Spec<OptionButton> option(std::string name, Frame& container, Rect place, const char* caption);
-    Spec<OptionButton> stand(std::string name, int row, const char* caption);
+    ControlDesign<OptionButton> option(std::string name, Frame& container, Rect place, const char* caption);
+    ControlDesign<OptionButton> stand(std::string name, int row, const char* caption);
 };
 
 // The look and the layout the housing screen gets at its load.

@@ -109,8 +109,8 @@ protected:
     Rules rules() override;
 
 private:
-    Spec<CommandButton> lineButton(std::string name, Rect place, const char* picture);
-    Spec<TextBox> entryBox(std::string name, Rect place);
+    ControlDesign<CommandButton> lineButton(std::string name, Rect place, const char* picture);
+    ControlDesign<TextBox> entryBox(std::string name, Rect place);
 };
 
 // The look and the layout the main window gets at its load.

@@ -134,7 +134,8 @@ std::string ScreenForm::barPicture(int k) { return "pictures/nav" + std::to_stri
 std::string ScreenForm::barDisabledPicture(int k) { return "pictures/nav" + std::to_string(k) + "_off.png"; }
 std::string ScreenForm::barTip(int k) { return k == 11 ? MakerWebAddress() : BarTips[k]; }
 
-Spec<Label> ScreenForm::menuItem(std::string name, const char* caption, Rect place, const char* font) {
+ControlDesign<Label> ScreenForm::menuItem(std::string name, const char* caption, Rect place,
+                                          const char* font) {
     return label(std::move(name), place)
         .in(fraMenu)
         .caption(caption)
@@ -143,7 +144,8 @@ Spec<Label> ScreenForm::menuItem(std::string name, const char* caption, Rect pla
         .font(font, 9.75, true);
 }
 
-Spec<Label> ScreenForm::heading(std::string name, Frame& container, Rect place, const char* caption) {
+ControlDesign<Label> ScreenForm::heading(std::string name, Frame& container, Rect place,
+                                         const char* caption) {
     return label(std::move(name), place)
         .in(container)
         .caption(caption)
@@ -152,7 +154,7 @@ Spec<Label> ScreenForm::heading(std::string name, Frame& container, Rect place, 
         .transparent();
 }
 
-Spec<Label> ScreenForm::note(std::string name, Frame& container, Rect place, const char* caption) {
+ControlDesign<Label> ScreenForm::note(std::string name, Frame& container, Rect place, const char* caption) {
     return label(std::move(name), place).in(container).caption(caption).wordWrap().transparent();
 }
 

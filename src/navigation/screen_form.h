@@ -142,15 +142,15 @@ public:
 protected:
     Rules familyRules() final;
     // The screens' group heading (Tahoma 8.25 pt bold, dark red) and note (word-wrapped), both transparent.
-    Spec<Label> heading(std::string name, Frame& container, Rect place, const char* caption);
-    Spec<Label> note(std::string name, Frame& container, Rect place, const char* caption);
+    ControlDesign<Label> heading(std::string name, Frame& container, Rect place, const char* caption);
+    ControlDesign<Label> note(std::string name, Frame& container, Rect place, const char* caption);
     void designComplete() final;
 
 private:
     static std::string barPicture(int k);
     static std::string barDisabledPicture(int k);
     static std::string barTip(int k);
-    Spec<Label> menuItem(std::string name, const char* caption, Rect place, const char* font);
+    ControlDesign<Label> menuItem(std::string name, const char* caption, Rect place, const char* font);
 };
 
 // Gives every listed control the panel grey, in the order of the list: the look the colour procedures give

@@ -96,8 +96,8 @@ private:
     // The boxes show the current row; with no row current they are empty and take no typing.
     void showCurrentRow();
 
-    Spec<CommandButton> action(std::string name, int place, const char* caption);
-    Spec<CommandButton> arrow(std::string name, int place, const char* caption);
+    ControlDesign<CommandButton> action(std::string name, int place, const char* caption);
+    ControlDesign<CommandButton> arrow(std::string name, int place, const char* caption);
 
     RecordNavigator records_;
     bool showingRow_ = false; // the boxes are being filled from the row, not edited by the rep

@@ -142,8 +142,8 @@ private:
     // The tops of the ten rows within their page.
     static constexpr Twips RowTop[] = {510, 915, 1335, 1740, 2145, 2565, 2970, 3375, 3795, 4200};
 
-    Spec<Frame> itemPage(std::string name);
-    Spec<TextBox> itemBox(std::string name, int row, Column column);
+    ControlDesign<Frame> itemPage(std::string name);
+    ControlDesign<TextBox> itemBox(std::string name, int row, Column column);
 };
 
 } // namespace korvane

@@ -78,21 +78,23 @@ struct frmCentred : Form {
 
 // A setting a control's kind has not, or an event it never raises, does not compile.
 template <class S>
-concept TakesMaxLength = requires(S spec) {
-    spec.maxLength(3);
+concept TakesMaxLength = requires(S design) {
+    design.maxLength(3);
 };
 template <class S>
-concept TakesCaption = requires(S spec) {
-    spec.caption("x");
+concept TakesCaption = requires(S design) {
+    design.caption("x");
 };
 template <class S>
-concept TakesSet = requires(S spec) {
-    spec.set();
+concept TakesSet = requires(S design) {
+    design.set();
 };
-static_assert(TakesMaxLength<Spec<TextBox>> && !TakesMaxLength<Spec<Label>> &&
-              !TakesMaxLength<Spec<ComboBox>>);
-static_assert(TakesCaption<Spec<Frame>> && TakesCaption<Spec<CheckBox>> && !TakesCaption<Spec<TextBox>>);
-static_assert(TakesSet<Spec<OptionButton>> && TakesSet<Spec<CheckBox>> && !TakesSet<Spec<CommandButton>>);
+static_assert(TakesMaxLength<ControlDesign<TextBox>> && !TakesMaxLength<ControlDesign<Label>> &&
+              !TakesMaxLength<ControlDesign<ComboBox>>);
+static_assert(TakesCaption<ControlDesign<Frame>> && TakesCaption<ControlDesign<CheckBox>> &&
+              !TakesCaption<ControlDesign<TextBox>>);
+static_assert(TakesSet<ControlDesign<OptionButton>> && TakesSet<ControlDesign<CheckBox>> &&
+              !TakesSet<ControlDesign<CommandButton>>);
 template <class O>
 concept BindsKeyPress = requires(O on) {
     on.keyPress([](int&) {});
