@@ -120,14 +120,11 @@ ControlDesign<Label> frmControls::description(std::string name, Frame& container
 Rules frmControls::rules() {
     Rules rules = {on(tsControls).click(&frmControls::tsControls_Click)};
     for (const RemoteRow& row : remoteRows(*this))
-        rules.push_back(on(*row.remote).click([this, remote = row.remote] { SelectRemote(*remote); }));
+        rules.push_back(on(*row.remote).click(&frmControls::SelectRemote, *row.remote));
     for (const ExtraRow& row : extraRows(*this))
-        rules.push_back(
-            on(*row.box).click([this, row] { CheckMiscControlForRemote(*row.box, row.refusal); }));
-    for (const auto& pair : partnerRows(*this))
-        rules.push_back(on(*pair.first).click([this, box = pair.first, partner = pair.second] {
-            ClearPartnerOption(*box, *partner);
-        }));
+        rules.push_back(on(*row.box).click(&frmControls::CheckMiscControlForRemote, *row.box, row.refusal));
+    for (const auto& [box, partner] : partnerRows(*this))
+        rules.push_back(on(*box).click(&frmControls::ClearPartnerOption, *box, *partner));
     return rules;
 }
 

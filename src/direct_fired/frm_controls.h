@@ -147,13 +147,13 @@ public:
     // clang-format on
 
     // A remote became set: the extras of the digital remotes and the BMS sub-options follow it.
-    void SelectRemote(OptionButton& remote);
+    Reaction SelectRemote(OptionButton& remote);
     // A check box of the digital remotes' extras became checked while neither digital remote is set.
-    void CheckMiscControlForRemote(CheckBox& box, const char* refusal);
+    Reaction CheckMiscControlForRemote(CheckBox& box, const char* refusal);
     // A check box of a pair became checked: its partner is unchecked.
-    void ClearPartnerOption(CheckBox& box, CheckBox& partner);
+    Reaction ClearPartnerOption(CheckBox& box, CheckBox& partner);
     // The rep picked a tab: its page is shown, the other two hidden.
-    void tsControls_Click();
+    Reaction tsControls_Click();
 
 protected:
     Rules rules() override;

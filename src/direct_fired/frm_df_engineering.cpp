@@ -46,17 +46,17 @@ Rules frmDFEngineering::rules() {
         on(txtTempRise).change(&frmDFEngineering::ComputeBtuh),
         on(lblBTUH).change(&frmDFEngineering::GuardBtuhWidth),
         // Each voltage button with the phase it supplies.
-        on(optVol2081).click([this] { ApplyVoltageToMotors(Phase::Single); }),
-        on(optVol2301).click([this] { ApplyVoltageToMotors(Phase::Single); }),
-        on(optVol2083).click([this] { ApplyVoltageToMotors(Phase::Three); }),
-        on(optVol2303).click([this] { ApplyVoltageToMotors(Phase::Three); }),
-        on(optVol4603).click([this] { ApplyVoltageToMotors(Phase::Three); }),
-        on(optVol5753).click([this] { ApplyVoltageToMotors(Phase::Three); }),
+        on(optVol2081).click(&frmDFEngineering::ApplyVoltageToMotors, Phase::Single),
+        on(optVol2301).click(&frmDFEngineering::ApplyVoltageToMotors, Phase::Single),
+        on(optVol2083).click(&frmDFEngineering::ApplyVoltageToMotors, Phase::Three),
+        on(optVol2303).click(&frmDFEngineering::ApplyVoltageToMotors, Phase::Three),
+        on(optVol4603).click(&frmDFEngineering::ApplyVoltageToMotors, Phase::Three),
+        on(optVol5753).click(&frmDFEngineering::ApplyVoltageToMotors, Phase::Three),
         on(optFuelNat).click(&frmDFEngineering::ApplyFuelType),
         on(optFuelPropane).click(&frmDFEngineering::ApplyFuelType),
-        on(txtCFM).gotFocus([this] { SelectWholeText(txtCFM); }),
-        on(txtTempRise).gotFocus([this] { SelectWholeText(txtTempRise); }),
-        on(txtESP).gotFocus([this] { SelectWholeText(txtESP); }),
+        on(txtCFM).gotFocus(&frmDFEngineering::SelectWholeText, txtCFM),
+        on(txtTempRise).gotFocus(&frmDFEngineering::SelectWholeText, txtTempRise),
+        on(txtESP).gotFocus(&frmDFEngineering::SelectWholeText, txtESP),
     };
 }
 

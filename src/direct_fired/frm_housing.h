@@ -90,8 +90,8 @@ public:
     // clang-format on
 
     // The double wall includes the insulation, so the two are never chosen together.
-    void optInsulation_Click();
-    void optDoubleWall_Click();
+    Reaction optInsulation_Click();
+    Reaction optDoubleWall_Click();
 
 protected:
     Rules rules() override;

@@ -137,7 +137,9 @@ public:
     std::vector<Label*> menuItems() const;
 
     // The bar's Click rule: the pressed button is b (0 to 12).
-    void cmdM_Click(int b);
+    Reaction cmdM_Click(int b);
+    // Hovering over the bar takes the highlight off the menu items (where the variant says so).
+    Reaction cmdM_MouseMove(int b);
 
 protected:
     Rules familyRules() final;

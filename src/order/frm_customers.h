@@ -68,18 +68,18 @@ public:
     // clang-format on
 
     // The window's buttons; every one but Close runs under the window's trap.
-    void cmdAdd_Click();
-    void cmdUpdate_Click();
-    void cmdDelete_Click();
-    void cmdRefresh_Click();
-    void cmdClose_Click();
+    Reaction cmdAdd_Click();
+    Reaction cmdUpdate_Click();
+    Reaction cmdDelete_Click();
+    Reaction cmdRefresh_Click();
+    Reaction cmdClose_Click();
     // The navigator's arrows; beyond the first or the last row they stay on it.
-    void cmdFirst_Click();
-    void cmdPrevious_Click();
-    void cmdNext_Click();
-    void cmdLast_Click();
+    Reaction cmdFirst_Click();
+    Reaction cmdPrevious_Click();
+    Reaction cmdNext_Click();
+    Reaction cmdLast_Click();
     // The rep edits a field of the current row.
-    void txtFields_Change(int index);
+    Reaction txtFields_Change(int index);
 
     // What the navigator reports: a completed move, and a failure of its own moves.
     void datPrimaryRS_MoveComplete();

@@ -175,10 +175,10 @@ public:
     // clang-format on
 
     // Rules of the screen.
-    void tsShipping_Click();
-    void cboCustName_Click();
-    void cboShipTo_Click();
-    void chkCurbShipSame_Click();
+    Reaction tsShipping_Click();
+    Reaction cboCustName_Click();
+    Reaction cboShipTo_Click();
+    Reaction chkCurbShipSame_Click();
 
 protected:
     Rules rules() override;

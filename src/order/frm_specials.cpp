@@ -42,8 +42,8 @@ Rules frmSpecials::rules() {
     for (int n = 1; n <= 20; ++n) {
         const ItemRow row = itemRow(n);
         rules.push_back(
-            on(row.listPrice).change([&box = row.listPrice] { EmptyOutOfBounds(box, MaxListPrice); }));
-        rules.push_back(on(row.weight).change([&box = row.weight] { EmptyOutOfBounds(box, MaxWeight); }));
+            on(row.listPrice).change(&frmSpecials::EmptyOutOfBounds, row.listPrice, MaxListPrice));
+        rules.push_back(on(row.weight).change(&frmSpecials::EmptyOutOfBounds, row.weight, MaxWeight));
     }
     return rules;
 }

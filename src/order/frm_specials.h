@@ -128,9 +128,9 @@ public:
     // emptied as soon as it is there.
     static constexpr double MaxListPrice = 1'000'000;
     static constexpr double MaxWeight = 10'000;
-    static void EmptyOutOfBounds(TextBox& box, double bound);
+    static Reaction EmptyOutOfBounds(TextBox& box, double bound);
     // The rep picked a tab: its page is shown, the other hidden.
-    void tsSpecials_Click();
+    Reaction tsSpecials_Click();
 
 protected:
     Rules rules() override;

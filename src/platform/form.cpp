@@ -27,6 +27,8 @@ Form::Form(std::string name, WindowDesign window)
 
 Form::~Form() = default;
 
+const std::string& nameOfForm(const Form& form) { return form.Name(); }
+
 void Form::adopt(std::shared_ptr<Control> c) {
     auto k = key(c->Name(), c->Index());
     if (byName_.count(k)) throw RuntimeFailure("Design of " + name_ + " names " + k + " twice");
