@@ -132,10 +132,8 @@ const LegsChoice* legsOf(int inches) {
     return nullptr;
 }
 
-bool upright() {
-    const auto& f = configuration();
-    return !f.optUnitHHL.Value() && !f.OptUnitHBL.Value() && !f.OptUnitHTL.Value();
-}
+// Any unit that is not a horizontal one.
+bool upright() { return !configuration().ArrangementCode().starts_with('H'); }
 
 } // namespace
 

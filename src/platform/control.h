@@ -312,6 +312,9 @@ private:
     int value_ = 0;
 };
 
+// Whether the box is checked; a grayed box is not.
+inline bool checked(const CheckBox& box) { return box.Value() == 1; }
+
 // --- Lists ----------------------------------------------------------------------------------
 class ListBase : public Control {
 public:
