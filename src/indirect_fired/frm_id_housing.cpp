@@ -22,7 +22,11 @@ Spec<Frame> frmIDHousing::subRow(std::string name, Rect place) {
 }
 
 Spec<OptionButton> frmIDHousing::option(std::string name, Frame& group, Rect place, const char* caption) {
-    return optionButton(std::move(name), place).in(group).caption(caption).font("Tahoma", 8.25, true);
+    return optionButton(std::move(name), place)
+        .in(group)
+        .caption(caption)
+        .font("Tahoma", 8.25, true)
+        .tabIndex(nextTabIndex_++);
 }
 
 Spec<Label> frmIDHousing::groupNote(std::string name, Frame& group, Rect place, const char* caption) {

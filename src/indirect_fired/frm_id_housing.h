@@ -14,6 +14,12 @@ public:
     frmIDHousing();
     void Form_Load() override;
 
+private:
+    // The tab key takes the options in the order they are declared here, left column then right: the lube
+    // lines' own frame stands apart from the other groups' array.
+    int nextTabIndex_ = 1;
+
+public:
     // clang-format off
     Frame& fraMainHousing = frame("fraMainHousing", {0, 840, 8296, 6001}).borderless().back(Palette::PanelGrey);
     // The groups, left column then right, each with its heading and a dark-red rule in its top line.
@@ -117,8 +123,8 @@ public:
                         .font("Tahoma", 8.25).transparent().disabled();
     Shape& shpCoilESP = shape("shpCoilESP", {3330, 285, 570, 345}).in(fraOptH(6)).fill(Palette::MidGrey)
                             .borderColor(Palette::MidGrey);
-    TextBox& txtCoilESP = textBox("txtCoilESP", {3285, 240, 570, 345}).in(fraOptH(6)).alignRight()
-                              .font("Tahoma", 12, true).fore(Palette::DarkGrey).back(Palette::HighlightGrey)
+    TextBox& txtCoilESP = textBox("txtCoilESP", {3285, 240, 570, 345}).in(fraOptH(6)).tabIndex(nextTabIndex_++)
+                              .alignRight().font("Tahoma", 12, true).fore(Palette::DarkGrey).back(Palette::HighlightGrey)
                               .disabled();
     // clang-format on
 
