@@ -129,19 +129,19 @@ public:
     // clang-format on
 
     // The main curb option decides which curb sub-options are offered, and presets them.
-    void ApplyCurb(OptionButton& curb);
+    Reaction ApplyCurb(OptionButton& curb);
     // The coil's static pressure is entered only with a coil housing.
-    void optCoilHousing_Click();
-    void optCoilHousingNo_Click();
+    Reaction optCoilHousing_Click();
+    Reaction optCoilHousingNo_Click();
 
 protected:
     Rules rules() override;
 
 private:
-    static void styleHeading(Spec<Label> spec, const char* caption);
-    Spec<Frame> subRow(std::string name, Rect place);
-    Spec<OptionButton> option(std::string name, Frame& group, Rect place, const char* caption);
-    Spec<Label> groupNote(std::string name, Frame& group, Rect place, const char* caption);
+    static void styleHeading(ControlDesign<Label> spec, const char* caption);
+    ControlDesign<Frame> subRow(std::string name, Rect place);
+    ControlDesign<OptionButton> option(std::string name, Frame& group, Rect place, const char* caption);
+    ControlDesign<Label> groupNote(std::string name, Frame& group, Rect place, const char* caption);
 };
 
 // The look and the layout the screen gets at its load.
