@@ -1,6 +1,7 @@
 // The right column of the submittal's data sheet: the standard construction features and the list
 // "Selected Options and Accessories", one plain line per chosen option, without prices. Each stretch of
 // the list is one table of rows read from the screens, drawn by one loop.
+#include "direct_fired/df_fields.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
@@ -180,7 +181,8 @@ void drawControlOptionRows() {
         {22, checked(k.chkSigCond10V), {"Signal Conditioner 0-10V"}},
         {22, checked(k.chkSigCond420ma), {"Signal Conditioner 4-20mA"}},
         {23, checked(k.chkSmokeDet), {"Smoke Detector"}},
-        {24, e.optCanada.Value() && ChosenFieldNumber(286) != 0, {"Unit Destination: Canada"}},
+        {24, e.optCanada.Value() && ChosenFieldNumber(DFField::CanadianDestination) != 0,
+             {"Unit Destination: Canada"}},
         // clang-format on
     };
     // The supplemental items, each as the rep described it, with no heading, price or weight.
