@@ -229,6 +229,7 @@ int lastFirst(const QVector<int>& sizes, int fixed, int extent) {
 }
 
 Qt::Alignment cellAlignment(int flex) {
+    // The general alignment (9), like any value beyond the nine placed ones: left, centred up and down.
     if (flex < 0 || flex > 8) return Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
@@ -319,7 +320,9 @@ void GridView::paintEvent(QPaintEvent*) {
             p.drawText(cell.adjusted(2, 0, -2, 0), static_cast<int>(align) | Qt::TextSingleLine,
                        look_.cells[at]);
             p.restore();
-            if (!fixed && row.index == look_.currentRow && col.index == look_.currentCol) {
+            // The current cell is outlined only while the grid has the focus: it shows where the keyboard
+            // acts, never a choice.
+            if (hasFocus() && !fixed && row.index == look_.currentRow && col.index == look_.currentCol) {
                 QPen focus(selected ? look_.foreSel : look_.fore);
                 focus.setStyle(Qt::DotLine);
                 p.setPen(focus);
@@ -357,6 +360,16 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && cell.x() >= 0 && cell == pressed)
         emit cellClicked(cell.y(), cell.x());
     QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

@@ -151,7 +151,7 @@ struct GridLook {
     int fixedCols = 0;
     QVector<QString> cells; // rows * cols, row by row
     QVector<bool> selected; // rows * cols: a range the rules selected, highlighted
-    int currentRow = -1;    // the current cell, drawn with a light focus rectangle
+    int currentRow = -1;    // the current cell, outlined while the grid has the focus
     int currentCol = -1;
     QVector<int> colWidths;     // pixels
     QVector<int> rowHeights;    // pixels
@@ -184,6 +184,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 

@@ -69,6 +69,8 @@ TEST_F(CustomerWindowTest, OnAnEmptyTableAddCreatesTheFirstRowAndUpdateListsItAt
     click(window().cmdAdd);
     EXPECT_EQ(shown(), (std::vector<std::string>{"Record: 1", "", ""}));
     EXPECT_FALSE(window().txtFields(0).Locked());
+    // What the rep types next goes into the new customer's name.
+    EXPECT_EQ(Runtime::instance().focused(), &window().txtFields(0));
     const std::string name = "O'Brien <Heating> & \"Sons\"";
     type(0, name);
     type(3, "Troy");
