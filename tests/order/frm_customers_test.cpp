@@ -24,8 +24,12 @@ protected:
         event([] { Program().showCustomerList(); });
         ASSERT_TRUE(window().Visible());
     }
+    // As the rep clicks: the button takes the focus, then its Click runs.
     void click(CommandButton& button) {
-        event([&] { button.userClick(); });
+        event([&] {
+            Runtime::instance().focus(&button);
+            button.userClick();
+        });
     }
     // The rep types over the whole text of a box, key by key.
     void type(int field, const std::string& text) {
