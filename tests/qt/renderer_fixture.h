@@ -66,6 +66,11 @@ protected:
 
     static void click(QWidget* w, QPoint at = {-1, -1}) {
         if (at.x() < 0) at = w->rect().center();
+        leftClick(w, QPointF(at));
+    }
+
+    // A press and a release of the left button at a point of a widget or of the desktop's side of a window.
+    template <class Target> static void leftClick(Target* w, QPointF at) {
         QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(w, &press);

@@ -1057,16 +1057,7 @@ TEST_F(RendererTest, TheFormsChoiceOfActiveWindowStandsAgainstTheDesktopsLateAns
     };
     const auto handle = [&](const char* name) { return front_->windowOf(window(name))->windowHandle(); };
     const auto desktopActivates = [&](const char* name) { handle(name)->requestActivate(); };
-    const auto repPressesIn = [&](const char* name) {
-        QWindow* w = handle(name);
-        const QPointF at(20, 20);
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
-    };
+    const auto repPressesIn = [&](const char* name) { leftClick(handle(name), QPointF(20, 20)); };
     const auto messageBox = [] {
         QTimer::singleShot(0, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
