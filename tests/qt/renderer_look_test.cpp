@@ -64,9 +64,10 @@ public:
     }
 
     Rules rules() override {
-        return {on(optLow).click([this] { ++clicks; }), on(optMid).click([this] { ++clicks; }),
-                on(optHigh).click([this] { ++clicks; })};
+        return {on(optLow).click(&frmLook::count), on(optMid).click(&frmLook::count),
+                on(optHigh).click(&frmLook::count)};
     }
+    void count() { ++clicks; }
 
     int clicks = 0;
 };
