@@ -52,30 +52,6 @@ TEST(IDPressureDropTest, TheTMASeriesAddsTheTermsOfTheChosenOptions) {
     };
     const std::vector<Case> cases = {
         {"nothing", [](PressureDropOptions&) {}, 0},
-        {"permanent filters",
-         [](PressureDropOptions& o) {
-             o.filterSectionNotRequired = false;
-             o.filter = IDFilterMedia::ThirtyPercent;
-         },
-         0.114493},
-        {"bag filters 60-65%",
-         [](PressureDropOptions& o) {
-             o.filterSectionNotRequired = false;
-             o.filter = IDFilterMedia::Bag60;
-         },
-         0.214493},
-        {"bag filters 90-95%",
-         [](PressureDropOptions& o) {
-             o.filterSectionNotRequired = false;
-             o.filter = IDFilterMedia::Bag90;
-         },
-         0.264493},
-        {"cartridge filters",
-         [](PressureDropOptions& o) {
-             o.filterSectionNotRequired = false;
-             o.filter = IDFilterMedia::Cartridge;
-         },
-         0.364493},
         {"a filter section without media", [](PressureDropOptions& o) { o.filterSectionNotRequired = false; },
          0},
         {"discharge damper", [](PressureDropOptions& o) { o.dischargeDamperNotRequired = false; }, 0.050861},
@@ -98,6 +74,23 @@ TEST(IDPressureDropTest, TheTMASeriesAddsTheTermsOfTheChosenOptions) {
         PressureDropOptions o = bareUnit();
         c.choose(o);
         EXPECT_NEAR(CalcIDInternalSP(34, 5000, o), 0.671562 + c.added, 2e-6);
+    }
+
+    // A filter section adds by its media.
+    struct Filter {
+        IDFilterMedia media;
+        double added;
+    };
+    const std::vector<Filter> filters = {{IDFilterMedia::ThirtyPercent, 0.114493},
+                                         {IDFilterMedia::Bag60, 0.214493},
+                                         {IDFilterMedia::Bag90, 0.264493},
+                                         {IDFilterMedia::Cartridge, 0.364493}};
+    for (const auto& f : filters) {
+        SCOPED_TRACE(static_cast<int>(f.media));
+        PressureDropOptions o = bareUnit();
+        o.filterSectionNotRequired = false;
+        o.filter = f.media;
+        EXPECT_NEAR(CalcIDInternalSP(34, 5000, o), 0.671562 + f.added, 2e-6);
     }
 }
 
