@@ -40,8 +40,6 @@ constexpr std::array<double, 16> StandardMotorHP = {1,  1.5, 2,  3,  5,  7.5, 10
 
 } // namespace
 
-int CheckIDInputs() { return 0; }
-
 void SelectIDUnits() {}
 
 void FillIDCandidates() {
