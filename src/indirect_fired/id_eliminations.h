@@ -17,6 +17,9 @@ struct IDRuleJob {
     bool highEfficiencyFilter = false;
 };
 
+// The entries as the engineering and airflow screens hold them now.
+IDRuleJob IDRuleJobOfScreens();
+
 // Tags every candidate row 1 to 10 of a TMA model whose heating window does not hold the job's heating
 // output ("BAD BTUH"), whatever its status, with one reason paragraph each.
 void EliminateIDByBTUH();
@@ -24,8 +27,10 @@ void EliminateIDByBTUH();
 // ("BAD"), with one paragraph per rule that holds; a row whose pressure, speed or brake HP cannot be a
 // duty point of a fan is tagged with the same paragraph.
 void EliminateIDByTSP(const IDRuleJob& job);
+void EliminateIDByTSP();
 // The voltage, filter and brake-HP rules over every row 1 to 10, whatever its status: each rule that
 // holds writes its tag and appends its paragraph.
 void EliminateIDByMotor(const IDRuleJob& job);
+void EliminateIDByMotor();
 
 } // namespace korvane

@@ -1,6 +1,9 @@
 #include "indirect_fired/id_pressure_drop.h"
 
+#include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/id_models.h"
+#include "platform/errors.h"
+#include "platform/runtime.h"
 
 namespace korvane {
 
@@ -67,6 +70,31 @@ double tmaSeriesISP(std::int16_t index, std::int32_t cfm, const PressureDropOpti
     return isp;
 }
 
+DirectFiredOptionsReader directFiredOptionsReader = nullptr;
+
+// The filter media of the first filter button set, in the order the pressure drop tests them.
+IDFilterMedia filterMediaOf(const frmIDAirflow& air) {
+    if (air.optFiltPerm.Value() || air.optFiltPleat.Value() || air.optFiltPoly.Value())
+        return IDFilterMedia::ThirtyPercent;
+    if (air.optFilterBag60.Value()) return IDFilterMedia::Bag60;
+    if (air.optFilterBag90.Value()) return IDFilterMedia::Bag90;
+    if (air.optFilterCartridge.Value()) return IDFilterMedia::Cartridge;
+    return IDFilterMedia::None;
+}
+
+PressureDropOptions indirectFiredOptions() {
+    const auto& air = form<frmIDAirflow>();
+    PressureDropOptions o;
+    o.dischargeDamperNotRequired = air.optDisDampNo.Value();
+    o.dischargeLouverNotRequired = air.optDisLouvNo.Value();
+    o.filterSectionNotRequired = air.optFiltNo.Value();
+    o.inletDamperNotRequired = air.optInletNo.Value();
+    o.inletHoodBirdscreen = air.optHoodBird.Value();
+    o.mixingBox = air.optMixBoxYes.Value() || air.optMixingBoxLowLeak.Value();
+    o.filter = filterMediaOf(air);
+    return o;
+}
+
 } // namespace
 
 double PercentOfCFMRange(std::int16_t index, std::int32_t cfm) {
@@ -103,5 +131,16 @@ double CalcIDInternalSP(std::int16_t index, std::int32_t cfm, const PressureDrop
     if (IsDirectFiredIndex(index).value_or(false)) return directFiredSeriesISP(index, cfm, options);
     return tmaSeriesISP(index, cfm, options);
 }
+
+double CalcIDInternalSP(std::int16_t index, std::int32_t cfm) {
+    if (!IsDirectFiredIndex(index).value_or(false))
+        return CalcIDInternalSP(index, cfm, indirectFiredOptions());
+    if (!directFiredOptionsReader) throw RuntimeFailure("No reader of the direct-fired options is installed");
+    PressureDropOptions options;
+    directFiredOptionsReader(options);
+    return CalcIDInternalSP(index, cfm, options);
+}
+
+void InstallDirectFiredOptionsReader(DirectFiredOptionsReader reader) { directFiredOptionsReader = reader; }
 
 } // namespace korvane

@@ -1,4 +1,9 @@
+#include "direct_fired/frm_airflow.h"
+#include "direct_fired/frm_df_engineering.h"
+#include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/id_pressure_drop.h"
+#include "platform/runtime.h"
+#include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +159,26 @@ TEST(IDPressureDropTest, TheOlderSeriesUseTheRatioToTheirMaximum) {
         c.choose(o);
         EXPECT_DOUBLE_EQ(CalcIDInternalSP(20, 10000, o), c.isp);
     }
+}
+
+using IDPressureDropScreensTest = testing::KorvaneTest;
+
+TEST_F(IDPressureDropScreensTest, EachSeriesReadsItsOwnScreens) {
+    // The TMA-Series: the indirect-fired airflow screen, at its design state but for cartridge filters and
+    // an inlet hood.
+    auto& air = form<frmIDAirflow>();
+    air.optFilterCartridge.setValue(true);
+    air.optHoodBird.setValue(true);
+    EXPECT_NEAR(CalcIDInternalSP(34, 5000), 0.671562 + 0.364493 + 0.081542, 2e-6);
+
+    // The older series: the direct-fired screens, whatever the indirect-fired one holds.
+    form<frmDFEngineering>().optFuelNat.setValue(true);
+    auto& dfAir = form<frmAirflow>();
+    for (OptionButton* none : {&dfAir.optDisDampNo, &dfAir.optFiltNo, &dfAir.optInletNo})
+        none->setValue(true);
+    EXPECT_DOUBLE_EQ(CalcIDInternalSP(20, 10000), 0.4625);
+    dfAir.optFiltPerm.setValue(true);
+    EXPECT_DOUBLE_EQ(CalcIDInternalSP(20, 10000), 0.4625 + 0.245 * 0.25);
 }
 
 } // namespace
