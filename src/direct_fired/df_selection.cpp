@@ -132,7 +132,7 @@ void SelectDFUnits() {
         main.optSelect(i).setVisible(false);
     ChoiceTable.erase();
     FillDFCandidates();
-    form<frmElimination>().txtElimination.setText("");
+    ClearEliminations();
     EliminateDFByBTUH();
     SelectionCFM = CLngSaturated(Val(RemoveCommas(form<frmDFEngineering>().txtCFM.Text())));
     for (int row = 1; row <= 10; ++row)
