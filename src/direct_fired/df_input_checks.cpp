@@ -7,16 +7,13 @@
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
 #include "platform/runtime.h"
-#include "platform/services.h"
 #include "platform/values.h"
+#include "state/altitude_ratio.h"
+#include "state/input_checks.h"
 #include "state/job_state.h"
 
-#include <array>
-#include <concepts>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -37,21 +34,7 @@ struct DFInputs {
     bool V() const { return code.starts_with('V'); }
 };
 
-enum class Kind { Error, Warning };
-
-// A message written out, or put together from what the rep entered.
-struct Message {
-    Message(const char* text) : compose([text](const DFInputs&) { return std::string(text); }) {}
-    template <std::invocable<const DFInputs&> F> Message(F f) : compose(std::move(f)) {}
-    std::function<std::string(const DFInputs&)> compose;
-};
-
-struct Check {
-    int number;
-    bool (*fires)(const DFInputs&);
-    Kind kind;
-    Message message;
-};
+using Check = InputCheck<DFInputs>;
 
 // The heating output the engineering screen shows. A caption without a number never keeps another job's
 // figure: one blank (CFM or rise 0) and the empty caption (an output below half a BTUH) are 0, and a
@@ -73,7 +56,7 @@ constexpr const char* RegulatorNote =
     "Insure an appropriate regulator is used if necessary.";
 
 const std::vector<Check>& checks() {
-    using enum Kind;
+    using enum CheckKind;
     using In = const DFInputs&;
     // clang-format off
     static const std::vector<Check> table = {
@@ -212,13 +195,7 @@ int CheckDFInputs() {
                           GasPressureWc,
                           InputMbh,
                           form<frmConfiguration>().ArrangementCode()};
-    int result = 0;
-    for (const Check& check : checks()) {
-        if (!check.fires(inputs)) continue;
-        MsgBox(check.message.compose(inputs), vbCritical, "Korvane Message");
-        if (check.kind == Kind::Error) result = 1;
-    }
-    return result;
+    return RunInputChecks(checks(), inputs);
 }
 
 } // namespace korvane

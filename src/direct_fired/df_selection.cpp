@@ -9,13 +9,13 @@
 #include "navigation/frm_main.h"
 #include "navigation/program_services.h"
 #include "order/frm_specials.h"
-#include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "state/product_database.h"
 
 #include <array>
 #include <optional>
@@ -57,21 +57,13 @@ double internalStaticPressure(const DFModel& model) {
     return isp;
 }
 
-double supplementalItemsPressure() {
-    auto& specials = form<frmSpecials>();
-    double sum = 0;
-    for (int n = 1; n <= 20; ++n)
-        sum += Val(specials.itemRow(n).addedIsp.Text());
-    return sum;
-}
-
 void computePressures(int row) {
     auto& eng = form<frmDFEngineering>();
     const double isp = internalStaticPressure(modelOf(row));
     const double esp = Val(eng.txtESP.Text());
     ChoiceTable(row, ChoiceField::InternalSP) = isp;
     ChoiceTable(row, ChoiceField::ExternalSP) = esp;
-    AccessoryISP = supplementalItemsPressure();
+    AccessoryISP = SupplementalItemsISP();
     const double uncorrected = isp + esp + AccessoryISP;
     CalcAltitudeRatio(eng.txtAltitude.Text());
     // At and above the altitude where the ratio reaches 0 there is no corrected pressure to size a fan
@@ -103,10 +95,10 @@ const char* motorColumnFor(double esp) {
     return nullptr;
 }
 
-void lookUpMotor(int row, std::optional<Database>& productDatabase) {
+void lookUpMotor(int row, std::optional<ProductDatabaseReading>& productDatabase) {
     const DFModel& model = modelOf(row);
-    if (!productDatabase) productDatabase = Database::open(DataFolder() / "KORVANE.db", true);
-    const auto found = productDatabase->findFirst(
+    if (!productDatabase) productDatabase.emplace();
+    const auto found = productDatabase->database().findFirst(
         "DFSelection", {{"Model", Database::Compare::Equal, ChoiceTable.model(row)},
                         {"CFM", Database::Compare::Equal, model.motorStepFor(SelectionCFM)}});
     const char* column = motorColumnFor(ChoiceTable(row, ChoiceField::ExternalSP).toDouble());
@@ -121,10 +113,6 @@ void lookUpMotor(int row, std::optional<Database>& productDatabase) {
 }
 
 } // namespace
-
-double AltitudeRatioAt(std::string_view altitudeText) { return 1 + Val(altitudeText) * (0.687 - 1) / 10000; }
-
-void CalcAltitudeRatio(std::string_view altitudeText) { AltitudeRatio = AltitudeRatioAt(altitudeText); }
 
 void FillDFCandidates() {
     const double cfm = Val(RemoveCommas(form<frmDFEngineering>().txtCFM.Text()));
@@ -144,14 +132,14 @@ void SelectDFUnits() {
         main.optSelect(i).setVisible(false);
     ChoiceTable.erase();
     FillDFCandidates();
-    form<frmElimination>().txtElimination.setText("");
+    ClearEliminations();
     EliminateDFByBTUH();
     SelectionCFM = CLngSaturated(Val(RemoveCommas(form<frmDFEngineering>().txtCFM.Text())));
     for (int row = 1; row <= 10; ++row)
         if (ChoiceTable.isGood(row)) computePressures(row);
     EliminateDFByESP();
-    // One opening of the product database serves every row of the pass.
-    std::optional<Database> productDatabase;
+    // One reading of the product database serves every row of the pass.
+    std::optional<ProductDatabaseReading> productDatabase;
     for (int row = 1; row <= 10; ++row)
         if (ChoiceTable.isGood(row)) lookUpMotor(row, productDatabase);
     EliminateDFByOptions();

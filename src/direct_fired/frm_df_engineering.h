@@ -1,4 +1,5 @@
 #pragma once
+#include "navigation/heating_rules.h"
 #include "navigation/screen_form.h"
 
 namespace korvane {
@@ -145,9 +146,9 @@ public:
     Reaction ComputeBtuh();
     // A heating output too wide for its label is replaced by a reset mark.
     Reaction GuardBtuhWidth();
-    // Single-phase supply takes the standard-efficiency motors only, three-phase the premium ones.
-    enum class Phase { Single, Three };
-    Reaction ApplyVoltageToMotors(Phase phase);
+    // Single-phase supply takes the standard-efficiency motors only, three-phase (575 V included) the
+    // premium ones.
+    Reaction ApplyVoltageToMotors(Supply supply);
     // Choosing a fuel returns the gas train to ANSI and makes the inlet gas choices available.
     Reaction ApplyFuelType();
     // Entering the box selects its whole text, so what is typed replaces it.

@@ -41,10 +41,14 @@ void startList(std::int16_t top) {
     ListY = advanced(ListY, RowStep + 5);
 }
 
-// One entry of the list: each of its lines a row of its own, 9 points below the one before. An entry
-// that would reach below the page goes whole onto a further page, under the data sheet's header, so no
-// row is ever placed where it cannot be read.
-void drawEntry(const std::vector<std::string>& lines) {
+// One entry of the list: each of its lines a row of its own, 9 points below the one before, a line too long
+// for one row going on over further rows. An entry that would reach below the page goes whole onto a
+// further page, under the data sheet's header, so no row is ever placed where it cannot be read.
+void drawEntry(const std::vector<std::string>& entryLines) {
+    std::vector<std::string> lines;
+    for (const std::string& line : entryLines)
+        for (std::string& row : ListRows(line, RowWidth, PdfFont::Helvetica, RowFontSize))
+            lines.push_back(std::move(row));
     const double bottom = ListY + RowStep * (static_cast<double>(lines.size()) - 1) + RowHeight;
     if (bottom > PdfContentHeight) {
         AppendPdfPage();

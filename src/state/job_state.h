@@ -51,10 +51,12 @@ namespace korvane {
     X(std::int32_t, GasPressureWc, 0)                                                                      \
     X(std::int16_t, ExtraSectionCount, 0)                                                                  \
     /* What the selection driver sets: the job's CFM, the supplemental items' added internal static        \
-       pressure and the air-density ratio of the altitude (1 at sea level). */                              \
+       pressure, the air-density ratio of the altitude (1 at sea level) and, on the indirect-fired line,   \
+       the model index of the candidate sized last (0 for a designation the model table lacks). */         \
     X(std::int32_t, SelectionCFM, 0)                                                                       \
     X(double, AccessoryISP, 0)                                                                             \
     X(double, AltitudeRatio, 0)                                                                            \
+    X(std::int16_t, ModelIndex, 0)                                                                         \
     /* The version tag of the last job file opened ("NEW" or "V2.0"), and the choice row a quotation      \
        letter quotes. */                                                                                    \
     X(std::string, JobFileVersion, )                                                                       \
@@ -73,8 +75,8 @@ inline JobState Job;
 KORVANE_JOB_STATE(KORVANE_JOB_ALIAS)
 #undef KORVANE_JOB_ALIAS
 
-// Back to the values of a fresh start, the candidate table emptied (for NEW SELECTION's tests and the
-// scenario driver).
+// Back to the values of a fresh start, the candidate table emptied and the product database closed (for
+// NEW SELECTION's tests and the scenario driver).
 void ResetProgramState();
 
 // A program-wide value by name, as the scenario driver prints it; nullopt for an unknown name.
