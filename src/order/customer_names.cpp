@@ -3,6 +3,7 @@
 #include "order/frm_shipping.h"
 #include "platform/database.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 
 #include <string>
 #include <vector>
@@ -40,9 +41,21 @@ void fillFromMatchingRows(const ComboBox& nameBox, const std::vector<Copy>& copi
     }
 }
 
-} // namespace
+// Another user holding the database for longer than the program waits (a second copy of the program
+// saving a customer, say) is no reason to end the program and lose the job: the rep is told, and the
+// screen keeps what it shows.
+template <class Work> void unlessBusy(const char* what, Work work) {
+    try {
+        work();
+    } catch (const DatabaseBusy&) {
+        MsgBox(std::string(what) +
+                   " could not be read: another program is using the customer database. The screen keeps "
+                   "what it shows; please try again in a moment.",
+               vbCritical, "Korvane Message");
+    }
+}
 
-void LoadCustomerNames() {
+void fillNameLists() {
     const auto rows = customerRows();
     auto& shipping = form<frmShipping>();
     for (ComboBox* list : {&shipping.cboCustName, &shipping.cboShipTo}) {
@@ -59,25 +72,33 @@ void LoadCustomerNames() {
     }
 }
 
+} // namespace
+
+void LoadCustomerNames() { unlessBusy("The customer list", fillNameLists); }
+
 void FillCustomerFields() {
     auto& f = form<frmShipping>();
-    fillFromMatchingRows(f.cboCustName, {{"Contact", f.txtCustContact},
-                                         {"Address1", f.txtCustAddress1},
-                                         {"Address2", f.txtCustAddress2},
-                                         {"City", f.txtCustCity},
-                                         {"State", f.txtCustState},
-                                         {"ZipCode", f.txtCustZip},
-                                         {"PhoneNumber", f.txtCustPhone},
-                                         {"FaxNumber", f.txtCustFax}});
+    unlessBusy("The customer's address", [&] {
+        fillFromMatchingRows(f.cboCustName, {{"Contact", f.txtCustContact},
+                                             {"Address1", f.txtCustAddress1},
+                                             {"Address2", f.txtCustAddress2},
+                                             {"City", f.txtCustCity},
+                                             {"State", f.txtCustState},
+                                             {"ZipCode", f.txtCustZip},
+                                             {"PhoneNumber", f.txtCustPhone},
+                                             {"FaxNumber", f.txtCustFax}});
+    });
 }
 
 void FillShipToFields() {
     auto& f = form<frmShipping>();
-    fillFromMatchingRows(f.cboShipTo, {{"Address1", f.txtShipToAddress1},
-                                       {"Address2", f.txtShipToAddress2},
-                                       {"City", f.txtShipToCity},
-                                       {"State", f.txtShipToState},
-                                       {"ZipCode", f.txtShipToZipCode}});
+    unlessBusy("The destination's address", [&] {
+        fillFromMatchingRows(f.cboShipTo, {{"Address1", f.txtShipToAddress1},
+                                           {"Address2", f.txtShipToAddress2},
+                                           {"City", f.txtShipToCity},
+                                           {"State", f.txtShipToState},
+                                           {"ZipCode", f.txtShipToZipCode}});
+    });
 }
 
 } // namespace korvane

@@ -4,7 +4,9 @@ namespace korvane {
 
 // The customer database: table Customers of the data folder's KORVANECustomers.db, the rep's own
 // customers, which serve as invoice customers and as shipping destinations of the order-information
-// screen. Each procedure opens the file, does its work and closes it again; none traps a failure.
+// screen. Each procedure opens the file, does its work and closes it again. None traps a failure, except
+// that another user holding the database for longer than the program waits is told to the rep, and the
+// screen keeps what it shows.
 
 // Refills the customer and ship-to name lists of the order-information screen from the table.
 void LoadCustomerNames();
