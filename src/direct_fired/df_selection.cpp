@@ -122,10 +122,6 @@ void lookUpMotor(int row, std::optional<ProductDatabaseReading>& productDatabase
 
 } // namespace
 
-double AltitudeRatioAt(std::string_view altitudeText) { return 1 + Val(altitudeText) * (0.687 - 1) / 10000; }
-
-void CalcAltitudeRatio(std::string_view altitudeText) { AltitudeRatio = AltitudeRatioAt(altitudeText); }
-
 void FillDFCandidates() {
     const double cfm = Val(RemoveCommas(form<frmDFEngineering>().txtCFM.Text()));
     int row = 1;
