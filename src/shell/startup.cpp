@@ -52,6 +52,8 @@ public:
     }
     void showJobDialog(JobDialogMode mode) override { ShowJobFileDialog(mode); }
     void createDocument(DocumentKind kind, ProductLine line) override {
+        // No document prints a multiplier its box would refuse.
+        form<frmMain>().ApplyMultiplierBounds();
         using Procedure = void (*)();
         struct Row {
             ProductLine line;

@@ -551,7 +551,16 @@ void ScenarioDriver::file(std::string_view rest) {
     namespace fs = std::filesystem;
     auto [what, argument] = splitArgument(rest);
     const std::string text(requiredArgument(argument, "file", "a name"));
-    auto [name, time] = splitArgument(text);
+    // A name may hold blanks; only a lock's time follows it, as its last word.
+    std::string_view name = text;
+    std::optional<std::string_view> time;
+    if (what == "lock") {
+        const std::size_t blank = text.rfind(' ');
+        if (blank != std::string::npos && wholeNumber(std::string_view(text).substr(blank + 1))) {
+            name = std::string_view(text).substr(0, blank);
+            time = std::string_view(text).substr(blank + 1);
+        }
+    }
     const fs::path path = ProgramFolder() / std::string(name);
     std::error_code error;
     const auto failed = [&](const std::string& reason) {
