@@ -48,8 +48,6 @@ QtFrontEnd::QtFrontEnd(bool installServices) {
         rt.setShellService(shell_.get());
     }
     rt.addObserver(this);
-    for (Form* f : rt.loadedForms())
-        build(*f);
 }
 
 QtFrontEnd::~QtFrontEnd() {
@@ -93,10 +91,9 @@ QtFrontEnd::View* QtFrontEnd::viewOf(const Control* control) const {
 
 // --- Observing the forms ------------------------------------------------------------------------
 
-void QtFrontEnd::formLoaded(Form& form) {
-    build(form);
-    scheduleSync();
-}
+// A window is built when its form is first shown: the forms loaded hidden at start-up, and those that are
+// never shown, cost no widgets.
+void QtFrontEnd::formLoaded(Form&) { scheduleSync(); }
 
 void QtFrontEnd::formUnloaded(Form& form) { drop(&form); }
 
@@ -230,7 +227,10 @@ void QtFrontEnd::syncAll() {
     Flag quiet(syncing_);
     try {
         for (Form* f : rt.loadedForms()) {
-            if (!formViewOf(f)) build(*f);
+            if (!formViewOf(f)) {
+                if (!f->Visible()) continue;
+                build(*f);
+            }
             syncForm(*formViewOf(f));
         }
         syncFocusAndActivation();

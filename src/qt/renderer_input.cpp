@@ -161,6 +161,11 @@ bool QtFrontEnd::keyPress(View& view, QWidget* widget, QKeyEvent* event) {
 
 void QtFrontEnd::textEdited(QWidget* widget) {
     if (syncing_ || modal_ > 0) return;
+    // The widget holds the rep's text now, whatever it was last given.
+    if (View* v = viewOf(widget)) {
+        v->appliedText.reset();
+        v->appliedSelection.reset();
+    }
     const std::string text = modelText(textOf(widget), isMultiLine(widget));
     const Selection at = modelSelection(widget);
     act(widget, [text, at](Control& control) {
