@@ -28,7 +28,9 @@ std::string notesOf(std::size_t bytes) {
     return notes;
 }
 
-fs::path jobFile() { return fs::temp_directory_path() / ("korvane-job-bench-" + std::to_string(::getpid()) + ".KVN"); }
+fs::path jobFile() {
+    return fs::temp_directory_path() / ("korvane-job-bench-" + std::to_string(::getpid()) + ".KVN");
+}
 
 void setUpNotes(std::size_t megabytes) {
     RegisterKorvaneForms();
