@@ -80,6 +80,13 @@ std::string jobWithNotes(std::size_t megabytes) {
     return path;
 }
 
+// Notes of 1, 2, 4, 8 and 16 MB, timed in milliseconds.
+void notesOf1To16MB(benchmark::internal::Benchmark* b) {
+    for (int megabytes : {1, 2, 4, 8, 16})
+        b->Arg(megabytes);
+    b->Unit(benchmark::kMillisecond);
+}
+
 void BM_OpenJobWithNotesOnScreen(benchmark::State& state) {
     auto front = orderScreenShown(KORVANE_BENCH_PROGRAM_FOLDER, 4);
     const std::string path = jobWithNotes(static_cast<std::size_t>(state.range(0)));
@@ -94,13 +101,7 @@ void BM_OpenJobWithNotesOnScreen(benchmark::State& state) {
     std::filesystem::remove(path);
     done(front);
 }
-BENCHMARK(BM_OpenJobWithNotesOnScreen)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(16)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenJobWithNotesOnScreen)->Apply(notesOf1To16MB);
 
 // Saved from the order-information screen, whose notes the window shows.
 void BM_SaveJobWithNotesOnScreen(benchmark::State& state) {
@@ -113,13 +114,7 @@ void BM_SaveJobWithNotesOnScreen(benchmark::State& state) {
     std::filesystem::remove(path);
     done(front);
 }
-BENCHMARK(BM_SaveJobWithNotesOnScreen)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(16)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveJobWithNotesOnScreen)->Apply(notesOf1To16MB);
 
 } // namespace
 } // namespace korvane
