@@ -174,6 +174,10 @@ const std::vector<Check>& checks() {
          "before making a selection."},
         {35, [](In in) { return AltitudeRatioAt(in.eng.txtAltitude.Text()) <= 0; }, Error,
          "Your Altitude is above the program limit.  Please re-enter your Altitude before making a selection."},
+        // A pressure is read up to its first comma: "0,75" would select as 0 without a word.
+        {36, [](In in) { return in.eng.txtESP.Text().find(',') != std::string::npos; }, Error,
+         "Your External Static Pressure must be entered with a decimal point, not a comma.  Please re-enter your "
+         "External Static Pressure before making a selection."},
     };
     // clang-format on
     return table;
