@@ -10,6 +10,7 @@
 #include "documents/documents.h"
 #include "documents/important_notes.h"
 #include "documents/page_frame.h"
+#include "documents/submittal_sheet.h"
 #include "navigation/screen_form.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
@@ -200,16 +201,16 @@ TEST_F(DFSubmittalTest, TheAmperageAndMCAOfEveryVoltage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.voltage) + " " + ShortestDecimal(c.hp));
-        const MotorAmperage m = DFMotorAmperage(c.voltage, c.hp);
+        const MotorAmperage m = SupplyMotorAmperage(c.voltage, c.hp);
         EXPECT_EQ(FormatNumber(m.amperage, "###.0"), c.amperage);
         EXPECT_EQ(FormatNumber(m.mca, "###.0"), c.mca);
     }
     // The products are worked left to right, as the table writes them.
-    EXPECT_EQ(DFMotorAmperage("208/1/60", 7.5),
+    EXPECT_EQ(SupplyMotorAmperage("208/1/60", 7.5),
               (MotorAmperage{7.5 * 1.25 * 2 * 1.1 * 2, 7.5 * 1.25 * 2 * 1.1 * 2 + 2.4}));
-    EXPECT_EQ(DFMotorAmperage("208/3/60", 7.5),
+    EXPECT_EQ(SupplyMotorAmperage("208/3/60", 7.5),
               (MotorAmperage{7.5 * 1.25 * 2 * 1.1, 7.5 * 1.25 * 2 * 1.1 * 1.25 + 2.4}));
-    EXPECT_EQ(DFMotorAmperage("", 5), (MotorAmperage{0, 0}));
+    EXPECT_EQ(SupplyMotorAmperage("", 5), (MotorAmperage{0, 0}));
 
     // On the data sheet, from the chosen motor and the screen's voltage.
     const struct {

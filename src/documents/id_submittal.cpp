@@ -1,0 +1,138 @@
+#include "documents/id_submittal.h"
+
+#include "documents/document_state.h"
+#include "documents/documents.h"
+#include "documents/job_readers.h"
+#include "documents/page_frame.h"
+#include "documents/submittal_sheet.h"
+#include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_job_texts.h"
+#include "navigation/frm_main.h"
+#include "platform/runtime.h"
+#include "platform/values.h"
+#include "state/job_state.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+// The fuel's name over the inlet pressure, or none when no fuel is set.
+std::optional<std::string> fuelAndPressure(const frmIDEngineering& e) {
+    const std::optional<std::string> fuel = FirstSetText({{&e.optGasLP, "LP Gas"},
+                                                          {&e.optGasOil, "Oil"},
+                                                          {&e.optGasNat, "Natural Gas"},
+                                                          {&e.optGasLPOil, "Combo LP Gas/Oil"},
+                                                          {&e.optGasNatOil, "Combo Nat.Gas/Oil"}});
+    if (!fuel) return std::nullopt;
+    return *fuel + "\r\n" + e.txtInletGas.Text() + (e.optInletWC.Value() ? " w.c." : " PSI");
+}
+
+} // namespace
+
+void DrawIDDataSheetTables() {
+    auto& e = form<frmIDEngineering>();
+    if (e.txtAltitude.Text().empty()) e.txtAltitude.setText("0");
+
+    const std::string arrangement = GetIDArrangement();
+    const std::string voltage = GetIDVoltage();
+    const MotorAmperage motor = SupplyMotorAmperage(voltage, ChosenFieldNumber(IDField::MotorHP));
+    const std::optional<std::string> fuel = fuelAndPressure(e);
+    // The output is read (and BtuhOutput set) before the input, as its cell is drawn first.
+    const HeatingMbh mbh = ReadHeatingCaption(e.lblBTUH.Caption());
+    std::optional<std::string> discharge;
+    if (!arrangement.empty()) discharge = arrangement;
+
+    DrawSheetRows({
+        {"Description:",
+         75,
+         85,
+         20,
+         105,
+         25,
+         {
+             {0, 30, "Qty", form<frmMain>().txtQty.Text()},
+             {30, 100, "Model", SheetFieldText(IDField::Model)},
+             {130, 70, "Discharge", discharge},
+             {200, 70, "Location", e.optLocateIn.Value() ? "Indoor" : "Outdoor"},
+         }},
+        {nullptr,
+         0,
+         135,
+         20,
+         155,
+         25,
+         {
+             {0, 70, "Arrangement", arrangement.starts_with("H") ? "Horizontal" : "Vertical"},
+             {70, 100, "Approx. Weight (lb)", SheetFieldText(IDField::WeightTotal)},
+             {170, 70, "Elevation (ft)", e.txtAltitude.Text()},
+         }},
+        {"Performance:",
+         195,
+         205,
+         35,
+         240,
+         25,
+         {
+             {0, 50, "Volume\r\n(CFM)", FormatText(e.txtCFM.Text(), "###,###")},
+             {50, 50, "Total SP\r\n(in wg)", SheetFieldFormatted(IDField::TotalSP, "#.##")},
+             {100, 65, "External SP\r\n(in wg)", FormatNumber(Val(e.txtESP.Text()) / AltitudeRatio, "#.##")},
+             {165, 65, "Internal SP\r\n(in wg)",
+              FormatNumber((ChosenFieldNumber(IDField::InternalSP) + AccessoryISP) / AltitudeRatio, "##.##")},
+             {230, 70, "Voltage", voltage},
+         }},
+        {"Motor Specs:",
+         280,
+         290,
+         35,
+         325,
+         25,
+         {
+             {0, 30, "HP", ChosenFieldText(IDField::MotorHP)},
+             {30, 35, "BHP", SheetFieldFormatted(IDField::BrakeHP, "###.##")},
+             {65, 35, "RPM", SheetFieldText(IDField::FanRPM)},
+             {100, 60, "Enclosure",
+              FirstSetText({{&e.optMtrODPStd, "ODP-STD"},
+                            {&e.optMtrODPHigh, "ODP-HIGH"},
+                            {&e.optMtrTEFCStd, "TEFC-STD"},
+                            {&e.optMtrTEFCHigh, "TEFC-HIGH"}})},
+             {160, 70, "Name Plate\r\nAmperage", FormatNumber(motor.amperage, "###.0")},
+             {230, 30, "MCA", FormatNumber(motor.mca, "###.0")},
+         }},
+        {"Heating:",
+         365,
+         375,
+         35,
+         410,
+         25,
+         {
+             {0, 50, "Heating", "Indirect"},
+             {50, 60, "Gas Type/\r\nPressure", fuel, 7},
+             {110, 40, "Temp.\r\nRise", e.txtTempRise.Text()},
+             // The output column is drawn before the input column.
+             {190, 45, "Output\r\nMBH", mbh.output},
+             {150, 40, "Input\r\nMBH", mbh.input},
+             {235, 60, "Burner\r\nEfficiency", "80%"},
+             {295, 55, "Insurance",
+              FirstSetText({{&e.optGasTrainFM, "FM Compliant"}, {&e.optGasTrainIRI, "XL Compliant"}}), 10, 1},
+         }},
+    });
+}
+
+void CreateIDSubmittal() {
+    MakeProgramPdf("KorvaneSubmittal.pdf", [] {
+        StartPdfDocument();
+        DrawSubmittalCover();
+        AppendPdfPage();
+        DrawSubmittalPageHeader(IDSheetTitle);
+        DrawIDDataSheetTables();
+        DrawIDSubmittalOptions();
+        DrawSubmittalNotesPage();
+    });
+}
+
+} // namespace korvane
