@@ -32,7 +32,6 @@ void DrawDFDataSheetTables() {
     auto& e = form<frmDFEngineering>();
     if (e.txtAltitude.Text().empty()) e.txtAltitude.setText("0");
 
-    const MotorAmperage motor = SupplyMotorAmperage(GetDFVoltage(), ChosenFieldNumber(ChoiceField::MotorHP));
     const std::string pressure = e.txtInletDFGas.Text() + (e.optInletWC.Value() ? " w.c." : " PSI");
     std::optional<std::string> fuel;
     if (e.optFuelNat.Value())
@@ -65,35 +64,8 @@ void DrawDFDataSheetTables() {
              {70, 100, "Approx. Weight (lb)", SheetFieldText(ChoiceField::WeightTotal)},
              {170, 70, "Elevation (ft)", e.txtAltitude.Text()},
          }},
-        {"Performance:",
-         195,
-         205,
-         35,
-         240,
-         25,
-         {
-             {0, 50, "Volume\r\n(CFM)", FormatText(e.txtCFM.Text(), "###,###")},
-             {50, 50, "Total SP\r\n(in wg)", SheetFieldFormatted(ChoiceField::TotalSP, "#.##")},
-             {100, 65, "External SP\r\n(in wg)", FormatNumber(Val(e.txtESP.Text()) / AltitudeRatio, "#.##")},
-             {165, 65, "Internal SP\r\n(in wg)",
-              FormatNumber((ChosenFieldNumber(ChoiceField::InternalSP) + AccessoryISP) / AltitudeRatio,
-                           "##.##")},
-             {230, 70, "Voltage", GetDFVoltage()},
-         }},
-        {"Motor Specs:",
-         280,
-         290,
-         35,
-         325,
-         25,
-         {
-             {0, 30, "HP", ChosenFieldText(ChoiceField::MotorHP)},
-             {30, 35, "BHP", SheetFieldFormatted(ChoiceField::BrakeHP, "###.##")},
-             {65, 35, "RPM", SheetFieldText(ChoiceField::FanRPM)},
-             {100, 60, "Enclosure", GetDFMotorTypeCode()},
-             {160, 70, "Name Plate\r\nAmperage", FormatNumber(motor.amperage, "###.0")},
-             {230, 30, "MCA", FormatNumber(motor.mca, "###.0")},
-         }},
+        PerformanceSheetRow(e.txtCFM.Text(), e.txtESP.Text(), GetDFVoltage()),
+        MotorSheetRow(GetDFMotorTypeCode(), GetDFVoltage()),
         {"Heating:",
          365,
          375,

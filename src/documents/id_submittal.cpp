@@ -40,7 +40,6 @@ void DrawIDDataSheetTables() {
 
     const std::string arrangement = GetIDArrangement();
     const std::string voltage = GetIDVoltage();
-    const MotorAmperage motor = SupplyMotorAmperage(voltage, ChosenFieldNumber(IDField::MotorHP));
     const std::optional<std::string> fuel = fuelAndPressure(e);
     // The output is read (and BtuhOutput set) before the input, as its cell is drawn first.
     const HeatingMbh mbh = ReadHeatingCaption(e.lblBTUH.Caption());
@@ -71,38 +70,12 @@ void DrawIDDataSheetTables() {
              {70, 100, "Approx. Weight (lb)", SheetFieldText(IDField::WeightTotal)},
              {170, 70, "Elevation (ft)", e.txtAltitude.Text()},
          }},
-        {"Performance:",
-         195,
-         205,
-         35,
-         240,
-         25,
-         {
-             {0, 50, "Volume\r\n(CFM)", FormatText(e.txtCFM.Text(), "###,###")},
-             {50, 50, "Total SP\r\n(in wg)", SheetFieldFormatted(IDField::TotalSP, "#.##")},
-             {100, 65, "External SP\r\n(in wg)", FormatNumber(Val(e.txtESP.Text()) / AltitudeRatio, "#.##")},
-             {165, 65, "Internal SP\r\n(in wg)",
-              FormatNumber((ChosenFieldNumber(IDField::InternalSP) + AccessoryISP) / AltitudeRatio, "##.##")},
-             {230, 70, "Voltage", voltage},
-         }},
-        {"Motor Specs:",
-         280,
-         290,
-         35,
-         325,
-         25,
-         {
-             {0, 30, "HP", ChosenFieldText(IDField::MotorHP)},
-             {30, 35, "BHP", SheetFieldFormatted(IDField::BrakeHP, "###.##")},
-             {65, 35, "RPM", SheetFieldText(IDField::FanRPM)},
-             {100, 60, "Enclosure",
-              FirstSetText({{&e.optMtrODPStd, "ODP-STD"},
-                            {&e.optMtrODPHigh, "ODP-HIGH"},
-                            {&e.optMtrTEFCStd, "TEFC-STD"},
-                            {&e.optMtrTEFCHigh, "TEFC-HIGH"}})},
-             {160, 70, "Name Plate\r\nAmperage", FormatNumber(motor.amperage, "###.0")},
-             {230, 30, "MCA", FormatNumber(motor.mca, "###.0")},
-         }},
+        PerformanceSheetRow(e.txtCFM.Text(), e.txtESP.Text(), voltage),
+        MotorSheetRow(FirstSetText({{&e.optMtrODPStd, "ODP-STD"},
+                                    {&e.optMtrODPHigh, "ODP-HIGH"},
+                                    {&e.optMtrTEFCStd, "TEFC-STD"},
+                                    {&e.optMtrTEFCHigh, "TEFC-HIGH"}}),
+                      voltage),
         {"Heating:",
          365,
          375,

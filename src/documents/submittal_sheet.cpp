@@ -140,6 +140,42 @@ HeatingMbh ReadHeatingCaption(const std::string& caption) {
             FormatNumber(static_cast<double>(BtuhInput) / 1000, "#,###.#")};
 }
 
+SheetRow PerformanceSheetRow(const std::string& cfm, const std::string& esp, const std::string& voltage) {
+    return {"Performance:",
+            195,
+            205,
+            35,
+            240,
+            25,
+            {
+                {0, 50, "Volume\r\n(CFM)", FormatText(cfm, "###,###")},
+                {50, 50, "Total SP\r\n(in wg)", SheetFieldFormatted(ChoiceField::TotalSP, "#.##")},
+                {100, 65, "External SP\r\n(in wg)", FormatNumber(Val(esp) / AltitudeRatio, "#.##")},
+                {165, 65, "Internal SP\r\n(in wg)",
+                 FormatNumber((ChosenFieldNumber(ChoiceField::InternalSP) + AccessoryISP) / AltitudeRatio,
+                              "##.##")},
+                {230, 70, "Voltage", voltage},
+            }};
+}
+
+SheetRow MotorSheetRow(const std::optional<std::string>& enclosure, const std::string& voltage) {
+    const MotorAmperage motor = SupplyMotorAmperage(voltage, ChosenFieldNumber(ChoiceField::MotorHP));
+    return {"Motor Specs:",
+            280,
+            290,
+            35,
+            325,
+            25,
+            {
+                {0, 30, "HP", ChosenFieldText(ChoiceField::MotorHP)},
+                {30, 35, "BHP", SheetFieldFormatted(ChoiceField::BrakeHP, "###.##")},
+                {65, 35, "RPM", SheetFieldText(ChoiceField::FanRPM)},
+                {100, 60, "Enclosure", enclosure},
+                {160, 70, "Name Plate\r\nAmperage", FormatNumber(motor.amperage, "###.0")},
+                {230, 30, "MCA", FormatNumber(motor.mca, "###.0")},
+            }};
+}
+
 void DrawSheetRows(const std::vector<SheetRow>& rows) {
     for (const SheetRow& row : rows) {
         if (row.heading) DrawText(row.heading, 0, row.headingY, 100, 20, PdfFont::Helvetica, 9);

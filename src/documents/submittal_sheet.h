@@ -63,6 +63,15 @@ struct SheetRow {
     std::vector<SheetCell> cells;
 };
 
+// The performance table's row: the airflow as typed on the engineering screen, the chosen model's total
+// static pressure, the external pressure typed and the model's internal pressure with the supplemental
+// items' added pressure, both at the job's altitude, and the voltage.
+SheetRow PerformanceSheetRow(const std::string& cfm, const std::string& esp, const std::string& voltage);
+
+// The motor table's row: the chosen motor's HP, brake HP and fan speed, its enclosure, and its name-plate
+// amperage and MCA at the voltage.
+SheetRow MotorSheetRow(const std::optional<std::string>& enclosure, const std::string& voltage);
+
 // The rows in their order, each heading, then each cell's header and value.
 void DrawSheetRows(const std::vector<SheetRow>& rows);
 

@@ -1,8 +1,8 @@
 #include "documents/document_state.h"
-#include "documents/document_test_fixture.h"
 #include "documents/documents.h"
 #include "documents/important_notes.h"
 #include "documents/page_frame.h"
+#include "documents/submittal_test_fixture.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_configuration.h"
 #include "indirect_fired/frm_id_controls.h"
@@ -35,37 +35,21 @@
 namespace korvane {
 namespace {
 
-using testing::RecordedPage;
-using testing::RecordedRectangle;
+using testing::centred;
+using testing::left;
+using testing::listHeading;
+using testing::listRow;
 using testing::RecordedTextArea;
 
 constexpr PdfFont Helvetica = PdfFont::Helvetica;
-constexpr PdfFont Bold = PdfFont::HelveticaBold;
 constexpr PdfFont BoldOblique = PdfFont::HelveticaBoldOblique;
-
-RecordedTextArea left(const std::string& text, double x, double y, double width, double height, PdfFont font,
-                      double size) {
-    return {text, x, y, width, height, TextAlign::Left, font, size, {}};
-}
-
-RecordedTextArea centred(const std::string& text, double x, double y, double width, double height,
-                         double size = 10) {
-    return {text, x, y, width, height, TextAlign::Centre, Helvetica, size, {}};
-}
-
-RecordedTextArea listRow(const std::string& text, double y) {
-    return left(text, 360, y, 140, 15, Helvetica, 7);
-}
 
 frmIDEngineering& engineering() { return form<frmIDEngineering>(); }
 frmIDAirflow& airflow() { return form<frmIDAirflow>(); }
 frmIDHousing& housing() { return form<frmIDHousing>(); }
 frmIDControls& controls() { return form<frmIDControls>(); }
 
-const std::string AlreadyOpen = "A program PDF file is already open. Please close the current PDF named "
-                                "\"KorvaneSubmittal.pdf\" before attempting to create a new PDF.";
-
-class IDSubmittalTest : public testing::DocumentTest {
+class IDSubmittalTest : public testing::SubmittalTest {
 protected:
     // A new indirect-fired job of 5,000 CFM on the screens as designed (HHL, natural gas at 14 in. W.C., an
     // FM train, an On/Off burner, indoors, 460/3/60), a TMA-350 with a 5 HP motor chosen in column 1, at sea
@@ -174,20 +158,6 @@ protected:
         }
         return rows;
     }
-
-    // The text in the value cell under a header of the data sheet; none when the cell has no text.
-    std::optional<std::string> valueUnder(const std::string& header) const {
-        const auto& items = document().pages.at(1).items;
-        for (std::size_t i = 0; i + 2 < items.size(); ++i) {
-            const auto* head = std::get_if<RecordedTextArea>(&items[i]);
-            if (!head || head->text != header || head->alignment != TextAlign::Centre) continue;
-            const auto* value = std::get_if<RecordedTextArea>(&items[i + 2]);
-            if (value && value->x == head->x && value->y > head->y) return value->text;
-            return std::nullopt;
-        }
-        ADD_FAILURE() << "no header " << header;
-        return std::nullopt;
-    }
 };
 
 TEST_F(IDSubmittalTest, TheSubmittalOfAFixedJob) {
@@ -262,7 +232,7 @@ TEST_F(IDSubmittalTest, TheSubmittalOfAFixedJob) {
             "and fixed for 15HP and greater.",
             280, 90, 220, 100, Helvetica, 9),
         left("Standard Construction Features", 320, 75, 300, 15, BoldOblique, 10),
-        left("Selected Options and Accessories", 360, 160, 170, 15, Bold, 9),
+        listHeading(160),
     });
     const char* rows[] = {
         "Base Unit",
@@ -309,25 +279,14 @@ TEST_F(IDSubmittalTest, TheSubmittalOfAFixedJob) {
     EXPECT_EQ(ListY, y);
 
     // Every cell is framed, a header cell over a value cell, the output's before the input's.
-    const struct {
-        double headerY, headerHeight, valueY, valueHeight;
-        std::vector<std::pair<double, double>> columns; // x, width
-    } tables[] = {
+    const std::vector<testing::SheetTable> tables = {
         {85, 20, 105, 25, {{0, 30}, {30, 100}, {130, 70}, {200, 70}}},
         {135, 20, 155, 25, {{0, 70}, {70, 100}, {170, 70}}},
         {205, 35, 240, 25, {{0, 50}, {50, 50}, {100, 65}, {165, 65}, {230, 70}}},
         {290, 35, 325, 25, {{0, 30}, {30, 35}, {65, 35}, {100, 60}, {160, 70}, {230, 30}}},
         {375, 35, 410, 25, {{0, 50}, {50, 60}, {110, 40}, {190, 45}, {150, 40}, {235, 60}, {295, 55}}},
     };
-    std::vector<RecordedRectangle> frames;
-    for (const auto& t : tables)
-        for (const auto& [x, width] : t.columns) {
-            frames.push_back(
-                {x, t.headerY, width, t.headerHeight, {}, {}, 1, LineStyle::Solid, ApplyColour::Stroke});
-            frames.push_back(
-                {x, t.valueY, width, t.valueHeight, {}, {}, 1, LineStyle::Solid, ApplyColour::Stroke});
-        }
-    EXPECT_EQ(doc.pages[1].rectangles(), frames);
+    EXPECT_EQ(doc.pages[1].rectangles(), testing::sheetFrames(tables));
 
     EXPECT_EQ(doc.pages[2].textAreas(),
               (std::vector<RecordedTextArea>{
@@ -708,7 +667,7 @@ TEST_F(IDSubmittalTest, ALongOptionsListGoesOnToAFurtherPageUnderTheSameHeader) 
                   left("Job Title: Harbor Street Plant", 300, 40, 200, 10.8, Helvetica, 9),
                   left("Indirect-Fired Make-Up Air", 0, 50, 504, 20, Helvetica, 9),
                   left("Unit Tag: IF-2", 300, 50, 100, 20, Helvetica, 9),
-                  left("Selected Options and Accessories", 360, 75, 170, 15, Bold, 9),
+                  listHeading(75),
                   listRow(further.front(), 89),
               }));
     EXPECT_EQ(ListY, 89 + 9 * static_cast<int>(further.size()));
@@ -781,7 +740,7 @@ TEST_F(IDSubmittalTest, AFileThatCannotBeWrittenShowsTheAlreadyOpenMessageAndKee
     event(CreateIDSubmittal);
     EXPECT_FALSE(Runtime::instance().ended());
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text, AlreadyOpen);
+    EXPECT_EQ(services.messages.shown[0].text, testing::SubmittalAlreadyOpen);
     EXPECT_EQ(services.messages.shown[0].style, vbCritical);
     EXPECT_TRUE(services.shell.opened.empty());
     EXPECT_EQ(engineering().txtAltitude.Text(), "0");
