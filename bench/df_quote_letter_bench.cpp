@@ -45,14 +45,8 @@ void enterJob() {
     auto& s = form<frmSpecials>();
     for (int n = 1; n <= 5; ++n)
         s.itemRow(n).description.setText("Supplemental item " + std::to_string(n));
+    EnterBenchCustomer("Harbor Street Kitchen");
     auto& o = form<frmShipping>();
-    o.txtCustContact.setText("Pat O'Brien");
-    o.cboCustName.setText("O'Brien & <Sons> Mechanical");
-    o.txtCustAddress1.setText("1200 Industrial Parkway");
-    o.txtCustCity.setText("Springfield");
-    o.txtCustState.setText("IL");
-    o.txtCustZip.setText("62701");
-    o.txtProject.setText("Harbor Street Kitchen");
     std::string notes;
     for (int i = 0; i < 6; ++i)
         notes +=

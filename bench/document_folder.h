@@ -1,8 +1,10 @@
 #pragma once
 // What the document benchmarks share: the program started as a rep starts it, with a job entered, and a
 // program folder of its own, holding copies of the data files a document reads, into which the documents
-// are written; the folder is removed when the benchmark ends. And how the letters are typed into files.
+// are written; the folder is removed when the benchmark ends. And the letters' customer, and how the letters
+// are typed into files.
 #include "documents/quote_letter.h"
+#include "order/frm_shipping.h"
 #include "platform/docx_word_kit.h"
 #include "platform/runtime.h"
 #include "shell/frm_splash.h"
@@ -58,6 +60,18 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The customer a letter is addressed to, on the order screen, and the project.
+inline void EnterBenchCustomer(const std::string& project) {
+    auto& o = form<frmShipping>();
+    o.txtCustContact.setText("Pat O'Brien");
+    o.cboCustName.setText("O'Brien & <Sons> Mechanical");
+    o.txtCustAddress1.setText("1200 Industrial Parkway");
+    o.txtCustCity.setText("Springfield");
+    o.txtCustState.setText("IL");
+    o.txtCustZip.setText("62701");
+    o.txtProject.setText(project);
+}
 
 // Types the letter `create` makes once per iteration into .docx files in the folder, one second apart so
 // that each takes a name of its own at once; every letter must be written.
