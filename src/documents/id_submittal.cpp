@@ -76,23 +76,9 @@ void DrawIDDataSheetTables() {
                                     {&e.optMtrTEFCStd, "TEFC-STD"},
                                     {&e.optMtrTEFCHigh, "TEFC-HIGH"}}),
                       voltage),
-        {"Heating:",
-         365,
-         375,
-         35,
-         410,
-         25,
-         {
-             {0, 50, "Heating", "Indirect"},
-             {50, 60, "Gas Type/\r\nPressure", fuel, 7},
-             {110, 40, "Temp.\r\nRise", e.txtTempRise.Text()},
-             // The output column is drawn before the input column.
-             {190, 45, "Output\r\nMBH", mbh.output},
-             {150, 40, "Input\r\nMBH", mbh.input},
-             {235, 60, "Burner\r\nEfficiency", "80%"},
-             {295, 55, "Insurance",
-              FirstSetText({{&e.optGasTrainFM, "FM Compliant"}, {&e.optGasTrainIRI, "XL Compliant"}}), 10, 1},
-         }},
+        HeatingSheetRow(
+            {"Indirect", fuel, 7, e.txtTempRise.Text(), mbh, "80%",
+             FirstSetText({{&e.optGasTrainFM, "FM Compliant"}, {&e.optGasTrainIRI, "XL Compliant"}})}),
     });
 }
 

@@ -176,6 +176,25 @@ SheetRow MotorSheetRow(const std::optional<std::string>& enclosure, const std::s
             }};
 }
 
+SheetRow HeatingSheetRow(const HeatingCells& cells) {
+    return {"Heating:",
+            365,
+            375,
+            35,
+            410,
+            25,
+            {
+                {0, 50, "Heating", cells.heating},
+                {50, 60, "Gas Type/\r\nPressure", cells.fuel, cells.fuelSize},
+                {110, 40, "Temp.\r\nRise", cells.rise},
+                {190, 45, "Output\r\nMBH", cells.mbh.output},
+                {150, 40, "Input\r\nMBH", cells.mbh.input},
+                {235, 60, "Burner\r\nEfficiency", cells.efficiency},
+                // Its text stands a point below the top of its cell.
+                {295, 55, "Insurance", cells.insurance, 10, 1},
+            }};
+}
+
 void DrawSheetRows(const std::vector<SheetRow>& rows) {
     for (const SheetRow& row : rows) {
         if (row.heading) DrawText(row.heading, 0, row.headingY, 100, 20, PdfFont::Helvetica, 9);

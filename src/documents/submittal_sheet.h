@@ -72,6 +72,22 @@ SheetRow PerformanceSheetRow(const std::string& cfm, const std::string& esp, con
 // amperage and MCA at the voltage.
 SheetRow MotorSheetRow(const std::optional<std::string>& enclosure, const std::string& voltage);
 
+// What the heating table's cells hold: the kind of heating, the fuel and its inlet pressure (in a size of
+// their own), the temperature rise, the output and input in MBH, the burner's efficiency and the gas
+// train's insurance rating.
+struct HeatingCells {
+    const char* heating;
+    std::optional<std::string> fuel;
+    double fuelSize;
+    std::string rise;
+    HeatingMbh mbh;
+    const char* efficiency;
+    std::optional<std::string> insurance;
+};
+
+// The heating table's row, its output column drawn before its input column.
+SheetRow HeatingSheetRow(const HeatingCells& cells);
+
 // The rows in their order, each heading, then each cell's header and value.
 void DrawSheetRows(const std::vector<SheetRow>& rows);
 

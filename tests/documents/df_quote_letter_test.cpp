@@ -214,22 +214,7 @@ TEST_F(DFQuoteLetterTest, TheLetterOfAFixedJob) {
     // signature and the important notes.
     e.line("\tRoof curb adapter").line("\tSpare filter set");
     e.line("").line("Notes:").line("Roof unit over the kitchen line.").line("Crane on site May 4.").line("");
-    e.line("Total Net Price FOB Factory     \t$10,734")
-        .line("Quantity of Units                           \t2")
-        .line("Freight Allowance                         \t$1,200")
-        .line("Total Quotation                          \t$22,668", 2);
-    e.line(
-         "Thank you for this opportunity to be of service.  If you have any questions please do not hesitate "
-         "to contact me.",
-         2)
-        .line("Sincerely, ", 4)
-        .line("Sam Ortega")
-        .line("Brannock & Pell Equipment Co.")
-        .line("", 2);
-    e.line("Important Notes:", 2)
-        .line("Prices are in U.S. dollars, F.O.B. Korvane Plant.", 2)
-        .line("Prices are valid for 30 days. Taxes are extra.", 2)
-        .line("Lead time: 6 weeks.", 0);
+    e.pricesToNotes("$10,734", "2", "$1,200", "$22,668");
     expectTyping(word.typing(), e.calls);
 }
 

@@ -137,22 +137,7 @@ TEST_F(IDQuoteLetterTest, TheWholeLetterOfADefaultJob) {
         e.line(std::string("\t") + line);
     // The closing: 0.5 x $10,000 for one unit and no freight (an empty freight shows the pattern's "$").
     e.line("");
-    e.line("Total Net Price FOB Factory     \t$5,000")
-        .line("Quantity of Units                           \t1")
-        .line("Freight Allowance                         \t$")
-        .line("Total Quotation                          \t$5,000", 2);
-    e.line(
-         "Thank you for this opportunity to be of service.  If you have any questions please do not hesitate "
-         "to contact me.",
-         2)
-        .line("Sincerely, ", 4)
-        .line("Sam Ortega")
-        .line("Brannock & Pell Equipment Co.")
-        .line("", 2);
-    e.line("Important Notes:", 2)
-        .line("Prices are in U.S. dollars, F.O.B. Korvane Plant.", 2)
-        .line("Prices are valid for 30 days. Taxes are extra.", 2)
-        .line("Lead time: 6 weeks.", 0);
+    e.pricesToNotes("$5,000", "1", "$", "$5,000");
     expectTyping(word.typing(), e.calls);
 }
 

@@ -69,6 +69,27 @@ struct ExpectedTyping {
             calls.push_back({"TypeParagraph", "", size});
         return *this;
     }
+
+    // The closing from its price block on: the prices as given, the thanks, the signature of Sam Ortega of
+    // Brannock & Pell Equipment Co., and the important notes of the test's notes file in U.S. dollars.
+    ExpectedTyping& pricesToNotes(const std::string& net, const std::string& quantity,
+                                  const std::string& freight, const std::string& total) {
+        line("Total Net Price FOB Factory     \t" + net)
+            .line("Quantity of Units                           \t" + quantity)
+            .line("Freight Allowance                         \t" + freight)
+            .line("Total Quotation                          \t" + total, 2);
+        line("Thank you for this opportunity to be of service.  If you have any questions please do not "
+             "hesitate to contact me.",
+             2)
+            .line("Sincerely, ", 4)
+            .line("Sam Ortega")
+            .line("Brannock & Pell Equipment Co.")
+            .line("", 2);
+        return line("Important Notes:", 2)
+            .line("Prices are in U.S. dollars, F.O.B. Korvane Plant.", 2)
+            .line("Prices are valid for 30 days. Taxes are extra.", 2)
+            .line("Lead time: 6 weeks.", 0);
+    }
 };
 
 // Compares typing call by call, so that a difference names its place.
