@@ -22,8 +22,6 @@ namespace korvane {
 
 namespace {
 
-bool checked(const CheckBox& box) { return box.Value() == 1; }
-
 // The signal line of a BMS-Ready package: its voltage directly followed by its signal.
 std::string bmsSignalLine(const OptionButton& v120, const OptionButton& v24ac, const OptionButton& v24dc,
                           const OptionButton& signal10V) {
