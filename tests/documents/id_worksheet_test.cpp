@@ -482,5 +482,257 @@ TEST_F(IDWorksheetTest, RowsThatDepartFromTheCommonRule) {
     }
 }
 
+// Where the column breaks: only at a break check, never inside a row of several lines, and not after the
+// spring-type pad mount.
+TEST_F(IDWorksheetTest, TheListBreaksOnlyAtItsBreakChecks) {
+    // Six two-line rows after the unit's eleven: 23 rows before the housing extras.
+    const auto sixPriced = [] {
+        auto& a = form<frmIDAirflow>();
+        a.optFiltPleat.setValue(true);
+        a.chkFilterExtraPleated.setValue(1);
+        a.optDisLouvDouble.setValue(true);
+        a.optHoodBird.setValue(true);
+        a.optMixBoxYes.setValue(true);
+        a.optHeatSS.setValue(true);
+    };
+    const Placed controls2 = {"Controls:", 265, 177, 140, 15, Bold, -1};
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::string first;
+        std::vector<Placed> stretch;
+    };
+    const Case cases[] = {
+        {"the spring-type pad mount brings the column to 25 and the next row stays in it",
+         [&] {
+             sixPriced();
+             form<frmIDHousing>().optPadSpring.setValue(true);
+         },
+         "Pad Mnt Spring Type",
+         joined({row(463, "Pad Mnt Spring Type", "", "$"),
+                 {part(476, "")},
+                 row(489, "Paint - White", "", "Std"),
+                 columnHeads(265),
+                 {controls2}})},
+        {"the neoprene pad mount at 25 breaks the column after it",
+         [&] {
+             sixPriced();
+             form<frmIDHousing>().optPadNeo.setValue(true);
+         },
+         "Pad Mnt Neoprene Type",
+         joined({row(463, "Pad Mnt Neoprene Type", "", "$"),
+                 {part(476, "")},
+                 columnHeads(265),
+                 row(164, "Paint - White", "", "Std", 140, 265),
+                 {{"Controls:", 265, 190, 140, 15, Bold, -1}}})},
+        {"the empty row at 25 puts \"Controls:\" at the top of column 2", sixPriced, "Paint - White",
+         joined({row(463, "Paint - White", "", "Std"),
+                 columnHeads(265),
+                 {{"Controls:", 265, 164, 140, 15, Bold, -1}}})},
+        {"a remote panel that starts at 24 rows ends in the same column",
+         [] {
+             auto& a = form<frmIDAirflow>();
+             a.optFiltPleat.setValue(true);
+             a.chkFilterExtraPleated.setValue(1);
+             a.optDisLouvDouble.setValue(true);
+             a.optHoodBird.setValue(true);
+             a.optMixBoxYes.setValue(true);
+             form<frmIDControls>().optRP85mod.setValue(true);
+         },
+         "Controls:",
+         joined({{{"Controls:", 10, 463, 140, 15, Bold, -1}},
+                 row(476, "8.5 Remote Panel Room Temp Control"),
+                 row(489, "with Room Sensor (Remote panel mounted"),
+                 row(502, "Outside the Heated Space;"),
+                 row(515, "Sensor Shipped Loose)", "", "$"),
+                 {part(528, "")},
+                 columnHeads(265),
+                 {{"Other:", 265, 177, 140, 15, Bold, -1}}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshJob();
+        c.setup();
+        CreateIDWorksheet();
+        ASSERT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+        EXPECT_EQ(from(c.first, c.stretch.size()), c.stretch);
+    }
+}
+
+TEST_F(IDWorksheetTest, AListThatOverflowsPageTwoPutsTheNotesOnTheContinuationPage) {
+    freshJob();
+    auto& k = form<frmIDControls>();
+    for (OptionButton* yes : {&k.optSetbackSwitch,
+                              &k.optRP81SL,
+                              &k.optYesPhotoSL,
+                              &k.optYesPhotoMtd,
+                              &k.optYesExhaustFan1B,
+                              &k.optYesBurnTherm,
+                              &k.optYesRoomOverrideTherm,
+                              &k.optYesUnitToggle,
+                              &k.optYesLowLimit,
+                              &k.optYesPostPurge,
+                              &k.optYesPrePurge,
+                              &k.optYesClogSwitch,
+                              &k.optYesAlarm,
+                              &k.optYesUL,
+                              &k.optYesMixBoxEcon,
+                              &k.OptYesMagnahelicSL,
+                              &k.optYesMagnahelicInstalled,
+                              &k.OptYesReceptacleBO,
+                              &k.OptYesReceptacleWU,
+                              &k.OptYesSmokeDetector,
+                              &k.OptYesCODetector,
+                              &k.optYesCO2})
+        yes->setValue(true);
+    form<frmSpecials>().itemRow(1).description.setText("Roof curb adapter");
+    CreateIDWorksheet();
+    const auto& pages = document().pages;
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_EQ(placedTexts(pages[2]).at(2), (Placed{"Page 3", 420, 40, 100, 30, Helvetica, 9}));
+    EXPECT_TRUE(pages[2].findText("CO2 Detector Shipped Loose"));
+    EXPECT_TRUE(pages[2].findText("Roof curb adapter"));
+    EXPECT_TRUE(pages[2].findText("Notes: "));
+    EXPECT_FALSE(pages[1].findText("Notes: "));
+    EXPECT_EQ(placedTexts(pages[3]).at(2), (Placed{"Page 4", 420, 40, 100, 30, Helvetica, 9}));
+}
+
+TEST_F(IDWorksheetTest, CostingAndTheCurrencyLine) {
+    const struct {
+        const char* quantity;
+        const char* freight;
+        double repCanMult;
+        std::vector<std::string> costed;
+        const char* currency;
+    } cases[] = {
+        {"1", "", 1, {"$17,500", "0.5", "$8,750", "1", "$8,750", "$", "$8,750"}, "U.S."},
+        {"1,000",
+         "1,200",
+         0.99,
+         {"$17,500", "0.5", "$8,750", "1,000", "$8,750,000", "$1,200", "$8,751,200"},
+         "Canadian"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        freshJob();
+        RepCanMult = c.repCanMult;
+        auto& m = form<frmMain>();
+        m.txtMultiplier.setText("0.5");
+        m.txtQty.setText(c.quantity);
+        m.txtFreight.setText(c.freight);
+        CreateIDWorksheet();
+        EXPECT_EQ(costing(), c.costed);
+        const std::string notes = document().pages.at(2).texts().back();
+        EXPECT_EQ(notes.rfind("Important Notes:\r\n\r\nPrices are in " + std::string(c.currency) +
+                                  " dollars, F.O.B. Korvane Plant.\r\n\r\n",
+                              0),
+                  0u)
+            << notes;
+    }
+    RepCanMult = 1;
+}
+
+TEST_F(IDWorksheetTest, AMissingNotesFileIsReportedAndNothingIsWritten) {
+    testing::TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "data");
+    freshJob();
+    Runtime::instance().setProgramFolder(folder.path());
+    event(CreateIDWorksheet);
+    EXPECT_FALSE(Runtime::instance().ended());
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const MessageBoxRequest& message = services.messages.shown[0];
+    EXPECT_EQ(message.style, vbCritical);
+    EXPECT_EQ(message.title, "Korvane Message");
+    EXPECT_NE(message.text.find("KORVANE-QX-OP.FIL"), std::string::npos) << message.text;
+    EXPECT_TRUE(document().filesDrawn.empty());
+    EXPECT_TRUE(services.shell.opened.empty());
+    EXPECT_EQ(form<frmIDEngineering>().txtCFM.Text(), "5000");
+}
+
+TEST_F(IDWorksheetTest, PrintWorksheetOnTheMenuMakesTheWorksheetOfTheChosenModel) {
+    freshJob();
+    event([] { form<frmIDEngineering>().lblMenuPrwksht.userClick(); });
+    EXPECT_TRUE(services.messages.shown.empty());
+    ASSERT_EQ(kit.pdf.documents.size(), 1u);
+    EXPECT_TRUE(document().pages.at(1).findText("Heat Exchanger"));
+    EXPECT_EQ(services.shell.opened,
+              std::vector<std::string>{(ProgramFolder() / "KorvaneOutput.pdf").string()});
+}
+
+// The worksheet through libharu, in a program folder of its own holding the installed data files, read back
+// as a reader sees it.
+class IDWorksheetFileTest : public IDWorksheetTest {
+protected:
+    testing::TemporaryFolder folder;
+
+    void SetUp() override {
+        IDWorksheetTest::SetUp();
+        setPdfKit(nullptr);
+    }
+
+    // The job's documents go to a folder of their own from here on (the job is entered first: a new
+    // selection reads the customer list of the installed program folder).
+    void writeIntoOwnFolder() {
+        const auto installed = ProgramFolder() / "data";
+        std::filesystem::create_directory(folder / "data");
+        for (const char* name : {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"})
+            std::filesystem::copy_file(installed / name, folder / "data" / name);
+        Runtime::instance().setProgramFolder(folder.path());
+    }
+};
+
+TEST_F(IDWorksheetFileTest, TheWrittenWorksheetReadsBackWithItsKeyTexts) {
+    freshJob();
+    form<frmIDEngineering>().optGasNatOil.setValue(true);
+    form<frmIDControls>().optRP85mod.setValue(true);
+    form<frmIDControls>().optYesExhaustFan1A.setValue(true);
+    form<frmIDHousing>().optUnitCurb.userClick();
+    form<frmIDControls>().optSOOOther.setValue(true);
+    form<frmIDControls>().txtSOOText.setText("Unit runs with the kitchen hood.");
+    writeIntoOwnFolder();
+    CreateIDWorksheet();
+    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+    const auto output = folder / "KorvaneOutput.pdf";
+    ASSERT_TRUE(std::filesystem::exists(output));
+    EXPECT_EQ(services.shell.opened, std::vector<std::string>{output.string()});
+    const std::string text = testing::pdfText(output);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);
+    for (const char* expected : {"Page 1",
+                                 "Page 2",
+                                 "Page 3",
+                                 "Make-Up Air System Key Performance Parameters and Selection:",
+                                 "Combo Nat.Gas/Oil",
+                                 "14 W.C.",
+                                 "Finish Color: QD White",
+                                 "Operating Weight: 2650 lbs",
+                                 "Representative Costing Data:",
+                                 "$17,500",
+                                 "Heat Exchanger",
+                                 "On/Off Burner",
+                                 "(IDB-350-H)",
+                                 "5 HP Motor (includes drive loss)",
+                                 "FM Oil Manifold",
+                                 "16 inch Curb",
+                                 "- Ship Curb with Unit",
+                                 "Outside the Heated Space;",
+                                 "Sensor Shipped Loose)",
+                                 "Exh Fan Interlock (Exh Sts Unit)",
+                                 "Controls:",
+                                 "Other:",
+                                 "Sequence of Operation: Unit runs with the kitchen hood.",
+                                 "Important Notes:",
+                                 "Prices are in U.S. dollars, F.O.B. Korvane Plant."})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    // The gas pressure stands 30 points right of its label; the train rows keep to the list's column.
+    double pressureLabelX = -1, pressureX = -1, manifoldX = -1;
+    for (const auto& w : testing::pdfWords(output)) {
+        if (w.page == 1 && w.text == "Pressure") pressureLabelX = w.xMin;
+        if (w.page == 1 && w.text == "W.C.") pressureX = w.xMin;
+        if (w.page == 2 && w.text == "FM" && manifoldX < 0) manifoldX = w.xMin;
+    }
+    EXPECT_GT(pressureX, pressureLabelX);
+    EXPECT_NEAR(manifoldX, 54 + 10, 1);
+}
+
 } // namespace
 } // namespace korvane
