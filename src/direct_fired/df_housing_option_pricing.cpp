@@ -29,7 +29,7 @@ constexpr DFOptionRule ServicePlatform[] = {
 // 53-inch stand has one price for every model.
 constexpr DFOptionRule StandOrLegs[] = {
     {AllDFModels, [](Row) { return housing().opt30Stand.Value(); }, "VS", 52},
-    {AllDFModels, [](Row) { return housing().opt53Stand.Value(); }, "VS53", 52, DFCriteria::CodeOnly},
+    {AllDFModels, [](Row) { return housing().opt53Stand.Value(); }, "VS53", 52, OptionCriteria::CodeOnly},
     {AllDFModels, [](Row) { return housing().opt72Stand.Value(); }, "VS", 52},
     {AllDFModels, [](Row) { return housing().optLegs46.Value(); }, "LEGS46", 52},
     {AllDFModels, [](Row) { return housing().optLegs24.Value(); }, "LEGS24", 52},

@@ -1,6 +1,5 @@
 #include "direct_fired/df_option_rows.h"
 
-#include "direct_fired/df_price_lookup.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
@@ -8,6 +7,7 @@
 #include "direct_fired/frm_housing.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
+#include "state/price_lookup.h"
 
 namespace korvane {
 

@@ -1,10 +1,10 @@
 // The list-price and weight totals of the direct-fired candidates.
-#include "direct_fired/df_price_lookup.h"
 #include "direct_fired/df_pricing.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
+#include "state/price_lookup.h"
 
 #include <array>
 

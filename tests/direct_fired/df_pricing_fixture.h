@@ -1,6 +1,5 @@
 #pragma once
 #include "direct_fired/df_price_keys.h"
-#include "direct_fired/df_price_lookup.h"
 #include "direct_fired/df_pricing.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
@@ -11,6 +10,7 @@
 #include "platform/runtime.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "state/price_lookup.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ namespace korvane::testing {
 // The direct-fired pricing on the shipped product database, with every lookup it makes recorded.
 class DFPricingTest : public KorvaneTest {
 protected:
-    DFLookupRecorder lookups;
+    PriceLookupRecorder lookups;
 
     ~DFPricingTest() override {
         std::error_code ec;

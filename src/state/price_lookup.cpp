@@ -1,4 +1,4 @@
-#include "direct_fired/df_price_lookup.h"
+#include "state/price_lookup.h"
 
 #include "platform/services.h"
 #include "platform/values.h"
@@ -15,7 +15,7 @@ namespace korvane {
 
 namespace {
 
-DFLookupWatcher* lookupWatcher = nullptr;
+PriceLookupWatcher* lookupWatcher = nullptr;
 
 // The number a lookup binds: the value as its criteria text writes it, so that a motor HP computed as
 // 7.4999999999999999 finds the 7.5 row, as the price lists' own filter text did.
@@ -35,6 +35,19 @@ std::optional<double> keyNumber(const Variant& value) {
     return std::nullopt;
 }
 
+// A size key's number: a number above 0, or a text stating one.
+std::optional<double> sizeNumber(const Variant& value) {
+    const auto number = keyNumber(value);
+    if (!number || !std::isfinite(*number) || *number <= 0) return std::nullopt;
+    return number;
+}
+
+// A key value that cannot be looked up, as the missing-prices message shows it.
+std::string shownValue(const Variant& value) {
+    if (value.isText() || value.isNumber()) return value.toText();
+    return value.isNull() ? "Null" : "(empty)";
+}
+
 // The most missing lookups one message names; a database without a whole table would otherwise fill the
 // screen.
 constexpr std::size_t MissingLinesShown = 15;
@@ -43,44 +56,55 @@ constexpr std::size_t MissingLinesShown = 15;
 
 // --- Keys and lookups ---
 
-DFKey DFKey::Text(std::string column, std::string value) {
-    return {std::move(column), Variant(std::move(value)), false};
+PriceKey PriceKey::Text(std::string column, std::string value) {
+    return {std::move(column), Variant(std::move(value)), Kind::Text};
 }
 
-DFKey DFKey::Number(std::string column, Variant value) { return {std::move(column), std::move(value), true}; }
+PriceKey PriceKey::Number(std::string column, Variant value) {
+    return {std::move(column), std::move(value), Kind::Number};
+}
 
-std::string DFLookup::criteria() const {
+PriceKey PriceKey::Size(std::string column, Variant value, std::string prefix) {
+    return {std::move(column), std::move(value), Kind::Size, std::move(prefix)};
+}
+
+std::optional<Variant> PriceKey::bound() const {
+    switch (kind) {
+    case Kind::Text:
+        return value;
+    case Kind::Number:
+        if (const auto number = keyNumber(value)) return Variant(boundNumber(*number));
+        return std::nullopt;
+    case Kind::Size:
+        if (const auto size = sizeNumber(value)) return Variant(prefix + CriteriaNumber(*size));
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string PriceLookup::criteria() const {
     std::string text;
-    for (const DFKey& key : keys) {
+    for (const PriceKey& key : keys) {
         if (!text.empty()) text += " AND ";
         text += key.column + " = ";
-        if (!key.number) {
+        if (key.kind == PriceKey::Kind::Size) {
+            // A size that cannot be looked up is shown as it stands.
+            text += "'" + key.bound().value_or(Variant(key.prefix + shownValue(key.value))).toText() + "'";
+        } else if (key.kind == PriceKey::Kind::Text) {
             text += "'" + key.value.toText() + "'";
         } else if (const auto number = keyNumber(key.value)) {
             text += CriteriaNumber(*number);
-        } else if (key.value.isText()) {
-            text += key.value.toText(); // as typed: it is not looked up
         } else {
-            text += key.value.isNull() ? "Null" : "(empty)";
+            text += shownValue(key.value); // as typed: it is not looked up
         }
     }
     return text;
 }
 
-std::string DFLookup::describe() const { return table + ": " + criteria(); }
+std::string PriceLookup::describe() const { return table + ": " + criteria(); }
 
-bool DFLookup::usable() const {
-    return std::all_of(keys.begin(), keys.end(),
-                       [](const DFKey& key) { return !key.number || keyNumber(key.value).has_value(); });
-}
-
-DFLookup DFOptionLookup(std::string_view model, std::string_view code) {
-    return {"DFOptions",
-            {DFKey::Text("Model", std::string(model)), DFKey::Text("OPTION", std::string(code))}};
-}
-
-DFLookup DFOptionCodeLookup(std::string_view code) {
-    return {"DFOptions", {DFKey::Text("OPTION", std::string(code))}};
+bool PriceLookup::usable() const {
+    return std::all_of(keys.begin(), keys.end(), [](const PriceKey& key) { return key.bound().has_value(); });
 }
 
 std::string CriteriaNumber(double value) {
@@ -110,20 +134,18 @@ double RepPrice(double stored, double quantity) {
 
 // --- The price book of one run ---
 
-DFPriceBook::DFPriceBook() : database_(ProductDatabase()), reading_(database_) {}
+PriceBook::PriceBook() : database_(ProductDatabase()), reading_(database_) {}
 
-DFPriceBook::DFPriceBook(Database database)
+PriceBook::PriceBook(Database database)
     : owned_(std::move(database)), database_(*owned_), reading_(database_) {}
 
-std::optional<Row> DFPriceBook::find(const DFLookup& lookup) {
+std::optional<Row> PriceBook::find(const PriceLookup& lookup) {
     std::optional<Row> row;
     if (lookup.usable()) {
         std::vector<Database::Criterion> criteria;
         criteria.reserve(lookup.keys.size());
-        for (const DFKey& key : lookup.keys) {
-            const Variant value = key.number ? Variant(boundNumber(*keyNumber(key.value))) : key.value;
-            criteria.push_back({key.column, Database::Compare::Equal, value});
-        }
+        for (const PriceKey& key : lookup.keys)
+            criteria.push_back({key.column, Database::Compare::Equal, *key.bound()});
         row = database_.findFirst(lookup.table, criteria);
         if (!row) noteMissing(lookup.describe());
     } else {
@@ -133,16 +155,16 @@ std::optional<Row> DFPriceBook::find(const DFLookup& lookup) {
     return row;
 }
 
-void DFPriceBook::noteEmptyValue(const DFLookup& lookup, std::string_view valueField) {
+void PriceBook::noteEmptyValue(const PriceLookup& lookup, std::string_view valueField) {
     noteMissing(lookup.describe() + " (" + std::string(valueField) + " is empty)");
 }
 
-void DFPriceBook::noteMissing(std::string line) {
+void PriceBook::noteMissing(std::string line) {
     if (std::find(missing_.begin(), missing_.end(), line) == missing_.end())
         missing_.push_back(std::move(line));
 }
 
-void DFPriceBook::reportMissing() const {
+void PriceBook::reportMissing() const {
     if (missing_.empty()) return;
     std::string text = "These entries are missing from the product database; each counts as 0 in the prices "
                        "and weights shown:\r\n";
@@ -154,8 +176,8 @@ void DFPriceBook::reportMissing() const {
     MsgBox(text, vbCritical, "Korvane Message");
 }
 
-void LookupDFPrice(DFPriceBook& book, const DFLookup& lookup, std::string_view valueField, int row, int field,
-                   double quantity) {
+void LookupPrice(PriceBook& book, const PriceLookup& lookup, std::string_view valueField, int row, int field,
+                 double quantity) {
     ChoiceTable(row, field) = 0;
     const std::optional<Row> found = book.find(lookup);
     if (!found) return;
@@ -167,13 +189,49 @@ void LookupDFPrice(DFPriceBook& book, const DFLookup& lookup, std::string_view v
     ChoiceTable(row, field) = RepPrice(stored.toDouble(), quantity);
 }
 
+// --- One found record ---
+
+const std::optional<Row>& PriceRecord::row() {
+    if (!looked_) {
+        row_ = book_.find(lookup_);
+        looked_ = true;
+    }
+    return row_;
+}
+
+bool PriceRecord::found() { return row().has_value(); }
+
+std::optional<double> PriceRecord::stored(std::string_view column) {
+    if (!row()) return std::nullopt;
+    const Variant value = row_->field(column);
+    if (!value.isNumber()) {
+        book_.noteEmptyValue(lookup_, column);
+        return std::nullopt;
+    }
+    return value.toDouble();
+}
+
+double PriceRecord::price(std::string_view column) {
+    const auto value = stored(column);
+    return value ? RepPrice(*value) : 0;
+}
+
+double PriceRecord::number(std::string_view column) { return stored(column).value_or(0); }
+
+Variant PriceRecord::text(std::string_view column) {
+    if (!row()) return Variant(std::string());
+    Variant value = row_->field(column);
+    if (value.isNull() || value.isEmpty()) return Variant(std::string());
+    return value;
+}
+
 // --- Watching ---
 
-DFLookupRecorder::DFLookupRecorder() : previous_(lookupWatcher) { lookupWatcher = this; }
+PriceLookupRecorder::PriceLookupRecorder() : previous_(lookupWatcher) { lookupWatcher = this; }
 
-DFLookupRecorder::~DFLookupRecorder() { lookupWatcher = previous_; }
+PriceLookupRecorder::~PriceLookupRecorder() { lookupWatcher = previous_; }
 
-std::vector<std::string> DFLookupRecorder::lines() const {
+std::vector<std::string> PriceLookupRecorder::lines() const {
     std::vector<std::string> result;
     for (const Entry& entry : entries)
         result.push_back(entry.lookup.describe());
