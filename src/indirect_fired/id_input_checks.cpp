@@ -285,9 +285,14 @@ int CheckIDInputs() {
         (airflow.optFiltNo.Value() ? 0 : 1) + (housing.optCoilHousing.Value() ? 1 : 0) +
         (airflow.optMixBoxYes.Value() || airflow.optMixingBoxLowLeak.Value() ? 1 : 0));
 
-    const IDInputs inputs{
-        eng,          form<frmIDConfiguration>(), airflow, housing, form<frmIDControls>(), InputMbh, OilGph,
-        GasPressureWc};
+    const IDInputs inputs{.eng = eng,
+                          .arrangement = form<frmIDConfiguration>(),
+                          .airflow = airflow,
+                          .housing = housing,
+                          .controls = form<frmIDControls>(),
+                          .inputMbh = InputMbh,
+                          .gph = OilGph,
+                          .gasWc = GasPressureWc};
     int result = RunInputChecks(entryChecks(), inputs);
     result |= RunFirstInputCheck(capacityChain(), inputs);
     result |= RunInputChecks(arrangementChecks(), inputs);
