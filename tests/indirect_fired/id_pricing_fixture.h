@@ -11,34 +11,23 @@
 #include "state/choice_table.h"
 #include "state/job_state.h"
 #include "state/price_lookup.h"
-#include "support/korvane_fixture.h"
+#include "support/pricing_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace korvane::testing {
 
 // The indirect-fired pricing on the shipped product database, with every lookup it makes recorded.
-class IDPricingTest : public KorvaneTest {
+class IDPricingTest : public PricingTest {
 protected:
-    PriceLookupRecorder lookups;
-
     IDPricingTest() {
         // The burner input and firing rate the input checks would set for a 600 MBH job.
         InputMbh = 600;
         OilGph = 4;
     }
-    ~IDPricingTest() override {
-        std::error_code ec;
-        if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
-    }
-
     static frmIDEngineering& engineering() { return form<frmIDEngineering>(); }
     static frmIDConfiguration& arrangement() { return form<frmIDConfiguration>(); }
     static frmIDAirflow& airflow() { return form<frmIDAirflow>(); }
@@ -65,18 +54,6 @@ protected:
     }
     static const Variant& field(int f, int row = 1) { return ChoiceTable(row, f); }
 
-    // The recorded lookups in one table ("Table: criteria").
-    std::vector<std::string> linesOf(const std::string& table) const {
-        std::vector<std::string> lines;
-        for (const auto& line : lookups.lines())
-            if (line.rfind(table + ": ", 0) == 0) lines.push_back(line);
-        return lines;
-    }
-    bool looked(const std::string& line) const {
-        const auto lines = lookups.lines();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
-
     // A value of the program's product database, read with SQL of the test's own.
     static Variant stored(const std::string& sql, std::vector<Variant> params = {}) {
         Database db = Database::open(DataFolder() / "KORVANE.db", true);
@@ -96,21 +73,6 @@ protected:
                          const std::string& value) {
         return column(table, col, key, value).toDouble();
     }
-
-    // A copy of the shipped data folder whose product database the SQL has changed; the program uses it.
-    void useProductDatabase(const std::string& changes) {
-        namespace fs = std::filesystem;
-        scratch_ = fs::temp_directory_path() / ("korvane-id-pricing-" + std::to_string(::getpid()) + "-" +
-                                                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::create_directories(scratch_ / "data");
-        fs::copy_file(fs::path(KORVANE_TEST_PROGRAM_FOLDER) / "data" / "KORVANE.db",
-                      scratch_ / "data" / "KORVANE.db", fs::copy_options::overwrite_existing);
-        Database::open(scratch_ / "data" / "KORVANE.db", false).executeScript(changes);
-        Runtime::instance().setProgramFolder(scratch_);
-    }
-
-private:
-    std::filesystem::path scratch_;
 };
 
 } // namespace korvane::testing
