@@ -43,7 +43,7 @@ void TotalDFPrices() {
         addIfPositive(175, 183);
         for (int f : AlwaysAdded) {
             const double price = numberIn(ChoiceTable(row, f));
-            if (price != ContactFactoryPrice) total += price;
+            if (price != MarkerPrice) total += price;
         }
         for (int n = 1; n <= 20; ++n)
             total += itemAmount(specials.itemRow(n).listPrice);

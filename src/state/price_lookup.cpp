@@ -128,7 +128,7 @@ std::optional<double> PlainDecimalNumber(std::string_view text) {
 }
 
 double RepPrice(double stored, double quantity) {
-    if (stored == ContactFactoryPrice) return ContactFactoryPrice;
+    if (stored == MarkerPrice) return MarkerPrice;
     return RoundHalfEven(stored / RepCanMult * quantity);
 }
 
@@ -140,12 +140,15 @@ PriceBook::PriceBook(Database database)
     : owned_(std::move(database)), database_(*owned_), reading_(database_) {}
 
 std::optional<Row> PriceBook::find(const PriceLookup& lookup) {
+    std::vector<Database::Criterion> criteria;
+    criteria.reserve(lookup.keys.size());
+    for (const PriceKey& key : lookup.keys) {
+        std::optional<Variant> value = key.bound();
+        if (!value) break;
+        criteria.push_back({key.column, Database::Compare::Equal, std::move(*value)});
+    }
     std::optional<Row> row;
-    if (lookup.usable()) {
-        std::vector<Database::Criterion> criteria;
-        criteria.reserve(lookup.keys.size());
-        for (const PriceKey& key : lookup.keys)
-            criteria.push_back({key.column, Database::Compare::Equal, *key.bound()});
+    if (criteria.size() == lookup.keys.size()) {
         row = database_.findFirst(lookup.table, criteria);
         if (!row) noteMissing(lookup.describe());
     } else {

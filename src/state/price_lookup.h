@@ -55,8 +55,9 @@ std::string CriteriaNumber(double value);
 // The number a text states when it is a plain decimal number (digits with at most one point), else nothing.
 std::optional<double> PlainDecimalNumber(std::string_view text);
 
-// The database's marker for a price that is no amount ("contact factory").
-inline constexpr double ContactFactoryPrice = -9;
+// The database's marker for a price that is no amount: "contact factory" on the direct-fired line, an item
+// that comes with the unit ("N/C", "Std") on the indirect-fired line.
+inline constexpr double MarkerPrice = -9;
 // A stored list price in the rep's currency: divided by RepCanMult, times the quantity, then rounded to a
 // whole number with halves to the even neighbour. The marker -9 stays -9 for every rep and quantity.
 double RepPrice(double stored, double quantity = 1);
