@@ -214,6 +214,12 @@ void frmMain::UpdateChoicePrices() {
     }
 }
 
+void HideChoiceButtons() {
+    auto& main = form<frmMain>();
+    for (int i = 1; i <= 10; ++i)
+        main.optSelect(i).setVisible(false);
+}
+
 void SetColorMain() {
     auto& main = form<frmMain>();
     paintPanelGrey({&main.fraMenu, &main.fraMisc, &main.fraMainBegin, &main.fraMainSelect, &main.Frame1});

@@ -11,6 +11,7 @@
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
+#include "indirect_fired/id_pressure_drop.h"
 #include "jobfile/dialog_save.h"
 #include "navigation/frm_elimination.h"
 #include "navigation/frm_main.h"
@@ -84,11 +85,23 @@ public:
     }
 };
 
+// The fuel and the "not required" buttons of the direct-fired screens, for the indirect-fired pressure-drop
+// terms of the older series.
+void readDirectFiredPressureOptions(PressureDropOptions& options) {
+    const auto& eng = form<frmDFEngineering>();
+    const auto& air = form<frmAirflow>();
+    options.gasFuel = eng.optFuelNat.Value() || eng.optFuelPropane.Value();
+    options.dfDischargeDamperNotRequired = air.optDisDampNo.Value();
+    options.dfFilterSectionNotRequired = air.optFiltNo.Value();
+    options.dfInletDamperNotRequired = air.optInletNo.Value();
+}
+
 } // namespace
 
 void RegisterKorvaneForms() {
     static KorvaneServices services;
     setProgramServices(&services);
+    InstallDirectFiredOptionsReader(readDirectFiredPressureOptions);
     registerForm<frmSplash>();
     registerForm<frmMain>();
     registerForm<frmElimination>();
