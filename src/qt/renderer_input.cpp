@@ -1,0 +1,197 @@
+#include "qt/renderer.h"
+
+#include "qt/renderer_text.h"
+#include "qt/renderer_views.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace korvane {
+
+bool reachable(const Control& c) {
+    const Form* f = c.form();
+    return f && Runtime::instance().loadedForm(f->Name()) == f && f->reachable(c);
+}
+
+namespace {
+
+bool clickable(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::PictureBox ||
+           kind == ControlKind::Frame;
+}
+
+} // namespace
+
+// --- The rep to the forms -----------------------------------------------------------------------
+
+void QtFrontEnd::deliver(QWidget* source, const std::function<void()>& action) {
+    QPointer<QWidget> acted(source);
+    auto& rt = Runtime::instance();
+    rt.dispatch(action);
+    sync();
+    if (acted && !rt.ended()) {
+        if (View* v = viewOf(acted.data())) {
+            Flag quiet(syncing_);
+            syncControl(*v);
+        }
+    }
+    // A program whose last form has been unloaded has ended.
+    if (!rt.ended() && rt.loadedForms().empty()) quit();
+}
+
+void QtFrontEnd::act(QWidget* source, const std::function<void(Control&)>& action) {
+    View* v = viewOf(source);
+    if (!v || syncing_ || modal_ > 0) return;
+    Control* c = v->control;
+    deliver(source, [c, &action] {
+        if (reachable(*c)) action(*c);
+    });
+}
+
+bool QtFrontEnd::eventFilter(QObject* watched, QEvent* event) {
+    if (FormView* fv = windows_.value(watched, nullptr)) return windowEvent(*fv, event);
+    if (FormView* fv = desktopWindows_.value(watched, nullptr)) return desktopEvent(*fv, event);
+    if (View* v = viewOf(watched)) return controlEvent(*v, static_cast<QWidget*>(watched), event);
+    return false;
+}
+
+bool QtFrontEnd::controlEvent(View& view, QWidget* widget, QEvent* event) {
+    if (syncing_ || modal_ > 0) return false;
+    Control& c = *view.control;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        focusIn(view, widget);
+        return false;
+    case QEvent::KeyPress:
+        return keyPress(view, widget, static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel:
+        // The wheel over a closed list would change its pick behind the forms' back.
+        return qobject_cast<QComboBox*>(widget) != nullptr;
+    case QEvent::MouseMove:
+        if (c.onMouseMove) act(widget, [](Control& control) { control.userMouseMove(); });
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (clickable(c.kind())) {
+            afterDoubleClick_ = true;
+            act(widget, raiseDblClick);
+        }
+        return false;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!clickable(c.kind()) || mouse->button() != Qt::LeftButton) return false;
+        // The release that ends a double click is not another click.
+        if (std::exchange(afterDoubleClick_, false)) return false;
+        if (widget->rect().contains(mouse->position().toPoint()))
+            act(widget, [](Control& control) { control.userClick(); });
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void QtFrontEnd::focusIn(View& view, QWidget* widget) {
+    Control* c = view.control;
+    if (!c->canTakeFocus()) return;
+    appliedFocus_ = c; // the widget has it already
+    if (Runtime::instance().focused() == c) return;
+    act(widget, [](Control& control) { Runtime::instance().focus(&control); });
+}
+
+bool QtFrontEnd::keyPress(View& view, QWidget* widget, QKeyEvent* event) {
+    Control& c = *view.control;
+    const int key = keyAsciiOf(event);
+    if (c.kind() == ControlKind::TextBox) {
+        if (key == -1) return false;
+        if (key == -2) {
+            // The widget types a character beyond ASCII itself; the text comes back as an edit. The typing
+            // limit still holds.
+            const auto& box = static_cast<const TextBox&>(c);
+            const Selection s = selectionOf(widget);
+            return box.MaxLength() > 0 && textOf(widget).size() - s.length + 1 > box.MaxLength();
+        }
+        // The caret may have moved since the forms last heard of it: the key goes where the rep sees it.
+        const Selection at = modelSelection(widget);
+        act(widget, [at, key](Control& control) {
+            auto& box = static_cast<TextBox&>(control);
+            box.setSelStart(at.start);
+            box.setSelLength(at.length);
+            box.typeKey(key);
+        });
+        return true;
+    }
+    if (c.kind() == ControlKind::ComboBox) {
+        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+            const int step = event->key() == Qt::Key_Down ? 1 : -1;
+            act(widget, [step](Control& control) {
+                auto& combo = static_cast<ComboBox&>(control);
+                if (combo.ListCount() == 0) return;
+                const int next = std::clamp(combo.ListIndex() + step, 0, combo.ListCount() - 1);
+                if (next != combo.ListIndex()) combo.userPick(next);
+            });
+            return true;
+        }
+        if (key < 0) return false;
+        act(widget, [key](Control& control) {
+            auto& combo = static_cast<ComboBox&>(control);
+            combo.typeKey(key);
+            if (combo.Style() != 2 || key < 32 || combo.ListCount() == 0) return;
+            // A list-only box picks the next entry that starts with the typed character.
+            const auto lower = [](char ch) { return std::tolower(static_cast<unsigned char>(ch)); };
+            for (int step = 1; step <= combo.ListCount(); ++step) {
+                const int i = (combo.ListIndex() + step) % combo.ListCount();
+                const std::string& item = combo.List(i);
+                if (!item.empty() && lower(item.front()) == lower(static_cast<char>(key))) {
+                    combo.userPick(i);
+                    return;
+                }
+            }
+        });
+        return true;
+    }
+    return false;
+}
+
+void QtFrontEnd::textEdited(QWidget* widget) {
+    if (syncing_ || modal_ > 0) return;
+    const std::string text = modelText(textOf(widget), isMultiLine(widget));
+    const Selection at = modelSelection(widget);
+    act(widget, [text, at](Control& control) {
+        auto& box = static_cast<TextBox&>(control);
+        box.userSetText(text);
+        // The caret stays where the edit left it, unless the forms changed the text again.
+        if (box.Text() == text) {
+            box.setSelStart(at.start);
+            box.setSelLength(at.length);
+        }
+    });
+}
+
+void QtFrontEnd::caretMoved(QWidget* widget) {
+    if (syncing_ || modal_ > 0) return;
+    View* v = viewOf(widget);
+    if (!v) return;
+    const auto& box = static_cast<const TextBox&>(*v->control);
+    // The multi-line widget tells of the caret of a paste before the paste itself: the edit goes first,
+    // or the forms would put their older text back over it.
+    if (isMultiLine(widget) && !box.Locked() && textOf(widget) != boxText(box.Text(), true)) {
+        textEdited(widget);
+        return;
+    }
+    const Selection at = modelSelection(widget);
+    if (at.start == box.SelStart() && at.length == box.SelLength()) return;
+    act(widget, [at](Control& control) {
+        auto& b = static_cast<TextBox&>(control);
+        b.setSelStart(at.start);
+        b.setSelLength(at.length);
+    });
+}
+
+} // namespace korvane
