@@ -92,10 +92,8 @@ void paintWrapped(QWidget* button, QStyleOptionButton option, QStyle::ControlEle
     int y = text.top() + (text.height() - lineHeight * static_cast<int>(lines.size())) / 2;
     p.setClipRect(text);
     for (const QString& line : lines) {
-        // A caption's "&&" shows as one "&", and a lone "&" underlines the letter after it.
-        p.drawItemText(QRect(text.left(), y, text.width(), lineHeight),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, option.palette,
-                       option.state & QStyle::State_Enabled, line, QPalette::WindowText);
+        p.drawItemText(QRect(text.left(), y, text.width(), lineHeight), Qt::AlignLeft | Qt::AlignTop,
+                       option.palette, option.state & QStyle::State_Enabled, line, QPalette::WindowText);
         y += lineHeight;
     }
 }
