@@ -91,6 +91,12 @@ std::span<const ATFilterLimit> ATFilterLimits() {
     return limits;
 }
 
+const ATFilterLimit* FindATFilterLimit(std::string_view model, unsigned sides) {
+    for (const ATFilterLimit& limit : ATFilterLimits())
+        if (limit.model == model && (limit.sides & sides) != 0) return &limit;
+    return nullptr;
+}
+
 std::span<const ATCapacityWindow> ATCapacityWindows() {
     // The same heat-type number may have other limits on another model: each line holds for its model.
     // clang-format off

@@ -36,15 +36,17 @@ struct ATFilterLimit {
     int maxSCFM;
 };
 
-// The filter limits in the order the eliminations test them.
 std::span<const ATFilterLimit> ATFilterLimits();
+// The limit of that model for a filter section with that many sides (one of FilterSides' values, 0 for no
+// filter section), or nullptr. A model's limits name disjoint sides, so at most one holds.
+const ATFilterLimit* FindATFilterLimit(std::string_view model, unsigned sides);
 
 // The heating-output window, in MBH (both ends included), of a model with one of the heat types listed.
 struct ATCapacityWindow {
     std::string_view model;
     std::vector<std::string_view> heatTypes;
-    double lowMbh;
-    double highMbh;
+    int lowMbh;
+    int highMbh;
 };
 
 std::span<const ATCapacityWindow> ATCapacityWindows();

@@ -93,6 +93,30 @@ TEST_F(ATCandidates, HeatTypeEndsInTheMotorHPAndEveryVariantHasACapacityWindow) 
     EXPECT_EQ(FindATCapacityWindow("TAR-136", "100-1.0"), nullptr);
 }
 
+TEST_F(ATCandidates, FilterLimitByModelAndSides) {
+    using namespace FilterSides;
+    struct Case {
+        const char* model;
+        unsigned sides;
+        int maxSCFM; // 0: none
+    };
+    const std::vector<Case> cases = {
+        {"TAR-136", Two, 10275},   {"TAR-136", Three, 12000}, {"TAR-136", Four, 12000},
+        {"TAR-148", Two, 16000},   {"TAR-242", Three, 26400}, {"TAR-242", Four, 31000},
+        {"TAR-272", Four, 100000}, {"TAR-272", Two, 96000},   {"TAR-136", 0, 0},
+        {"TAR-999", Four, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.sides));
+        const ATFilterLimit* limit = FindATFilterLimit(c.model, c.sides);
+        EXPECT_EQ(limit ? limit->maxSCFM : 0, c.maxSCFM);
+    }
+    // A model's limits never name the same sides twice, so the first found is the only one.
+    for (const ATFilterLimit& a : ATFilterLimits())
+        for (const ATFilterLimit& b : ATFilterLimits())
+            if (&a != &b && a.model == b.model) EXPECT_EQ(a.sides & b.sides, 0u) << a.model;
+}
+
 TEST_F(ATCandidates, EveryWholeAirflowFromTheSmallestToTheLargestFitsTheTable) {
     std::size_t most = 0;
     for (int cfm = 3600; cfm <= 100000; ++cfm) {
