@@ -1,6 +1,6 @@
 // draw_pictures: draws the program's own pictures (navigation bar buttons, product-line buttons on the
-// start page, the start-up form's background, the arrangement buttons of the direct-fired arrangement
-// screen) and writes them as PNG files into one folder.
+// start page, the start-up form's background, the arrangement buttons of the direct-fired and indirect-fired
+// arrangement screens) and writes them as PNG files into one folder.
 //
 // It is not part of the CMake build; the PNG files it writes are kept in data/pictures. To change a
 // picture, edit its drawing here, then rebuild and rerun from the repository root:
@@ -444,6 +444,31 @@ QImage uprightArrangement(const QString& code, Discharge discharge, ControlSide 
     return image;
 }
 
+// An upright unit that blows down: the air comes in at the top and leaves through the bottom or through one
+// side near the bottom.
+QImage downflowArrangement(const QString& code, Discharge discharge, ControlSide side) {
+    QImage image = blank(104, 150);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    arrangementCode(p, code);
+    const QRectF box(27, 34, 50, 92);
+    unitBox(p, box, side);
+    airArrow(p, QPointF(52, 6), QPointF(52, 29), kGrey);
+    switch (discharge) {
+    case Discharge::Left:
+        airArrow(p, QPointF(23, 100), QPointF(3, 100), kRed);
+        break;
+    case Discharge::Right:
+        airArrow(p, QPointF(81, 100), QPointF(101, 100), kRed);
+        break;
+    default:
+        airArrow(p, QPointF(52, 130), QPointF(52, 148), kRed);
+        break;
+    }
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -486,6 +511,12 @@ int main(int argc, char** argv) {
         {"arrangement_vt.png", uprightArrangement(QStringLiteral("VT"), Discharge::Top, ControlSide::Middle)},
         {"arrangement_vtr.png",
          uprightArrangement(QStringLiteral("VTR"), Discharge::Right, ControlSide::Right)},
+        {"arrangement_vb.png",
+         downflowArrangement(QStringLiteral("VB"), Discharge::Bottom, ControlSide::Middle)},
+        {"arrangement_vbl.png",
+         downflowArrangement(QStringLiteral("VBL"), Discharge::Left, ControlSide::Left)},
+        {"arrangement_vbr.png",
+         downflowArrangement(QStringLiteral("VBR"), Discharge::Right, ControlSide::Right)},
     };
     for (const auto& a : arrangements)
         ok = save(a.image, folder, QString::fromLatin1(a.file)) && ok;

@@ -7,15 +7,14 @@
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
 #include "platform/runtime.h"
-#include "platform/services.h"
 #include "platform/values.h"
+#include "state/altitude_ratio.h"
+#include "state/input_checks.h"
 #include "state/job_state.h"
 
 #include <array>
 #include <cmath>
-#include <concepts>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -44,21 +43,7 @@ struct DFInputs {
     }
 };
 
-enum class Kind { Error, Warning };
-
-// A message written out, or put together from what the rep entered.
-struct Message {
-    Message(const char* text) : compose([text](const DFInputs&) { return std::string(text); }) {}
-    template <std::invocable<const DFInputs&> F> Message(F f) : compose(std::move(f)) {}
-    std::function<std::string(const DFInputs&)> compose;
-};
-
-struct Check {
-    int number;
-    bool (*fires)(const DFInputs&);
-    Kind kind;
-    Message message;
-};
+using Check = InputCheck<DFInputs>;
 
 // A figure as a 64-bit whole number, halves to even; beyond the range it stops at the nearest limit, so
 // no figure from the screen ends the program.
@@ -105,7 +90,7 @@ constexpr const char* RegulatorNote =
     "Insure an appropriate regulator is used if necessary.";
 
 const std::vector<Check>& checks() {
-    using enum Kind;
+    using enum CheckKind;
     using In = const DFInputs&;
     // clang-format off
     static const std::vector<Check> table = {
@@ -245,13 +230,7 @@ int CheckDFInputs() {
                           GasPressureWc,
                           InputMbh,
                           arrangementCode(form<frmConfiguration>())};
-    int result = 0;
-    for (const Check& check : checks()) {
-        if (!check.fires(inputs)) continue;
-        MsgBox(check.message.compose(inputs), vbCritical, "Korvane Message");
-        if (check.kind == Kind::Error) result = 1;
-    }
-    return result;
+    return RunInputChecks(checks(), inputs);
 }
 
 } // namespace korvane

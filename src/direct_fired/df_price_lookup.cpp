@@ -4,10 +4,12 @@
 #include "platform/values.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "state/product_database.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace korvane {
 
@@ -18,6 +20,8 @@ DFLookupWatcher* lookupWatcher = nullptr;
 // The number a lookup binds: the value as its criteria text writes it, so that a motor HP computed as
 // 7.4999999999999999 finds the 7.5 row, as the price lists' own filter text did.
 double boundNumber(double value) {
+    // A whole number is written as it is.
+    if (std::trunc(value) == value && std::fabs(value) < 1e15) return value;
     const std::string text = CriteriaNumber(value);
     double bound = value;
     std::from_chars(text.data(), text.data() + text.size(), bound);
@@ -106,9 +110,10 @@ double RepPrice(double stored, double quantity) {
 
 // --- The price book of one run ---
 
-DFPriceBook::DFPriceBook() : DFPriceBook(Database::open(DataFolder() / "KORVANE.db", true)) {}
+DFPriceBook::DFPriceBook() : database_(ProductDatabase()), reading_(database_) {}
 
-DFPriceBook::DFPriceBook(Database database) : database_(std::move(database)) {}
+DFPriceBook::DFPriceBook(Database database)
+    : owned_(std::move(database)), database_(*owned_), reading_(database_) {}
 
 std::optional<Row> DFPriceBook::find(const DFLookup& lookup) {
     std::optional<Row> row;

@@ -55,9 +55,13 @@ double RepPrice(double stored, double quantity = 1);
 // with one message naming them instead of a quote silently short of a price.
 class DFPriceBook {
 public:
-    // Opens the product database of the data folder; a missing database is a run-time failure.
+    // Reads the program's product database, inside one read transaction while the book lives; a missing
+    // database is a run-time failure.
     DFPriceBook();
+    // Reads the given database instead.
     explicit DFPriceBook(Database database);
+    DFPriceBook(const DFPriceBook&) = delete;
+    DFPriceBook& operator=(const DFPriceBook&) = delete;
 
     // The row the lookup finds, or nothing. A lookup with a key that is not a number is never made; it and a
     // lookup that finds no row are noted as missing.
@@ -72,7 +76,9 @@ public:
 private:
     void noteMissing(std::string line);
 
-    Database database_;
+    std::optional<Database> owned_;
+    Database& database_;
+    Database::Reading reading_;
     std::vector<std::string> missing_;
 };
 

@@ -9,13 +9,13 @@
 #include "navigation/frm_main.h"
 #include "navigation/program_services.h"
 #include "order/frm_specials.h"
-#include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "state/product_database.h"
 
 #include <array>
 #include <optional>
@@ -103,10 +103,10 @@ const char* motorColumnFor(double esp) {
     return nullptr;
 }
 
-void lookUpMotor(int row, std::optional<Database>& productDatabase) {
+void lookUpMotor(int row, std::optional<ProductDatabaseReading>& productDatabase) {
     const DFModel& model = modelOf(row);
-    if (!productDatabase) productDatabase = Database::open(DataFolder() / "KORVANE.db", true);
-    const auto found = productDatabase->findFirst(
+    if (!productDatabase) productDatabase.emplace();
+    const auto found = productDatabase->database().findFirst(
         "DFSelection", {{"Model", Database::Compare::Equal, ChoiceTable.model(row)},
                         {"CFM", Database::Compare::Equal, model.motorStepFor(SelectionCFM)}});
     const char* column = motorColumnFor(ChoiceTable(row, ChoiceField::ExternalSP).toDouble());
@@ -121,10 +121,6 @@ void lookUpMotor(int row, std::optional<Database>& productDatabase) {
 }
 
 } // namespace
-
-double AltitudeRatioAt(std::string_view altitudeText) { return 1 + Val(altitudeText) * (0.687 - 1) / 10000; }
-
-void CalcAltitudeRatio(std::string_view altitudeText) { AltitudeRatio = AltitudeRatioAt(altitudeText); }
 
 void FillDFCandidates() {
     const double cfm = Val(RemoveCommas(form<frmDFEngineering>().txtCFM.Text()));
@@ -150,8 +146,8 @@ void SelectDFUnits() {
     for (int row = 1; row <= 10; ++row)
         if (ChoiceTable.isGood(row)) computePressures(row);
     EliminateDFByESP();
-    // One opening of the product database serves every row of the pass.
-    std::optional<Database> productDatabase;
+    // One reading of the product database serves every row of the pass.
+    std::optional<ProductDatabaseReading> productDatabase;
     for (int row = 1; row <= 10; ++row)
         if (ChoiceTable.isGood(row)) lookUpMotor(row, productDatabase);
     EliminateDFByOptions();

@@ -1,7 +1,6 @@
 #pragma once
 #include "direct_fired/df_input_checks.h"
-
-#include <string_view>
+#include "state/altitude_ratio.h"
 
 namespace korvane {
 
@@ -12,10 +11,5 @@ namespace korvane {
 void SelectDFUnits();
 // Enters every model whose airflow window holds the job's CFM into rows 1, 2, ... as "GOOD".
 void FillDFCandidates();
-// Sets AltitudeRatio for an altitude text in feet.
-void CalcAltitudeRatio(std::string_view altitudeText);
-// The air-density ratio of an altitude text in feet: 1 at sea level, 0.687 at 10,000 feet, on a straight
-// line without limit (0 near 31,949 feet and negative above).
-double AltitudeRatioAt(std::string_view altitudeText);
 
 } // namespace korvane

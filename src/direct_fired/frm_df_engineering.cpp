@@ -4,7 +4,6 @@
 
 #include "platform/values.h"
 
-#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -40,18 +39,18 @@ frmDFEngineering::frmDFEngineering()
     : ScreenForm(Name, screenWindow(" Direct-Fired Engineering"), {.line = ProductLine::DirectFired}) {}
 
 Rules frmDFEngineering::rules() {
-    using Phase = frmDFEngineering::Phase;
     return {
         on(txtCFM).change(&frmDFEngineering::ComputeBtuh),
         on(txtTempRise).change(&frmDFEngineering::ComputeBtuh),
         on(lblBTUH).change(&frmDFEngineering::GuardBtuhWidth),
-        // Each voltage button with the phase it supplies.
-        on(optVol2081).click([this] { ApplyVoltageToMotors(Phase::Single); }),
-        on(optVol2301).click([this] { ApplyVoltageToMotors(Phase::Single); }),
-        on(optVol2083).click([this] { ApplyVoltageToMotors(Phase::Three); }),
-        on(optVol2303).click([this] { ApplyVoltageToMotors(Phase::Three); }),
-        on(optVol4603).click([this] { ApplyVoltageToMotors(Phase::Three); }),
-        on(optVol5753).click([this] { ApplyVoltageToMotors(Phase::Three); }),
+        // Each voltage button with the supply it stands for; on this line 575/3/60 is three-phase like the
+        // others.
+        on(optVol2081).click([this] { ApplyVoltageToMotors(Supply::SinglePhase); }),
+        on(optVol2301).click([this] { ApplyVoltageToMotors(Supply::SinglePhase); }),
+        on(optVol2083).click([this] { ApplyVoltageToMotors(Supply::ThreePhase); }),
+        on(optVol2303).click([this] { ApplyVoltageToMotors(Supply::ThreePhase); }),
+        on(optVol4603).click([this] { ApplyVoltageToMotors(Supply::ThreePhase); }),
+        on(optVol5753).click([this] { ApplyVoltageToMotors(Supply::ThreePhase); }),
         on(optFuelNat).click(&frmDFEngineering::ApplyFuelType),
         on(optFuelPropane).click(&frmDFEngineering::ApplyFuelType),
         on(txtCFM).gotFocus([this] { SelectWholeText(txtCFM); }),
@@ -83,37 +82,8 @@ void frmDFEngineering::GuardBtuhWidth() {
     if (lblBTUH.Caption() != ResetCaption && lblBTUH.Width() > WidestBtuh) lblBTUH.setCaption(ResetCaption);
 }
 
-void frmDFEngineering::ApplyVoltageToMotors(Phase phase) {
-    // The enclosure of the set motor stays; only its efficiency follows the supply.
-    struct Move {
-        OptionButton* from;
-        OptionButton* to;
-    };
-    struct Row {
-        Phase phase;
-        std::array<OptionButton*, 2> enabled;
-        std::array<OptionButton*, 2> disabled;
-        std::array<Move, 2> moves;
-    };
-    const std::array<Row, 2> rows = {{
-        {Phase::Single,
-         {&optMtrODPStd, &optMtrTEFCStd},
-         {&optMtrODPHigh, &optMtrTEFCHigh},
-         {{{&optMtrODPHigh, &optMtrODPStd}, {&optMtrTEFCHigh, &optMtrTEFCStd}}}},
-        {Phase::Three,
-         {&optMtrODPHigh, &optMtrTEFCHigh},
-         {&optMtrODPStd, &optMtrTEFCStd},
-         {{{&optMtrODPStd, &optMtrODPHigh}, {&optMtrTEFCStd, &optMtrTEFCHigh}}}},
-    }};
-    for (const Row& row : rows) {
-        if (row.phase != phase) continue;
-        for (OptionButton* b : row.enabled)
-            b->setEnabled(true);
-        for (OptionButton* b : row.disabled)
-            b->setEnabled(false);
-        for (const Move& m : row.moves)
-            if (m.from->Value()) m.to->setValue(true);
-    }
+void frmDFEngineering::ApplyVoltageToMotors(Supply supply) {
+    korvane::ApplyVoltageToMotors(supply, {optMtrODPStd, optMtrTEFCStd, optMtrODPHigh, optMtrTEFCHigh});
 }
 
 void frmDFEngineering::ApplyFuelType() {

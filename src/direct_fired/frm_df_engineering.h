@@ -1,4 +1,5 @@
 #pragma once
+#include "navigation/heating_rules.h"
 #include "navigation/screen_form.h"
 
 namespace korvane {
@@ -145,9 +146,9 @@ public:
     void ComputeBtuh();
     // A heating output too wide for its label is replaced by a reset mark.
     void GuardBtuhWidth();
-    // Single-phase supply takes the standard-efficiency motors only, three-phase the premium ones.
-    enum class Phase { Single, Three };
-    void ApplyVoltageToMotors(Phase phase);
+    // Single-phase supply takes the standard-efficiency motors only, three-phase (575 V included) the
+    // premium ones.
+    void ApplyVoltageToMotors(Supply supply);
     // Choosing a fuel returns the gas train to ANSI and makes the inlet gas choices available.
     void ApplyFuelType();
     // Entering the box selects its whole text, so what is typed replaces it.

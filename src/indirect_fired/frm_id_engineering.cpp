@@ -1,6 +1,8 @@
 #include "indirect_fired/frm_id_engineering.h"
 
+#include "indirect_fired/id_screen_look.h"
 #include "platform/runtime.h"
+#include "platform/values.h"
 
 namespace korvane {
 
@@ -8,14 +10,88 @@ frmIDEngineering::frmIDEngineering()
     : ScreenForm(Name, screenWindow(" Indirect-Fired Engineering"),
                  {.line = ProductLine::IndirectFired, .barHoverResetsMenu = true}) {}
 
+Spec<Label> frmIDEngineering::entryHeading(std::string name, Rect place, const char* caption, double points) {
+    return label(std::move(name), place)
+        .in(fraIFMainMotor)
+        .caption(caption)
+        .font("Tahoma", points, true)
+        .fore(Palette::DarkRed)
+        .transparent();
+}
+
+Spec<TextBox> frmIDEngineering::entry(std::string name, Rect place) {
+    return textBox(std::move(name), place).in(fraIFMainMotor).alignRight().font("Tahoma", 12, true);
+}
+
+Spec<Frame> frmIDEngineering::group(std::string name, Rect place) {
+    return frame(std::move(name), place).in(fraIFMainMotor).borderless().back(Palette::PanelGrey);
+}
+
+Spec<OptionButton> frmIDEngineering::option(std::string name, Frame& inGroup, Rect place,
+                                            const char* caption) {
+    return optionButton(std::move(name), place).in(inGroup).caption(caption).font("Tahoma", 8.25, true);
+}
+
+Spec<Label> frmIDEngineering::groupNote(std::string name, Frame& inGroup, Rect place, const char* caption) {
+    return note(std::move(name), inGroup, place, caption).font("Tahoma", 8.25, true).fore(Palette::DarkGrey);
+}
+
+Rules frmIDEngineering::rules() {
+    Rules rules = {
+        on(txtCFM).change(&frmIDEngineering::ComputeBtuh),
+        on(txtTempRise).change(&frmIDEngineering::ComputeBtuh),
+        on(txtCFM).gotFocus([this] { SelectWholeText(txtCFM); }),
+        on(txtTempRise).gotFocus([this] { SelectWholeText(txtTempRise); }),
+        on(txtESP).gotFocus([this] { SelectWholeText(txtESP); }),
+    };
+    // Each voltage button with the supply it stands for, each fuel button with its kind of fuel.
+    const std::pair<OptionButton*, Supply> voltages[] = {
+        {&optVol2081, Supply::SinglePhase}, {&optVol2301, Supply::SinglePhase},
+        {&optVol2083, Supply::ThreePhase},  {&optVol2303, Supply::ThreePhase},
+        {&optVol4603, Supply::ThreePhase},  {&optVol5753, Supply::ThreePhase575},
+    };
+    for (const auto& [button, supply] : voltages)
+        rules.push_back(on(*button).click([this, supply] { ApplyVoltageToMotors(supply); }));
+    const std::pair<OptionButton*, Fuel> fuels[] = {
+        {&optGasLP, Fuel::Gas},          {&optGasNat, Fuel::Gas},          {&optGasOil, Fuel::Oil},
+        {&optGasLPOil, Fuel::GasAndOil}, {&optGasNatOil, Fuel::GasAndOil},
+    };
+    for (const auto& [button, fuel] : fuels)
+        rules.push_back(on(*button).click([this, fuel] { ApplyFuelType(fuel); }));
+    return rules;
+}
+
 void frmIDEngineering::Form_Load() {
     SetColorIDEngineering();
     SetFramesIDEngineering();
 }
 
+void frmIDEngineering::ComputeBtuh() {
+    // Each text is read up to the first character that cannot continue its number: "10,000" is 10.
+    const double cfm = Val(txtCFM.Text());
+    const double rise = Val(txtTempRise.Text());
+    if (cfm == 0 || rise == 0) return;
+    lblBTUH.setCaption(FormatNumber(cfm * rise * 1.08, "###,###,###"));
+}
+
+void frmIDEngineering::ApplyVoltageToMotors(Supply supply) {
+    korvane::ApplyVoltageToMotors(supply, {optMtrODPStd, optMtrTEFCStd, optMtrODPHigh, optMtrTEFCHigh});
+}
+
+void frmIDEngineering::ApplyFuelType(Fuel fuel) {
+    korvane::ApplyFuelType(fuel, {optBurnOnOff, optBurnFullMod, optBurnFull31, optBurnFull81, optBurnFull101,
+                                  txtInletGas, optInletHighReg, optInletHighRegNo, optInletHighRegOther,
+                                  optInletPSI, optInletWC});
+}
+
+void frmIDEngineering::SelectWholeText(TextBox& box) {
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int>(box.Text().size()));
+}
+
 void SetColorIDEngineering() {
     auto& f = form<frmIDEngineering>();
-    paintPanelGrey({&f.fraMisc, &f.fraMenu, &f.fraIFMainMotor});
+    PaintIDPageGrey(f, f.fraIFMainMotor);
 }
 
 void SetFramesIDEngineering() {

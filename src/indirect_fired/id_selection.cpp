@@ -2,8 +2,6 @@
 
 namespace korvane {
 
-int CheckIDInputs() { return 0; }
-
 void SelectIDUnits() {}
 
 void ListIDLargerMotors(int& k) { (void)k; }

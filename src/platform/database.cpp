@@ -6,6 +6,9 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <sys/stat.h>
+#include <unordered_map>
 #include <utility>
 
 namespace korvane {
@@ -79,40 +82,97 @@ bool Row::has(std::string_view name) const { return indexOf(name).has_value(); }
 
 // --- Database ---
 
-Database::Database(sqlite3* handle, std::filesystem::path file, bool readOnly)
-    : handle_(handle), file_(std::move(file)), readOnly_(readOnly) {
-    sqlite3_extended_result_codes(handle_, 1);
-    // The customer database has two users at once (the maintenance window and the lookups).
-    sqlite3_busy_timeout(handle_, 5000);
-    // A double-quoted name is always a name: a table or field that does not exist is a failure, never a
-    // text compared in silence.
-    sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+// The prepared statements of one connection by their SQL text, the most recently used kept.
+struct Database::Prepared {
+    Statement statement;
+    std::shared_ptr<const std::vector<std::string>> columns;
+    std::shared_ptr<const std::string> source;
+    std::uint64_t lastUse = 0;
+};
+
+struct Database::Statements {
+    // Enough for every distinct lookup of a pricing run, a selection and the customer procedures together.
+    static constexpr std::size_t Kept = 64;
+    std::unordered_map<std::string, Prepared> bySql;
+    std::uint64_t uses = 0;
+};
+
+namespace {
+
+// Settings every connection gets before its first statement: a lock held by another user is waited for
+// (the customer database has two users at once, the maintenance window and the lookups, and may have a
+// second copy of the program), and a double-quoted name is always a name, so that a table or field that
+// does not exist is a failure, never a text compared in silence.
+void configure(sqlite3* handle) {
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, 5000);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 }
 
-Database Database::open(const std::filesystem::path& file, bool readOnly) {
+bool isBusy(int status) { return (status & 0xFF) == SQLITE_BUSY || (status & 0xFF) == SQLITE_LOCKED; }
+
+// A file path as the "file:" address SQLite takes with settings after it.
+std::string fileAddress(const std::string& path) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string address = "file:";
+    for (unsigned char c : path) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7F) {
+            address += '%';
+            address += hex[c >> 4];
+            address += hex[c & 0x0F];
+        } else {
+            address += static_cast<char>(c);
+        }
+    }
+    return address;
+}
+
+} // namespace
+
+Database::Database(sqlite3* handle, std::filesystem::path file, DatabaseAccess access)
+    : handle_(handle), file_(std::move(file)), access_(access), statements_(std::make_unique<Statements>()) {}
+
+Database Database::open(const std::filesystem::path& file, DatabaseAccess access) {
     const std::string path = utf8(file);
     const std::string prefix = "The database file \"" + path + "\" cannot be opened";
     std::error_code error;
+    // A folder or a pipe is never handed to SQLite: opening a pipe would wait for a writer for ever.
     if (!std::filesystem::is_regular_file(file, error))
         throw RuntimeFailure(prefix + (std::filesystem::exists(file, error) ? ": it is not a file." : "."));
 
     // Without SQLITE_OPEN_CREATE: a file that vanishes meanwhile is a failure, never a new empty database.
+    // A connection is used by the one thread of the program only: it needs no lock of its own.
     sqlite3* handle = nullptr;
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    if (sqlite3_open_v2(path.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
+    int status = SQLITE_OK;
+    switch (access) {
+    case DatabaseAccess::ReadWrite:
+        status = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        break;
+    case DatabaseAccess::ReadOnly:
+        status = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        break;
+    case DatabaseAccess::Unchanging:
+        status = sqlite3_open_v2((fileAddress(path) + "?immutable=1").c_str(), &handle,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        break;
+    }
+    if (status != SQLITE_OK) {
         const std::string reason = handle ? sqlite3_errmsg(handle) : "out of memory";
         sqlite3_close_v2(handle);
         throw RuntimeFailure(prefix + ": " + reason + ".");
     }
     // SQLite reads the file lazily; reading the schema now turns a file that is no database into a
     // failure of the opening rather than of the first lookup.
-    if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    status = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    configure(handle);
+    if (status != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(handle);
         sqlite3_close_v2(handle);
+        if (isBusy(status)) throw DatabaseBusy(prefix + ": " + reason + ".");
         throw RuntimeFailure(prefix + ": " + reason + ".");
     }
-    return Database(handle, file, readOnly);
+    return Database(handle, file, access);
 }
 
 Database Database::create(const std::filesystem::path& file) {
@@ -127,22 +187,25 @@ Database Database::create(const std::filesystem::path& file) {
         sqlite3_close_v2(handle);
         throw RuntimeFailure("The database file \"" + path + "\" cannot be created: " + reason + ".");
     }
-    Database database(handle, file, false);
+    configure(handle);
+    Database database(handle, file, DatabaseAccess::ReadWrite);
     // SQLite writes nothing until the first change; the file exists from here on.
     database.executeScript("PRAGMA user_version = 0");
     return database;
 }
 
 Database::Database(Database&& other) noexcept
-    : handle_(std::exchange(other.handle_, nullptr)), file_(std::move(other.file_)),
-      readOnly_(other.readOnly_) {}
+    : handle_(std::exchange(other.handle_, nullptr)), file_(std::move(other.file_)), access_(other.access_),
+      statements_(std::move(other.statements_)), readingDepth_(std::exchange(other.readingDepth_, 0)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
         close();
         handle_ = std::exchange(other.handle_, nullptr);
         file_ = std::move(other.file_);
-        readOnly_ = other.readOnly_;
+        access_ = other.access_;
+        statements_ = std::move(other.statements_);
+        readingDepth_ = std::exchange(other.readingDepth_, 0);
     }
     return *this;
 }
@@ -150,6 +213,8 @@ Database& Database::operator=(Database&& other) noexcept {
 Database::~Database() { close(); }
 
 void Database::close() noexcept {
+    // The kept statements go first: a connection closes only once none is left.
+    statements_.reset();
     if (handle_) sqlite3_close_v2(handle_);
     handle_ = nullptr;
 }
@@ -157,24 +222,62 @@ void Database::close() noexcept {
 std::string Database::name() const { return utf8(file_.filename()); }
 
 void Database::fail(std::string_view what) const {
-    throw RuntimeFailure("Database \"" + name() + "\": " + std::string(what));
+    const std::string text = "Database \"" + name() + "\": " + std::string(what);
+    if (handle_ && isBusy(sqlite3_extended_errcode(handle_))) throw DatabaseBusy(text);
+    throw RuntimeFailure(text);
 }
 
-std::vector<Row> Database::run(std::string_view sql, const std::vector<Variant>& params, std::size_t maxRows,
-                               std::shared_ptr<const std::string> source) {
+template <class Reader>
+void Database::run(std::string_view sql, const std::vector<Variant>& params, std::string_view table,
+                   Reader&& reader) {
     if (!handle_) fail("the database is closed");
-    sqlite3_stmt* raw = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(handle_, sql.data(), static_cast<int>(sql.size()), &raw, &tail) != SQLITE_OK)
-        fail(sqlite3_errmsg(handle_));
-    Statement statement(raw);
-    if (!statement) fail("the statement is empty");
-    const std::string_view rest(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail));
-    if (!std::all_of(rest.begin(), rest.end(),
-                     [](char c) { return c == ';' || std::isspace(static_cast<unsigned char>(c)); }))
-        fail("one statement at a time: \"" + std::string(sql) + "\"");
+    Statements& kept = *statements_;
+    auto found = kept.bySql.find(std::string(sql));
+    if (found == kept.bySql.end()) {
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v3(handle_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                               &raw, &tail) != SQLITE_OK)
+            fail(sqlite3_errmsg(handle_));
+        Statement statement(raw);
+        if (!statement) fail("the statement is empty");
+        const std::string_view rest(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail));
+        if (!std::all_of(rest.begin(), rest.end(),
+                         [](char c) { return c == ';' || std::isspace(static_cast<unsigned char>(c)); }))
+            fail("one statement at a time: \"" + std::string(sql) + "\"");
+        auto columns = std::make_shared<std::vector<std::string>>();
+        for (int c = 0; c < sqlite3_column_count(statement.get()); ++c) {
+            const char* columnName = sqlite3_column_name(statement.get(), c);
+            columns->emplace_back(columnName ? columnName : "");
+        }
+        auto source = std::make_shared<const std::string>(
+            table.empty() ? "the result of a query on database \"" + name() + "\""
+                          : "table " + std::string(table) + " of database \"" + name() + "\"");
+        if (kept.bySql.size() >= Statements::Kept) {
+            auto oldest =
+                std::min_element(kept.bySql.begin(), kept.bySql.end(), [](const auto& a, const auto& b) {
+                    return a.second.lastUse < b.second.lastUse;
+                });
+            kept.bySql.erase(oldest);
+        }
+        found = kept.bySql
+                    .emplace(std::string(sql),
+                             Prepared{std::move(statement), std::move(columns), std::move(source)})
+                    .first;
+    }
+    Prepared& prepared = found->second;
+    prepared.lastUse = ++kept.uses;
+    sqlite3_stmt* statement = prepared.statement.get();
+    // Whatever happens, the statement is ready for its next use and holds no value of this one.
+    struct Ready {
+        sqlite3_stmt* statement;
+        ~Ready() {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+    } ready{statement};
 
-    const int expected = sqlite3_bind_parameter_count(statement.get());
+    const int expected = sqlite3_bind_parameter_count(statement);
     if (static_cast<std::size_t>(expected) != params.size())
         fail("the statement takes " + std::to_string(expected) + " values and was given " +
              std::to_string(params.size()) + ": \"" + std::string(sql) + "\"");
@@ -182,53 +285,65 @@ std::vector<Row> Database::run(std::string_view sql, const std::vector<Variant>&
         const Variant& value = params[static_cast<std::size_t>(i)];
         int status = SQLITE_OK;
         if (value.isNumber()) {
-            status = bindNumber(statement.get(), i + 1, value.toDouble());
+            status = bindNumber(statement, i + 1, value.toDouble());
         } else if (value.isText()) {
             const std::string text = value.toText();
-            status = sqlite3_bind_text64(statement.get(), i + 1, text.data(), text.size(), SQLITE_TRANSIENT,
+            status = sqlite3_bind_text64(statement, i + 1, text.data(), text.size(), SQLITE_TRANSIENT,
                                          SQLITE_UTF8);
         } else {
-            status = sqlite3_bind_null(statement.get(), i + 1);
+            status = sqlite3_bind_null(statement, i + 1);
         }
         if (status != SQLITE_OK) fail(sqlite3_errmsg(handle_));
     }
-
-    const int columnCount = sqlite3_column_count(statement.get());
-    auto columns = std::make_shared<std::vector<std::string>>();
-    for (int c = 0; c < columnCount; ++c) {
-        const char* columnName = sqlite3_column_name(statement.get(), c);
-        columns->emplace_back(columnName ? columnName : "");
-    }
-
-    std::vector<Row> rows;
-    while (rows.size() < maxRows) {
-        const int status = sqlite3_step(statement.get());
+    for (;;) {
+        const int status = sqlite3_step(statement);
         if (status == SQLITE_DONE) break;
         if (status != SQLITE_ROW) fail(sqlite3_errmsg(handle_));
+        if (!reader(statement, prepared)) break;
+    }
+}
+
+std::vector<Row> Database::rows(std::string_view sql, const std::vector<Variant>& params, std::size_t maxRows,
+                                std::string_view table) {
+    std::vector<Row> result;
+    if (maxRows == 0) return result;
+    run(sql, params, table, [&](sqlite3_stmt* statement, const Prepared& prepared) {
+        const int columnCount = static_cast<int>(prepared.columns->size());
         std::vector<Variant> values;
         values.reserve(static_cast<std::size_t>(columnCount));
         for (int c = 0; c < columnCount; ++c)
-            values.push_back(readColumn(statement.get(), c));
-        rows.emplace_back(columns, std::move(values), source);
-    }
-    return rows;
+            values.push_back(readColumn(statement, c));
+        result.emplace_back(prepared.columns, std::move(values), prepared.source);
+        return result.size() < maxRows;
+    });
+    return result;
 }
 
 std::vector<Row> Database::query(std::string_view sql, std::vector<Variant> params) {
-    return run(sql, params, SIZE_MAX,
-               std::make_shared<const std::string>("the result of a query on database \"" + name() + "\""));
+    return rows(sql, params, SIZE_MAX);
 }
 
 std::optional<Row> Database::queryFirst(std::string_view sql, std::vector<Variant> params) {
-    auto rows =
-        run(sql, params, 1,
-            std::make_shared<const std::string>("the result of a query on database \"" + name() + "\""));
-    if (rows.empty()) return std::nullopt;
-    return std::move(rows.front());
+    auto found = rows(sql, params, 1);
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+std::vector<std::string> Database::queryTexts(std::string_view sql, std::vector<Variant> params) {
+    std::vector<std::string> texts;
+    run(sql, params, {}, [&](sqlite3_stmt* statement, const Prepared&) {
+        if (sqlite3_column_type(statement, 0) != SQLITE_NULL) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+            const int size = sqlite3_column_bytes(statement, 0);
+            texts.emplace_back(bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string());
+        }
+        return true;
+    });
+    return texts;
 }
 
 void Database::execute(std::string_view sql, std::vector<Variant> params) {
-    run(sql, params, SIZE_MAX, std::make_shared<const std::string>("database \"" + name() + "\""));
+    run(sql, params, {}, [](sqlite3_stmt*, const Prepared&) { return true; });
 }
 
 void Database::executeScript(std::string_view sql) {
@@ -255,15 +370,44 @@ void Database::transaction(const std::function<void()>& work) {
     }
 }
 
+Database::Reading::Reading(Database& database) : database_(database) {
+    // Inside a transaction of the caller's own the reads are one state already.
+    if (database_.readingDepth_ == 0 && database_.handle_ && sqlite3_get_autocommit(database_.handle_)) {
+        database_.execute("BEGIN");
+        began_ = true;
+    }
+    ++database_.readingDepth_;
+}
+
+Database::Reading::~Reading() {
+    --database_.readingDepth_;
+    if (!began_ || !database_.handle_ || sqlite3_get_autocommit(database_.handle_)) return;
+    // A read transaction has nothing to keep: when it cannot end normally it is rolled back.
+    try {
+        database_.execute("COMMIT");
+    } catch (const std::exception&) {
+        sqlite3_exec(database_.handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 std::int64_t Database::lastInsertRowId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
 
 int Database::changes() const { return handle_ ? sqlite3_changes(handle_) : 0; }
+
+std::int64_t Database::dataVersion() {
+    std::int64_t version = 0;
+    run("PRAGMA data_version", {}, {}, [&](sqlite3_stmt* statement, const Prepared&) {
+        version = sqlite3_column_int64(statement, 0);
+        return false;
+    });
+    return version;
+}
 
 std::vector<Row> Database::table(std::string_view tableName) {
     std::string sql = "SELECT * FROM ";
     sql += quotedName(tableName, "table");
     sql += " ORDER BY rowid";
-    return run(sql, {}, SIZE_MAX, sourceOf(tableName));
+    return rows(sql, {}, SIZE_MAX, tableName);
 }
 
 std::optional<Row> Database::findFirst(std::string_view tableName, const std::vector<Criterion>& criteria) {
@@ -272,6 +416,7 @@ std::optional<Row> Database::findFirst(std::string_view tableName, const std::ve
     std::string sql = "SELECT * FROM ";
     sql += quotedName(tableName, "table");
     std::vector<Variant> params;
+    params.reserve(criteria.size());
     for (const auto& criterion : criteria) {
         sql += params.empty() ? " WHERE " : " AND ";
         sql += quotedName(criterion.column, "column");
@@ -279,9 +424,58 @@ std::optional<Row> Database::findFirst(std::string_view tableName, const std::ve
         params.push_back(criterion.value);
     }
     sql += " ORDER BY rowid LIMIT 1";
-    auto rows = run(sql, params, 1, sourceOf(tableName));
-    if (rows.empty()) return std::nullopt;
-    return std::move(rows.front());
+    auto found = rows(sql, params, 1, tableName);
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+// --- Kept databases ---
+
+namespace {
+
+std::optional<KeptDatabase::FileState> fileState(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+    const auto nanoseconds = [](const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return KeptDatabase::FileState{
+        static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+        static_cast<std::int64_t>(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
+} // namespace
+
+bool KeptDatabase::stillOpen(const std::filesystem::path& file) const {
+    if (!database_ || database_->file() != file) return false;
+    // While a reading is under way the open file is the one read, whatever happens to the path.
+    if (database_->reading()) return true;
+    const auto now = fileState(file);
+    if (!now) return false;
+    // SQLite notices the changes of a file it locks; of an unchanging one nothing but the file tells.
+    if (access_ != DatabaseAccess::Unchanging)
+        return now->device == state_.device && now->number == state_.number;
+    return *now == state_;
+}
+
+Database& KeptDatabase::at(const std::filesystem::path& file) {
+    if (stillOpen(file)) return *database_;
+    if (database_ && database_->reading())
+        throw RuntimeFailure("The database file \"" + utf8(file) +
+                             "\" cannot be opened while another is read.");
+    database_.reset();
+    // The state is taken before the opening: a change made meanwhile shows at the next use.
+    const auto before = fileState(file);
+    Database opened = Database::open(file, access_);
+    state_ = before.value_or(FileState{});
+    database_.emplace(std::move(opened));
+    ++openings_;
+    return *database_;
+}
+
+void KeptDatabase::close() {
+    if (database_ && database_->reading()) return;
+    database_.reset();
 }
 
 std::string Database::quotedName(std::string_view name, std::string_view what) const {
@@ -301,11 +495,6 @@ std::string QuoteSqlName(std::string_view name) {
     quoted += name;
     quoted += '"';
     return quoted;
-}
-
-std::shared_ptr<const std::string> Database::sourceOf(std::string_view tableName) const {
-    return std::make_shared<const std::string>("table " + std::string(tableName) + " of database \"" +
-                                               name() + "\"");
 }
 
 } // namespace korvane

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace korvane {
 
@@ -45,6 +46,18 @@ bool IsSqlName(std::string_view name);
 // The name checked and quoted for a statement; a RuntimeFailure for anything that is not a name.
 std::string QuoteSqlName(std::string_view name);
 
+// How a database file is opened.
+enum class DatabaseAccess {
+    // Read and written, shared with other users of the file (the customer database).
+    ReadWrite,
+    // Only read; other users may write the file meanwhile.
+    ReadOnly,
+    // Only read, and nothing writes the file while it is open (the product database, which the program
+    // never writes): SQLite takes no lock and never reads a page twice. It does not notice a change of the
+    // file either; KeptDatabase looks at the file for it.
+    Unchanging,
+};
+
 // An open SQLite database file, closed when the object goes. Every failure (a missing or unreadable file,
 // a missing table or field, a write to a read-only database) is a RuntimeFailure whose text names the file.
 //
@@ -52,10 +65,18 @@ std::string QuoteSqlName(std::string_view name);
 // SQL NULL, numbers bind as integers when they are whole and as reals otherwise, texts as texts.
 // Text keys compare as their columns declare: without regard to case where a schema says COLLATE NOCASE
 // (the product database), exactly elsewhere (the customer database).
+//
+// Statements are prepared once per SQL text and kept (the most recently used few), so a lookup made again
+// with other values costs only its binding and its step. Another user's write lock is waited for a few
+// seconds before a statement fails with DatabaseBusy.
 class Database {
 public:
-    // Opens an existing database; never creates a missing file.
-    static Database open(const std::filesystem::path& file, bool readOnly);
+    // Opens an existing database; never creates a missing file, and refuses anything that is not a
+    // regular file (a folder, a pipe) without touching it.
+    static Database open(const std::filesystem::path& file, DatabaseAccess access);
+    static Database open(const std::filesystem::path& file, bool readOnly) {
+        return open(file, readOnly ? DatabaseAccess::ReadOnly : DatabaseAccess::ReadWrite);
+    }
     // Creates a new, empty database file; an existing file is a RuntimeFailure and is left alone.
     // For tools and test fixtures: the program itself only opens what the installation provides.
     static Database create(const std::filesystem::path& file);
@@ -67,12 +88,16 @@ public:
     ~Database();
 
     const std::filesystem::path& file() const { return file_; }
-    bool readOnly() const { return readOnly_; }
+    bool readOnly() const { return access_ != DatabaseAccess::ReadWrite; }
+    DatabaseAccess access() const { return access_; }
 
     // One statement with its parameters; the rows it gives.
     std::vector<Row> query(std::string_view sql, std::vector<Variant> params = {});
     // The first row of the statement, or nothing when it gives none.
     std::optional<Row> queryFirst(std::string_view sql, std::vector<Variant> params = {});
+    // The first column of every row the statement gives, as texts; a NULL is left out. For long lists
+    // (the customer names), without a row object per row.
+    std::vector<std::string> queryTexts(std::string_view sql, std::vector<Variant> params = {});
     // One statement that gives no rows worth reading (INSERT, UPDATE, DELETE, CREATE).
     void execute(std::string_view sql, std::vector<Variant> params = {});
     // Several statements without parameters, for schema text written in code or shipped SQL files.
@@ -85,8 +110,28 @@ public:
     // at the start, so the work never meets another writer halfway.
     void transaction(const std::function<void()>& work);
 
+    // One read transaction while it lives: the statements inside it read one state of the file, and
+    // SQLite takes its lock and checks the schema once for them all instead of at every statement. A
+    // reading begun inside another joins it. For reads only; transaction() is for writes.
+    class Reading {
+    public:
+        explicit Reading(Database& database);
+        ~Reading();
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+    private:
+        Database& database_;
+        bool began_ = false;
+    };
+    // Whether a reading is under way.
+    bool reading() const { return readingDepth_ > 0; }
+
     std::int64_t lastInsertRowId() const;
     int changes() const;
+    // SQLite's data version of this connection: it changes when another connection has written the file
+    // since it was last asked.
+    std::int64_t dataVersion();
 
     // All rows of the table in stored order, as the old engine walked a table from its first row.
     std::vector<Row> table(std::string_view tableName);
@@ -102,19 +147,65 @@ public:
     std::optional<Row> findFirst(std::string_view tableName, const std::vector<Criterion>& criteria);
 
 private:
-    Database(sqlite3* handle, std::filesystem::path file, bool readOnly);
-    std::vector<Row> run(std::string_view sql, const std::vector<Variant>& params, std::size_t maxRows,
-                         std::shared_ptr<const std::string> source);
+    struct Statements;
+    struct Prepared;
+    Database(sqlite3* handle, std::filesystem::path file, DatabaseAccess access);
+    // Runs the statement with its values, handing the prepared statement to the reader at each row until
+    // it returns false; the statement is prepared on first use and kept. table names the table the rows
+    // come from, for messages about a missing field; empty for a query.
+    template <class Reader>
+    void run(std::string_view sql, const std::vector<Variant>& params, std::string_view table,
+             Reader&& reader);
+    std::vector<Row> rows(std::string_view sql, const std::vector<Variant>& params, std::size_t maxRows,
+                          std::string_view table = {});
     [[noreturn]] void fail(std::string_view what) const;
     std::string name() const; // the file's name, for messages
     // A table or column name written in code, checked and quoted; anything else is refused.
     std::string quotedName(std::string_view name, std::string_view what) const;
-    std::shared_ptr<const std::string> sourceOf(std::string_view tableName) const;
     void close() noexcept;
 
     sqlite3* handle_ = nullptr;
     std::filesystem::path file_;
-    bool readOnly_ = false;
+    DatabaseAccess access_ = DatabaseAccess::ReadWrite;
+    std::unique_ptr<Statements> statements_;
+    int readingDepth_ = 0;
+};
+
+// Another user held the database's lock for longer than the program waits.
+class DatabaseBusy : public RuntimeFailure {
+public:
+    using RuntimeFailure::RuntimeFailure;
+};
+
+// A database file kept open between uses, for the life of the program. Each use outside a reading looks
+// at the file first: a path that names another file than the one open, or, for an unchanging database, a
+// file whose size or time of change differs, is opened anew, and a file that is gone or broken fails as
+// a first opening does.
+class KeptDatabase {
+public:
+    explicit KeptDatabase(DatabaseAccess access) : access_(access) {}
+
+    // The open database of the file at the path.
+    Database& at(const std::filesystem::path& file);
+    // Closes it; the next use opens it again.
+    void close();
+    // Counts the openings: a user that remembers what it read can tell that the file is another now.
+    std::uint64_t openings() const { return openings_; }
+
+    // What identifies the file and its state: device, file number, size and the times of change.
+    struct FileState {
+        std::uint64_t device = 0, number = 0;
+        std::int64_t size = 0, modified = 0, changed = 0;
+        bool operator==(const FileState&) const = default;
+    };
+
+private:
+    bool stillOpen(const std::filesystem::path& file) const;
+
+    DatabaseAccess access_;
+    std::optional<Database> database_;
+    FileState state_;
+    std::uint64_t openings_ = 0;
 };
 
 } // namespace korvane

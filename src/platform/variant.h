@@ -2,6 +2,7 @@
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace korvane {
@@ -24,6 +25,19 @@ public:
     Variant(std::string_view value) : Variant(std::string(value)) {}
     Variant(const char* value) : Variant(std::string(value)) {}
     static Variant Null();
+    // A number stored into a cell that may have held a text keeps the text's storage for later: the
+    // pricing clears thousands of cells at every run.
+    template <class T>
+    requires(std::is_arithmetic_v<T> && !std::same_as<T, bool>) Variant& operator=(T value) {
+        kind_ = Kind::Number;
+        number_ = static_cast<double>(value);
+        text_.clear();
+        return *this;
+    }
+    Variant& operator=(const Variant&) = default;
+    Variant& operator=(Variant&&) = default;
+    Variant(const Variant&) = default;
+    Variant(Variant&&) = default;
 
     Kind kind() const { return kind_; }
     bool isEmpty() const { return kind_ == Kind::Empty; }

@@ -76,13 +76,26 @@ QStringList linesAtBlanks(const QString& text, const QFontMetrics& metrics, int 
     return lines;
 }
 
+QString captionShown(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) {
+            shown += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+            shown += QLatin1Char('&');
+            ++i;
+        }
+    }
+    return shown;
+}
+
 namespace {
 // Draws the mark as the style does, then the caption wrapped in the room the style leaves beside it,
 // centred up and down.
 void paintWrapped(QWidget* button, QStyleOptionButton option, QStyle::ControlElement mark,
                   QStyle::SubElement room) {
     QStylePainter p(button);
-    const QString caption = option.text;
+    const QString caption = captionShown(option.text);
     option.text.clear();
     p.drawControl(mark, option);
     const QRect text = button->style()->subElementRect(room, &option, button);

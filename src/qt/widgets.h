@@ -40,6 +40,10 @@ private:
 // being dropped; a word wider than the room is broken where it overflows.
 QStringList linesAtBlanks(const QString& text, const QFontMetrics& metrics, int room);
 
+// A caption as the old controls showed it: "&&" is one ampersand, a lone "&" marks the access key and is
+// not shown itself.
+QString captionShown(const QString& caption);
+
 // Standard option buttons and check boxes as the old controls drew them: the caption wraps at the
 // control's width over as many lines as its height holds, centred up and down beside the mark, and a
 // press anywhere on the control counts.

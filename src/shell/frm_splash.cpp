@@ -5,11 +5,11 @@
 #include "direct_fired/frm_housing.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
-#include "platform/database.h"
 #include "platform/encoding.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/job_state.h"
+#include "state/product_database.h"
 
 #include <cmath>
 #include <fstream>
@@ -92,8 +92,8 @@ std::string ReadAgreementText(const std::filesystem::path& file) {
 }
 
 bool LoadRepProfile() {
-    auto db = Database::open(DataFolder() / "KORVANE.db", true);
-    for (const auto& row : db.table("KORVANEreps")) {
+    ProductDatabaseReading reading;
+    for (const auto& row : reading.database().table("KORVANEreps")) {
         const Variant selected = row.field("Selected");
         if (!selected.isText("Y")) continue;
         // Every price is divided by the currency divisor: a rep without a usable one cannot be priced for.

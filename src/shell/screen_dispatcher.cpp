@@ -15,6 +15,7 @@
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
+#include "indirect_fired/id_input_checks.h"
 #include "indirect_fired/id_pricing.h"
 #include "indirect_fired/id_selection.h"
 #include "navigation/frm_elimination.h"

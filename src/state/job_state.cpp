@@ -2,6 +2,7 @@
 
 #include "platform/values.h"
 #include "state/choice_table.h"
+#include "state/product_database.h"
 
 #include <map>
 #include <string_view>
@@ -21,6 +22,7 @@ std::string describe(const Variant& v) { return v.describe(); }
 void ResetProgramState() {
     Job = JobState{};
     ChoiceTable.erase();
+    CloseProductDatabase();
 }
 
 std::optional<std::string> DescribeGlobal(const std::string& name) {

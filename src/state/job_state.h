@@ -73,8 +73,8 @@ inline JobState Job;
 KORVANE_JOB_STATE(KORVANE_JOB_ALIAS)
 #undef KORVANE_JOB_ALIAS
 
-// Back to the values of a fresh start, the candidate table emptied (for NEW SELECTION's tests and the
-// scenario driver).
+// Back to the values of a fresh start, the candidate table emptied and the product database closed (for
+// NEW SELECTION's tests and the scenario driver).
 void ResetProgramState();
 
 // A program-wide value by name, as the scenario driver prints it; nullopt for an unknown name.

@@ -7,6 +7,7 @@
 #include "state/choice_table.h"
 #include "state/job_state.h"
 #include "support/direct_fired_job.h"
+#include "support/indirect_fired_job.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,10 @@ protected:
         // selections keep ten passing rows; the direct-fired selection finds two for a job of 4,000 CFM.
         offerTenModels();
         ChoiceCount = 10;
-        event([] { testing::EnterDirectFiredJob("4000"); });
+        event([] {
+            testing::EnterDirectFiredJob("4000");
+            testing::EnterIndirectFiredJob("4000");
+        });
     }
 
     // Models the direct-fired pricing finds in the product database, each with its motor.

@@ -7,6 +7,7 @@
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "support/indirect_fired_job.h"
 #include "support/korvane_fixture.h"
 #include "support/recording_pdf_kit.h"
 #include "support/recording_word_kit.h"
@@ -104,6 +105,8 @@ TEST_F(NavigationMenu, NewSelectionReturnsToTheStartPageWithoutEndingTheProgram)
         for (int row = 1; row <= 10; ++row)
             ChoiceTable(row, 2) = Variant("GOOD");
         UnitType = c.screen < 30 ? "DF" : c.screen < 50 ? "ID" : "AT";
+        // An indirect-fired job that passes its checks, so the choice of units is shown.
+        event([] { testing::EnterIndirectFiredJob("4000"); });
         showScreen(c.screen);
         // Something of the job entered on the air-turnover screen.
         event([] { form<frmAT>().optVolOther.setValue(true); });
@@ -315,6 +318,7 @@ TEST_F(NavigationMenu, PrintCommandsOnTheOrderFormKeepTheChoiceOfTheChoicePage) 
     for (int row = 1; row <= 10; ++row)
         ChoiceTable(row, 2) = Variant("GOOD");
     UnitType = "ID";
+    event([] { testing::EnterIndirectFiredJob("4000"); });
     showScreen(36);
     event([] { form<frmMain>().optSelect(4).setValue(true); });
     event([] { form<frmMain>().cmdM(10).userClick(); });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -255,6 +256,75 @@ TEST_F(DatabaseTest, AWriterKilledInsideATransactionLeavesTheTableAsItWas) {
         after.push_back(row.field("CustomerName").toText() + "|" + row.field("City").toText());
     EXPECT_EQ(after, before);
     EXPECT_EQ(db.queryFirst("PRAGMA integrity_check")->values().front().toText(), "ok");
+}
+
+TEST_F(DatabaseTest, KeptStatementsHoldNoLockAndSurviveBeingPushedOut) {
+    Database db = Database::open(file_, false);
+    // Statements stopped after their first row, failed, or pushed out of the kept few by many others:
+    // each runs again with new values, and none keeps the file locked against a writer.
+    EXPECT_EQ(db.queryFirst("SELECT City FROM Customers ORDER BY rowid")->field("City").toText(), "Dayton");
+    EXPECT_THROW(db.query("SELECT City FROM Customers WHERE CustomerName = ?"), RuntimeFailure);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(db.queryFirst("SELECT ? + " + std::to_string(i), {1})->values().front().toDouble(), i + 1);
+    EXPECT_EQ(db.findFirst("Customers", {{"City", Eq, "toledo"}})->field("CustomerName").toText(),
+              "Baxter Sheet Metal");
+    EXPECT_EQ(db.findFirst("Customers", {{"City", Eq, "akron"}})->field("CustomerName").toText(),
+              "ACME DUCTS");
+    {
+        Database::Reading reading(db);
+        Database::Reading inner(db);
+        EXPECT_EQ(db.table("Customers").size(), 3u);
+    }
+    try {
+        Database::Reading reading(db);
+        db.query("SELECT Nothing FROM Customers");
+    } catch (const RuntimeFailure&) {
+    }
+    EXPECT_FALSE(db.reading());
+    // A lock left behind would make this writer wait and then fail.
+    const auto start = std::chrono::steady_clock::now();
+    Database::open(file_, false).execute("DELETE FROM Customers WHERE City = ?", {"Akron"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(db.table("Customers").size(), 2u);
+}
+
+TEST_F(DatabaseTest, AKeptDatabaseFollowsTheFileButNotDuringAReading) {
+    KeptDatabase kept(DatabaseAccess::Unchanging);
+    EXPECT_EQ(kept.at(file_).table("Customers").size(), 3u);
+    EXPECT_EQ(&kept.at(file_), &kept.at(file_));
+    EXPECT_EQ(kept.openings(), 1u);
+
+    // Changed where it lies: SQLite, told that nothing changes the file, would read on from its old pages.
+    {
+        Database writer = Database::open(file_, false);
+        writer.transaction([&] {
+            for (int i = 0; i < 200; ++i)
+                writer.execute("INSERT INTO Customers (CustomerName, City) VALUES (?, ?)",
+                               {"Row " + std::to_string(i), std::string(100, 'x')});
+        });
+    }
+    EXPECT_EQ(kept.at(file_).table("Customers").size(), 203u);
+
+    // Replaced by another file while a reading is under way: the reading goes on with the file it began
+    // with; the next use takes the new one.
+    const fs::path replacement = folder_ / "replacement.db";
+    Database::create(replacement)
+        .executeScript("CREATE TABLE Customers (CustomerName TEXT);"
+                       "INSERT INTO Customers VALUES ('Only');");
+    {
+        Database& read = kept.at(file_);
+        Database::Reading reading(read);
+        fs::rename(replacement, file_);
+        EXPECT_EQ(&kept.at(file_), &read);
+        EXPECT_EQ(read.table("Customers").size(), 203u);
+    }
+    EXPECT_EQ(kept.at(file_).table("Customers").size(), 1u);
+    EXPECT_EQ(kept.openings(), 3u);
+
+    // Gone: the use fails as an opening does, naming the file.
+    fs::remove(file_);
+    const std::string message = messageOf([&] { kept.at(file_); });
+    EXPECT_NE(message.find("fixture.db\" cannot be opened"), std::string::npos) << message;
 }
 
 // --- The data folder the build lays out beside the program ---

@@ -30,6 +30,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -485,6 +486,17 @@ TEST_F(RendererTest, CaptionsBreakAtBlanksOnly) {
     for (const auto& c : cases)
         EXPECT_EQ(linesAtBlanks(c.text, metrics, c.room), c.lines)
             << c.text.toStdString() << " in " << c.room;
+}
+
+TEST_F(RendererTest, CaptionsShowADoubledAmpersandOnce) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral(" Post-Purge Timer && Relay "), QStringLiteral(" Post-Purge Timer & Relay ")},
+        {QStringLiteral("&Open"), QStringLiteral("Open")},
+        {QStringLiteral("a&&&b&"), QStringLiteral("a&b")},
+        {QStringLiteral("No ampersand"), QStringLiteral("No ampersand")},
+    };
+    for (const auto& [caption, shown] : cases)
+        EXPECT_EQ(captionShown(caption), shown) << caption.toStdString();
 }
 
 TEST_F(RendererTest, ClicksReachTheControlsOnlyWhileTheyCanBeReached) {

@@ -12,6 +12,7 @@
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "support/direct_fired_job.h"
+#include "support/indirect_fired_job.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +78,13 @@ protected:
         return !children.empty() && children.back() == &f.control(page);
     }
 
-    // The direct-fired selection runs for real: a job of 5,000 CFM gives one model, the T-650.
-    void directFiredJob(const std::string& cfm = "5000") {
-        event([&] { testing::EnterDirectFiredJob(cfm); });
+    // The direct-fired selection runs for real: a job of 5,000 CFM gives one model, the T-650. The
+    // indirect-fired job passes its input checks, so its choice run reaches the selection.
+    void enterJobs(const std::string& cfm = "5000") {
+        event([&] {
+            testing::EnterDirectFiredJob(cfm);
+            testing::EnterIndirectFiredJob(cfm);
+        });
     }
 };
 
@@ -133,7 +138,7 @@ TEST_F(ShellDispatcherTest, MainBarRespondsPerScreen) {
         {1, {}},
     };
     passingCandidate(1);
-    directFiredJob();
+    enterJobs();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         go(c.screen);
@@ -186,7 +191,7 @@ TEST_F(ShellDispatcherTest, EveryScreenShowsItsFormPageCaptionAndMarkers) {
         {55, "frmShipping", "", " Air-Turnover Complete Order Information", 10},
     };
     passingCandidate(1);
-    directFiredJob();
+    enterJobs();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         go(c.screen);
@@ -302,7 +307,7 @@ TEST_F(ShellDispatcherTest, NoModelLeftReportsAndShowsTheEliminations) {
     const std::vector<Case> cases = {
         {2, 7, "frmDFEngineering"}, {35, 36, "frmSpecials"}, {55, 54, "frmShipping"}};
     // A direct-fired job that passes the checks, yet no model's window holds 999 CFM.
-    directFiredJob("999");
+    enterJobs("999");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
         services.messages.shown.clear();
@@ -338,7 +343,7 @@ TEST_F(ShellDispatcherTest, ChoiceRunShowsTheChoicePage) {
         // Last: nothing shows the larger-motor list again once the direct-fired page has hidden it.
         {6, 7, 0, " Direct-Fired Choice of Units", false, "T-650"},
     };
-    directFiredJob();
+    enterJobs();
     auto& main = form<frmMain>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
@@ -375,7 +380,7 @@ TEST_F(ShellDispatcherTest, ChoiceRunShowsTheChoicePage) {
 TEST_F(ShellDispatcherTest, ADirectFiredRunLooksOnlyAtItsOwnCandidates) {
     // A passing row another line left behind is not a direct-fired model: the selection starts afresh.
     passingCandidate(15);
-    directFiredJob("999");
+    enterJobs("999");
     go(6);
     go(7);
     ASSERT_EQ(services.messages.texts(), std::vector<std::string>{NoModels});
@@ -399,7 +404,7 @@ TEST_F(ShellDispatcherTest, TheChoiceRunSetsTheRememberedModelAgain) {
         {54, 3, 2, 0, Variant()}, // more than the run shows
         {36, 0, 3, 0, Variant()},
     };
-    directFiredJob("4000");
+    enterJobs("4000");
     auto& main = form<frmMain>();
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen << " saved " << c.saved);

@@ -1,0 +1,301 @@
+#include "indirect_fired/id_input_checks.h"
+
+#include "indirect_fired/frm_id_airflow.h"
+#include "indirect_fired/frm_id_configuration.h"
+#include "indirect_fired/frm_id_controls.h"
+#include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/frm_id_housing.h"
+#include "platform/runtime.h"
+#include "platform/values.h"
+#include "state/altitude_ratio.h"
+#include "state/input_checks.h"
+#include "state/job_state.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+// What the checks read: the screens of the job and the values derived from them.
+struct IDInputs {
+    frmIDEngineering& eng;
+    frmIDConfiguration& arrangement;
+    frmIDAirflow& airflow;
+    frmIDHousing& housing;
+    frmIDControls& controls;
+    double inputMbh;    // the burner input in MBH
+    std::int16_t gph;   // the oil firing rate in whole GPH
+    std::int32_t gasWc; // the inlet gas pressure in whole inches W.C.
+
+    bool onOff() const { return eng.optBurnOnOff.Value(); }
+    bool natural() const { return eng.optGasNat.Value(); }
+    bool propane() const { return eng.optGasLP.Value(); }
+    bool oil() const { return eng.optGasOil.Value(); }
+    bool propaneOil() const { return eng.optGasLPOil.Value(); }
+    bool naturalOil() const { return eng.optGasNatOil.Value(); }
+    bool horizontal() const {
+        return arrangement.optUnitHHL.Value() || arrangement.OptUnitHBL.Value() ||
+               arrangement.OptUnitHTL.Value();
+    }
+    bool arranged() const {
+        const frmIDConfiguration& a = arrangement;
+        return horizontal() || a.optUnitVT.Value() || a.optUnitVTL.Value() || a.optUnitVTR.Value() ||
+               a.optUnitVB.Value() || a.optUnitVBL.Value() || a.optUnitVBR.Value();
+    }
+    // The firing rate as the messages write it: a blank before a figure of zero or more.
+    std::string gphFigure() const { return Str(gph); }
+    // The heating output exactly as the screen shows it.
+    const std::string& output() const { return eng.lblBTUH.Caption(); }
+};
+
+using Check = InputCheck<IDInputs>;
+using In = const IDInputs&;
+
+// A figure as a 64-bit whole number, halves to even; beyond the range it stops at the nearest limit, so
+// no figure from the screen ends the program.
+std::int64_t wholeSaturated(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = RoundHalfEven(value);
+    if (rounded >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+    if (rounded <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(rounded);
+}
+
+// The heating output of the job. The label keeps its last figure when the CFM or the rise is made 0, but a
+// job with no air volume or no rise has no output: it is never sized on the earlier figure. A caption that
+// holds no number (the product rounded to nothing) is 0 as well.
+std::int64_t heatingOutput(const frmIDEngineering& eng) {
+    if (Val(eng.txtCFM.Text()) == 0 || Val(eng.txtTempRise.Text()) == 0) return 0;
+    const auto number = ParseNumber(RemoveCommas(eng.lblBTUH.Caption()));
+    return number ? wholeSaturated(*number) : 0;
+}
+
+constexpr const char* Above2200 =
+    ", which exceeds the program limits of 2,200,000.  Please correct this issue before making a selection.";
+constexpr const char* Above5600 =
+    ", which exceeds the program limits of 5,600,000.  Please correct this issue before making a selection.";
+constexpr const char* Above15_7 =
+    ", which is above the acceptable level of 15.7.  Please correct this issue before making a selection.";
+constexpr const char* Between2_2And40 = ".  GPH must be between 2.2 and 40.";
+
+// A capacity message: the heating output as the screen shows it, between the two parts.
+std::string withOutput(In in, const char* first, const char* last) { return first + in.output() + last; }
+
+// Steps 3 to 10: the firing-rate window of oil, the entries every job needs, the gas pressure.
+const std::vector<Check>& entryChecks() {
+    using enum CheckKind;
+    // clang-format off
+    static const std::vector<Check> table = {
+        {3, [](In in) { return (in.gph < 2 || in.gph > 40) && in.oil(); }, Error,
+         [](In in) {
+             return "You have selected an Oil Burner and your GPH is " + in.gphFigure() +
+                    ".  GPH must be between 2 and 40.";
+         }},
+        {4, [](In in) { return in.gph > 13.4 && in.oil() && in.onOff(); }, Error,
+         [](In in) {
+             return "You have selected an Oil Burner with an On/Off Burner Type, and your GPH is " + in.gphFigure() +
+                    ", which is above the acceptable level of 13.4.  Please correct this issue before making a "
+                    "selection.";
+         }},
+        {5, [](In in) { return in.eng.txtTempRise.Text().empty() && !in.oil(); }, Error,
+         "You must enter a Temperature Rise before making a selection."},
+        {6, [](In in) { return !in.arranged(); }, Error,
+         "You must select an arrangement before making a selection."},
+        {7, [](In in) { return in.eng.txtCFM.Text().empty(); }, Error,
+         "You must enter CFM before making a selection."},
+        {10, [](In in) { return in.gasWc < 11 && !in.oil(); }, Error,
+         "Your Gas Pressure is too low. Minimum Gas Pressue is 11\" WC. Please re-enter your Gas Pressure before "
+         "making a selection."},
+        {10, [](In in) {
+             return Val(in.eng.txtInletGas.Text()) > 28 && in.eng.optInletHighRegNo.Value() &&
+                    in.eng.optInletWC.Value();
+         }, Error,
+         "Your Gas Pressure is above 28\" WC.  A High Gas Pressure Regulator is required.  Please re-enter the "
+         "Engineering screen to select one before making a selection."},
+        {10, [](In in) {
+             return Val(in.eng.txtInletGas.Text()) > 1 && in.eng.optInletHighRegNo.Value() &&
+                    !in.eng.optInletWC.Value();
+         }, Error,
+         "Your Gas Pressure is above 1 PSI.  A High Gas Pressure Regulator is required.  Please re-enter the "
+         "Engineering screen to select one before making a selection."},
+    };
+    // clang-format on
+    return table;
+}
+
+// Step 11: the capacity rules on the burner input, then the firing-rate rules; only the first that holds
+// reports.
+const std::vector<Check>& capacityChain() {
+    using enum CheckKind;
+    // clang-format off
+    static const std::vector<Check> chain = {
+        {1, [](In in) { return in.onOff() && in.natural() && in.inputMbh > 2200; }, Error,
+         [](In in) {
+             return withOutput(in, "You have selected an On/Off Burner and fuel type of natural gas. Your "
+                                              "BTUH Output is ", Above2200);
+         }},
+        {2, [](In in) { return in.onOff() && in.propane() && in.inputMbh > 2200; }, Error,
+         [](In in) {
+             return withOutput(in, "You have selected an On/Off Burner and fuel type of propane. Your BTUH "
+                                              "output is ", Above2200);
+         }},
+        {3, [](In in) { return in.natural() && in.inputMbh > 5600; }, Error,
+         [](In in) { return withOutput(in, "You have selected a fuel type of natural gas. Your BTUH output is ", Above5600); }},
+        {4, [](In in) { return in.propane() && in.inputMbh > 5600; }, Error,
+         [](In in) { return withOutput(in, "You have selected a fuel type of propane. Your BTUH output is ", Above5600); }},
+        {5, [](In in) { return in.onOff() && in.oil() && in.inputMbh > 1875; }, Error,
+         [](In in) {
+             return withOutput(in, "You have selected an On/Off Burner type and fuel type of oil. Your BTUH Output is ",
+                              ", which exceeds the program limits of 1,875,000.  Please correct this issue before "
+                              "making a selection.");
+         }},
+        {6, [](In in) { return in.oil() && in.inputMbh > 5000; }, Error,
+         [](In in) {
+             return withOutput(in, "You have selected a fuel type of oil. Your BTUH Output is ",
+                              ", which exceeds the program limits of 5,000,000.  Please correct this issue before "
+                              "making a selection.");
+         }},
+        {7, [](In in) { return in.onOff() && in.propaneOil() && in.inputMbh > 2200; }, Error,
+         [](In in) {
+             return withOutput(in, "You have selected an On/Off Burner and fuel type of combination "
+                                              "propane/oil. Your BTUH output is ", Above2200);
+         }},
+        {8, [](In in) { return in.onOff() && in.naturalOil() && in.inputMbh > 2200; }, Error,
+         [](In in) {
+             return withOutput(in, "You have selected an On/Off Burner and fuel type of combination natural "
+                                              "gas/oil. Your BTUH output is ", Above2200);
+         }},
+        {9, [](In in) { return in.naturalOil() && in.inputMbh > 5600; }, Error,
+         [](In in) {
+             return withOutput(in, "You have selected a fuel type of combination natural gas/oil. Your BTUH "
+                                              "output is ", Above5600);
+         }},
+        {10, [](In in) { return in.propaneOil() && in.inputMbh > 5600; }, Error,
+         [](In in) {
+             return withOutput(in, "You have selected a fuel type of combination propane/oil. Your BTUH "
+                                              "output is ", Above5600);
+         }},
+        {11, [](In in) { return in.oil() && (in.gph < 2.5 || in.gph > 36); }, Error,
+         [](In in) {
+             return "You have selected an oil burner and your GPH is " + in.gphFigure() +
+                    ".  GPH must be between 2.5 and 36.";
+         }},
+        {12, [](In in) { return in.onOff() && in.propaneOil() && in.gph > 15.7; }, Error,
+         [](In in) {
+             return "You have selected an Combination propane/oil Burner with an On/Off Burner Type, and your GPH is " +
+                    in.gphFigure() + Above15_7;
+         }},
+        {13, [](In in) { return in.onOff() && in.naturalOil() && in.gph > 15.7; }, Error,
+         [](In in) {
+             return "You have selected an Combination natural gas/oil burner with an On/Off Burner Type, and your GPH "
+                    "is " + in.gphFigure() + Above15_7;
+         }},
+        {14, [](In in) { return in.propaneOil() && (in.gph < 2.2 || in.gph > 40); }, Error,
+         [](In in) {
+             return "You have selected an combination propane/oil burner and your GPH is " + in.gphFigure() +
+                    Between2_2And40;
+         }},
+        {15, [](In in) { return in.naturalOil() && (in.gph < 2.2 || in.gph > 40); }, Error,
+         [](In in) {
+             return "You have selected an combination natural gas/oil burner and your GPH is " + in.gphFigure() +
+                    Between2_2And40;
+         }},
+    };
+    // clang-format on
+    return chain;
+}
+
+// Steps 13 and 14: a vertical stand or a vertical service platform under a horizontal unit.
+const std::vector<Check>& arrangementChecks() {
+    using enum CheckKind;
+    static const std::vector<Check> table = {
+        {13, [](In in) { return in.horizontal() && in.housing.optVerticalMount.Value(); }, Error,
+         "You have selected Vertical Stand with a Horizontal Unit Arrangement.  This combination is not "
+         "available.  "
+         "Please re-enter the arrangement screen or the Options screen to correct this issue."},
+        {14, [](In in) { return in.horizontal() && in.housing.optPlatformVertical.Value(); }, Error,
+         "You have selected Vertical Service Platform with a Horizontal Unit Arrangement.  This combination "
+         "is not "
+         "available.  Please re-enter the arrangement screen or the Options screen to correct this issue."},
+    };
+    return table;
+}
+
+// Steps 15 to 20, then the entries no selection can be made with: a negative static pressure has no motor
+// and an altitude where the air-density ratio reaches 0 has no pressure to correct.
+const std::vector<Check>& optionChecks() {
+    using enum CheckKind;
+    // clang-format off
+    static const std::vector<Check> table = {
+        {15, [](In in) { return in.airflow.optMixBoxNo.Value() && in.controls.optYesMixBoxEcon.Value(); }, Error,
+         "You've selected a Mixing Box Economizer Control, but you have not selected a Mixing Box.  Please re-enter "
+         "the Airflow or Controls screen to correct this issue."},
+        {16, [](In in) { return Val(in.eng.txtTempRise.Text()) > 90; }, Error,
+         [](In in) {
+             return "Your temperature rise is " + in.eng.txtTempRise.Text() +
+                    " degrees.  The maximum temperature rise for an Indirect Unit is 90 degrees.  Please re-enter "
+                    "your temperature rise.";
+         }},
+        {17, [](In in) { return in.eng.optLocateIn.Value() && in.housing.optRoofPitched.Value(); }, Error,
+         "You have selected a pitched roof with an indoor unit.  This combination is not available.  Please re-enter "
+         "the Engineering screen to select an outdoor unit, or re-enter the Housing screen to de-select a Pitched "
+         "roof."},
+        {18, [](In in) { return in.eng.optLocateIn.Value() && !in.housing.optCurbNo.Value(); }, Error,
+         "You have selected a curb with an indoor unit.  This combination is not available.  Please re-enter the "
+         "Engineering screen to select an outdoor unit, or re-enter the Housing screen to de-select the curb."},
+        {19, [](In in) { return in.controls.optRP85mod.Value() && in.eng.optBurnHighLow.Value(); }, Error,
+         "You have selected the 8.5 remote panel for modulating burners only, with a high/low/off burner type. "
+         "Please correct this issue before making a selection."},
+        {20, [](In in) { return in.controls.optRP85mod.Value() && in.eng.optBurnOnOff.Value(); }, Error,
+         "You have selected the 8.5 remote panel for modulating burners only, with an on/off burner type. Please "
+         "correct this issue before making a selection."},
+        {21, [](In in) { return Val(in.eng.txtESP.Text()) < 0; }, Error,
+         "Your External Static Pressure cannot be negative.  Please re-enter your External Static Pressure before "
+         "making a selection."},
+        {22, [](In in) { return Val(in.housing.txtCoilESP.Text()) < 0; }, Error,
+         "Your Coil Static Pressure cannot be negative.  Please re-enter your Coil Static Pressure before making a "
+         "selection."},
+        {23, [](In in) { return AltitudeRatioAt(in.eng.txtAltitude.Text()) <= 0; }, Error,
+         "Your Altitude is above the program limit.  Please re-enter your Altitude before making a selection."},
+    };
+    // clang-format on
+    return table;
+}
+
+} // namespace
+
+int CheckIDInputs() {
+    auto& eng = form<frmIDEngineering>();
+    auto& airflow = form<frmIDAirflow>();
+    auto& housing = form<frmIDHousing>();
+    // The derived values come first and whatever the checks find; every conversion stops at its type's
+    // limits, so an entry of any size reaches the checks and their messages.
+    BtuhOutput = heatingOutput(eng);
+    BtuhInput = wholeSaturated(static_cast<double>(BtuhOutput) / 0.8);
+    OilGph = CIntSaturated(static_cast<double>(BtuhInput) / 140000);
+    InputMbh = static_cast<double>(BtuhInput) / 1000;
+    GasPressureWc = CLngSaturated(Val(eng.txtInletGas.Text()) * (eng.optInletWC.Value() ? 1 : 27.584));
+    // The cabinet sections beyond the burner and blower: a filter section, a coil housing, a mixing box.
+    ExtraSectionCount = static_cast<std::int16_t>(
+        (airflow.optFiltNo.Value() ? 0 : 1) + (housing.optCoilHousing.Value() ? 1 : 0) +
+        (airflow.optMixBoxYes.Value() || airflow.optMixingBoxLowLeak.Value() ? 1 : 0));
+
+    const IDInputs inputs{
+        eng,          form<frmIDConfiguration>(), airflow, housing, form<frmIDControls>(), InputMbh, OilGph,
+        GasPressureWc};
+    int result = RunInputChecks(entryChecks(), inputs);
+    result |= RunFirstInputCheck(capacityChain(), inputs);
+    result |= RunInputChecks(arrangementChecks(), inputs);
+    // An upright unit, or one not yet arranged, with the vertical service platform stands on the vertical
+    // mounting stand: set without a word.
+    if (!inputs.horizontal() && housing.optPlatformVertical.Value()) housing.optVerticalMount.setValue(true);
+    result |= RunInputChecks(optionChecks(), inputs);
+    return result;
+}
+
+} // namespace korvane
