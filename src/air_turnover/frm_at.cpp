@@ -27,7 +27,7 @@ Spec<OptionButton> frmAT::yes(std::string name, int frame, const char* caption) 
 }
 
 Rules frmAT::rules() {
-    return {
+    Rules rules = {
         on(txtCFM).change(&frmAT::ComputeBtuh),
         on(txtTempRise).change(&frmAT::ComputeBtuh),
         on(optVolOther).click(&frmAT::optVolOther_Click),
@@ -36,6 +36,11 @@ Rules frmAT::rules() {
         on(txtMotorPrice).change([this] { LimitPrice(txtMotorPrice); }),
         on(txtVolOtherPrice).change([this] { LimitPrice(txtVolOtherPrice); }),
     };
+    for (const auto& [button, supply] : VoltageSuppliesOf(*this))
+        rules.push_back(on(*button).click([this, supply] { ApplyVoltageToMotors(supply); }));
+    for (const auto& [button, fuel] : FuelKindsOf(*this))
+        rules.push_back(on(*button).click([this, fuel] { ApplyFuelType(fuel); }));
+    return rules;
 }
 
 void frmAT::Form_Load() {
@@ -64,6 +69,12 @@ void frmAT::ComputeBtuh() {
     const double rise = Val(txtTempRise.Text());
     lblBTUH.setCaption(cfm != 0 && rise != 0 ? FormatNumber(cfm * rise * 1.08, "###,###,###") : " ");
 }
+
+void frmAT::ApplyVoltageToMotors(Supply supply) {
+    korvane::ApplyVoltageToMotors(supply, MotorTypesOf(*this));
+}
+
+void frmAT::ApplyFuelType(Fuel fuel) { korvane::ApplyFuelType(fuel, FuelButtonsOf(*this)); }
 
 void frmAT::optVolOther_Click() {
     optDisconnectNo.setValue(true);

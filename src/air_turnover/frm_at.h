@@ -1,4 +1,5 @@
 #pragma once
+#include "navigation/heating_rules.h"
 #include "navigation/screen_form.h"
 
 #include <initializer_list>
@@ -276,6 +277,10 @@ public:
 
     // The heating output of the job from its air volume and temperature rise, into lblBTUH.
     void ComputeBtuh();
+    // The supply decides the motor types that may be chosen, the fuel the burner types and the inlet gas
+    // entry.
+    void ApplyVoltageToMotors(Supply supply);
+    void ApplyFuelType(Fuel fuel);
     // Another voltage than the six: no disconnect can be fitted and the blower runs at one speed.
     void optVolOther_Click();
     // At most one exhaust-fan interlock is Yes: choosing one returns the other to No.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -151,6 +153,77 @@ TEST_F(ATScreen, HeatingOutputFromAirVolumeAndRise) {
         at().txtTempRise.setText("");
     });
     EXPECT_EQ(at().lblBTUH.Caption(), " ");
+}
+
+TEST_F(ATScreen, SupplyMovesTheMotorType) {
+    struct Case {
+        const char* motor;                 // set before the voltages are clicked
+        std::vector<const char*> voltages; // clicked in order
+        const char* motorAfter;
+        std::vector<const char*> enabled; // the motor types that may be chosen afterwards
+    };
+    const std::vector<Case> cases = {
+        {"optMtrODPHigh", {"optVol2081"}, "optMtrODPStd", {"optMtrODPStd", "optMtrTEFCStd"}},
+        {"optMtrTEFCHigh", {"optVol2301"}, "optMtrTEFCStd", {"optMtrODPStd", "optMtrTEFCStd"}},
+        {"optMtrODPHigh", {"optVol2081", "optVol4603"}, "optMtrODPHigh", {"optMtrODPHigh", "optMtrTEFCHigh"}},
+        {"optMtrODPHigh", {"optVol2301", "optVol2083"}, "optMtrODPHigh", {"optMtrODPHigh", "optMtrTEFCHigh"}},
+        {"optMtrODPHigh", {"optVol2303"}, "optMtrODPHigh", {"optMtrODPHigh", "optMtrTEFCHigh"}},
+        {"optMtrODPHigh", {"optVol5753"}, "optMtrTEFCHigh", {"optMtrTEFCHigh"}},
+        {"optMtrODPHigh", {"optVol2081", "optVol5753"}, "optMtrTEFCHigh", {"optMtrTEFCHigh"}},
+        {"optMtrTEFCHigh", {"optVol2301", "optVol5753"}, "optMtrTEFCHigh", {"optMtrTEFCHigh"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.motor) + " then " + c.voltages.back());
+        event([&] {
+            // Back to the design state: 460/3/60 with ODP Premium.
+            option("optVol2083").setValue(true);
+            option("optVol4603").setValue(true);
+            option(c.motor).setValue(true);
+            for (const char* v : c.voltages)
+                option(v).setValue(true);
+        });
+        EXPECT_TRUE(option(c.motorAfter).Value());
+        for (const char* m : {"optMtrODPHigh", "optMtrTEFCHigh", "optMtrODPStd", "optMtrTEFCStd"})
+            EXPECT_EQ(option(m).Enabled(), std::ranges::count(c.enabled, std::string_view(m)) == 1) << m;
+    }
+}
+
+TEST_F(ATScreen, FuelDecidesBurnerTypesAndInletGas) {
+    // Oil with the 8:1 turndown set: plain Full Modulating, the inlet entry emptied and closed.
+    event([&] {
+        at().optBurnFull81.setValue(true);
+        at().txtInletGas.setText("7");
+        at().optGasOil.setValue(true);
+    });
+    EXPECT_TRUE(at().optBurnFullMod.Value());
+    EXPECT_TRUE(at().optBurnFullMod.Enabled());
+    for (OptionButton* b : {&at().optBurnFull31, &at().optBurnFull81, &at().optBurnFull101})
+        EXPECT_FALSE(b->Enabled()) << b->Name();
+    EXPECT_EQ(at().txtInletGas.Text(), "");
+    EXPECT_FALSE(at().txtInletGas.Enabled());
+    for (OptionButton* b : {&at().optInletWC, &at().optInletPSI, &at().optInletHighReg,
+                            &at().optInletHighRegOther, &at().optInletHighRegNo}) {
+        EXPECT_FALSE(b->Value()) << b->Name();
+        EXPECT_FALSE(b->Enabled()) << b->Name();
+    }
+    // Natural gas afterwards: On/Off, P.S.I. and no regulator, the entry open and still empty.
+    event([&] { at().optGasNat.setValue(true); });
+    EXPECT_TRUE(at().optBurnOnOff.Value());
+    EXPECT_FALSE(at().optBurnFullMod.Enabled());
+    EXPECT_TRUE(at().optBurnFull81.Enabled());
+    EXPECT_TRUE(at().optInletPSI.Value());
+    EXPECT_TRUE(at().optInletHighRegNo.Value());
+    EXPECT_TRUE(at().txtInletGas.Enabled());
+    EXPECT_EQ(at().txtInletGas.Text(), "");
+    // A combination burner modulates fully and keeps the inlet entry open.
+    event([&] {
+        at().optBurnFull31.setValue(true);
+        at().txtInletGas.setText("14");
+        at().optGasLPOil.setValue(true);
+    });
+    EXPECT_TRUE(at().optBurnFullMod.Value());
+    EXPECT_TRUE(at().txtInletGas.Enabled());
+    EXPECT_EQ(at().txtInletGas.Text(), "14");
 }
 
 TEST_F(ATScreen, OtherVoltageLeavesNoDisconnectAndOneBlowerSpeed) {
