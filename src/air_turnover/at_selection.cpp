@@ -9,8 +9,6 @@
 
 namespace korvane {
 
-int CheckATInputs() { return 0; }
-
 void SelectATUnits() {}
 
 double ATSelectionCFM() { return Val(RemoveCommas(form<frmAT>().txtCFM.Text())); }

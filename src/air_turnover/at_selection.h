@@ -1,9 +1,8 @@
 #pragma once
+#include "air_turnover/at_input_checks.h"
 
 namespace korvane {
 
-// Runs every air-turnover input check with one message per failed check: 0 when all passed, else 1.
-int CheckATInputs();
 // Fills the candidate table with the air-turnover models for the job and applies the elimination rules.
 void SelectATUnits();
 // Enters every model variant whose airflow window holds the job's CFM into rows 1, 2, ... as "GOOD".
