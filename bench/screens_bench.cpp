@@ -11,7 +11,8 @@
 
 namespace {
 
-void BM_WalkDirectFiredScreens(benchmark::State& state) {
+// Screens first to last of one line, then the start page, on a started program.
+void walkScreens(benchmark::State& state, int first, int last) {
     using namespace korvane;
     RegisterKorvaneForms();
     Runtime::instance().reset();
@@ -20,8 +21,8 @@ void BM_WalkDirectFiredScreens(benchmark::State& state) {
     Runtime::instance().dispatch(StartKorvane);
     Runtime::instance().dispatch([] { form<frmSplash>().cmdStart.userClick(); });
     for (auto _ : state) {
-        Runtime::instance().dispatch([] {
-            for (int screen = 1; screen <= 6; ++screen) {
+        Runtime::instance().dispatch([first, last] {
+            for (int screen = first; screen <= last; ++screen) {
                 CurrentScreen = static_cast<std::int16_t>(screen);
                 ShowScreen();
             }
@@ -31,6 +32,11 @@ void BM_WalkDirectFiredScreens(benchmark::State& state) {
     }
     Runtime::instance().reset();
 }
+
+void BM_WalkDirectFiredScreens(benchmark::State& state) { walkScreens(state, 1, 6); }
 BENCHMARK(BM_WalkDirectFiredScreens);
+
+void BM_WalkIndirectFiredScreens(benchmark::State& state) { walkScreens(state, 30, 34); }
+BENCHMARK(BM_WalkIndirectFiredScreens);
 
 } // namespace

@@ -420,33 +420,13 @@ QImage horizontalArrangement(const QString& code, Discharge discharge) {
     return image;
 }
 
-// An upright unit: the air comes in at the bottom and leaves through the top or one side.
-QImage uprightArrangement(const QString& code, Discharge discharge, ControlSide side) {
-    QImage image = blank(104, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    arrangementCode(p, code);
-    const QRectF box(27, 34, 50, 92);
-    unitBox(p, box, side);
-    airArrow(p, QPointF(52, 148), QPointF(52, 131), kGrey);
-    switch (discharge) {
-    case Discharge::Left:
-        airArrow(p, QPointF(23, 52), QPointF(3, 52), kRed);
-        break;
-    case Discharge::Right:
-        airArrow(p, QPointF(81, 52), QPointF(101, 52), kRed);
-        break;
-    default:
-        airArrow(p, QPointF(52, 30), QPointF(52, 8), kRed);
-        break;
-    }
-    return image;
-}
+// Which way the air goes through an upright unit.
+enum class Flow { Up, Down };
 
-// An upright unit that blows down: the air comes in at the top and leaves through the bottom or through one
-// side near the bottom.
-QImage downflowArrangement(const QString& code, Discharge discharge, ControlSide side) {
+// An upright unit. Blowing up, the air comes in at the bottom and leaves through the top or through one side
+// near the top; blowing down, it comes in at the top and leaves through the bottom or through one side near
+// the bottom.
+QImage uprightArrangement(const QString& code, Discharge discharge, ControlSide side, Flow flow = Flow::Up) {
     QImage image = blank(104, 150);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -454,16 +434,24 @@ QImage downflowArrangement(const QString& code, Discharge discharge, ControlSide
     arrangementCode(p, code);
     const QRectF box(27, 34, 50, 92);
     unitBox(p, box, side);
-    airArrow(p, QPointF(52, 6), QPointF(52, 29), kGrey);
+    const bool up = flow == Flow::Up;
+    if (up)
+        airArrow(p, QPointF(52, 148), QPointF(52, 131), kGrey);
+    else
+        airArrow(p, QPointF(52, 6), QPointF(52, 29), kGrey);
+    const qreal sideY = up ? 52 : 100;
     switch (discharge) {
     case Discharge::Left:
-        airArrow(p, QPointF(23, 100), QPointF(3, 100), kRed);
+        airArrow(p, QPointF(23, sideY), QPointF(3, sideY), kRed);
         break;
     case Discharge::Right:
-        airArrow(p, QPointF(81, 100), QPointF(101, 100), kRed);
+        airArrow(p, QPointF(81, sideY), QPointF(101, sideY), kRed);
         break;
     default:
-        airArrow(p, QPointF(52, 130), QPointF(52, 148), kRed);
+        if (up)
+            airArrow(p, QPointF(52, 30), QPointF(52, 8), kRed);
+        else
+            airArrow(p, QPointF(52, 130), QPointF(52, 148), kRed);
         break;
     }
     return image;
@@ -512,11 +500,11 @@ int main(int argc, char** argv) {
         {"arrangement_vtr.png",
          uprightArrangement(QStringLiteral("VTR"), Discharge::Right, ControlSide::Right)},
         {"arrangement_vb.png",
-         downflowArrangement(QStringLiteral("VB"), Discharge::Bottom, ControlSide::Middle)},
+         uprightArrangement(QStringLiteral("VB"), Discharge::Bottom, ControlSide::Middle, Flow::Down)},
         {"arrangement_vbl.png",
-         downflowArrangement(QStringLiteral("VBL"), Discharge::Left, ControlSide::Left)},
+         uprightArrangement(QStringLiteral("VBL"), Discharge::Left, ControlSide::Left, Flow::Down)},
         {"arrangement_vbr.png",
-         downflowArrangement(QStringLiteral("VBR"), Discharge::Right, ControlSide::Right)},
+         uprightArrangement(QStringLiteral("VBR"), Discharge::Right, ControlSide::Right, Flow::Down)},
     };
     for (const auto& a : arrangements)
         ok = save(a.image, folder, QString::fromLatin1(a.file)) && ok;

@@ -13,14 +13,14 @@ frmAT::frmAT()
         cmdM(k).setEnabled(false);
 }
 
-Spec<OptionButton> frmAT::no(std::string name, int frame) {
+ControlDesign<OptionButton> frmAT::no(std::string name, int frame) {
     return optionButton(std::move(name), {60, 0, 300, fraOptA(frame).Height()})
         .in(fraOptA(frame))
         .caption("")
         .set();
 }
 
-Spec<OptionButton> frmAT::yes(std::string name, int frame, const char* caption) {
+ControlDesign<OptionButton> frmAT::yes(std::string name, int frame, const char* caption) {
     return optionButton(std::move(name), {420, 0, 3796, fraOptA(frame).Height()})
         .in(fraOptA(frame))
         .caption(caption);
@@ -33,13 +33,13 @@ Rules frmAT::rules() {
         on(optVolOther).click(&frmAT::optVolOther_Click),
         on(optYesExhaustFan1A).click(&frmAT::optYesExhaustFan1A_Click),
         on(optYesExhaustFan1B).click(&frmAT::optYesExhaustFan1B_Click),
-        on(txtMotorPrice).change([this] { LimitPrice(txtMotorPrice); }),
-        on(txtVolOtherPrice).change([this] { LimitPrice(txtVolOtherPrice); }),
+        on(txtMotorPrice).change(&frmAT::LimitPrice, txtMotorPrice),
+        on(txtVolOtherPrice).change(&frmAT::LimitPrice, txtVolOtherPrice),
     };
     for (const auto& [button, supply] : VoltageSuppliesOf(*this))
-        rules.push_back(on(*button).click([this, supply] { ApplyVoltageToMotors(supply); }));
+        rules.push_back(on(*button).click(&frmAT::ApplyVoltageToMotors, supply));
     for (const auto& [button, fuel] : FuelKindsOf(*this))
-        rules.push_back(on(*button).click([this, fuel] { ApplyFuelType(fuel); }));
+        rules.push_back(on(*button).click(&frmAT::ApplyFuelType, fuel));
     return rules;
 }
 

@@ -276,26 +276,26 @@ public:
     // clang-format on
 
     // The heating output of the job from its air volume and temperature rise, into lblBTUH.
-    void ComputeBtuh();
+    Reaction ComputeBtuh();
     // The supply decides the motor types that may be chosen, the fuel the burner types and the inlet gas
     // entry.
-    void ApplyVoltageToMotors(Supply supply);
-    void ApplyFuelType(Fuel fuel);
+    Reaction ApplyVoltageToMotors(Supply supply);
+    Reaction ApplyFuelType(Fuel fuel);
     // Another voltage than the six: no disconnect can be fitted and the blower runs at one speed.
-    void optVolOther_Click();
+    Reaction optVolOther_Click();
     // At most one exhaust-fan interlock is Yes: choosing one returns the other to No.
-    void optYesExhaustFan1A_Click();
-    void optYesExhaustFan1B_Click();
+    Reaction optYesExhaustFan1A_Click();
+    Reaction optYesExhaustFan1B_Click();
     // A price of 0 or above 10,000 dollars is refused by emptying the box.
-    void LimitPrice(TextBox& box);
+    Reaction LimitPrice(TextBox& box);
 
 protected:
     Rules rules() override;
 
 private:
     // The two buttons of one miscellaneous-control pair in its frame of fraOptA.
-    Spec<OptionButton> no(std::string name, int frame);
-    Spec<OptionButton> yes(std::string name, int frame, const char* caption);
+    ControlDesign<OptionButton> no(std::string name, int frame);
+    ControlDesign<OptionButton> yes(std::string name, int frame, const char* caption);
 };
 
 // The look and the layout the form gets at its load.

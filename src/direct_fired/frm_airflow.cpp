@@ -14,10 +14,10 @@ frmAirflow::frmAirflow()
 
 Rules frmAirflow::rules() {
     return {
-        on(chkVFDExhaust).click([this] { ApplyPairRule(chkVFDExhaust); }),
-        on(chkVFDExUnit).click([this] { ApplyPairRule(chkVFDExUnit); }),
-        on(chkSAuxMotorStart).click([this] { ApplyPairRule(chkSAuxMotorStart); }),
-        on(chkDAuxMotorStart).click([this] { ApplyPairRule(chkDAuxMotorStart); }),
+        on(chkVFDExhaust).click(&frmAirflow::ApplyPairRule, chkVFDExhaust),
+        on(chkVFDExUnit).click(&frmAirflow::ApplyPairRule, chkVFDExUnit),
+        on(chkSAuxMotorStart).click(&frmAirflow::ApplyPairRule, chkSAuxMotorStart),
+        on(chkDAuxMotorStart).click(&frmAirflow::ApplyPairRule, chkDAuxMotorStart),
     };
 }
 

@@ -122,7 +122,7 @@ public:
     // clang-format on
 
     // Each pair of check boxes allows one box checked; a box's horsepower list is live only while it is.
-    void ApplyPairRule(CheckBox& box);
+    Reaction ApplyPairRule(CheckBox& box);
 
 protected:
     Rules rules() override;

@@ -7,7 +7,7 @@ frmConfiguration::frmConfiguration()
           Name, screenWindow("Direct Fired Arrangement"),
           {.line = ProductLine::DirectFired, .menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
 
-Spec<OptionButton> frmConfiguration::arrangement(std::string name, Rect place, const char* code) {
+ControlDesign<OptionButton> frmConfiguration::arrangement(std::string name, Rect place, const char* code) {
     return optionButton(std::move(name), place)
         .in(fraMainUnit)
         .graphical()

@@ -63,17 +63,18 @@ frmControls::frmControls()
                  {.line = ProductLine::DirectFired}) {}
 
 // A page of the tab strip: a borderless grey frame that the load puts on the strip's client area.
-Spec<Frame> frmControls::page(std::string name) {
+ControlDesign<Frame> frmControls::page(std::string name) {
     return frame(std::move(name), {60, 1260, 7935, 5850}).borderless().back(Palette::PanelGrey);
 }
 
 // The frames of the BMS sub-options; nothing in them can be chosen until their package is.
-Spec<Frame> frmControls::subFrame(std::string name, Rect place) {
+ControlDesign<Frame> frmControls::subFrame(std::string name, Rect place) {
     return frame(std::move(name), place).in(fratb1).back(Palette::PanelGrey).disabled();
 }
 
 // The eleven remotes stand on two pages and form one group.
-Spec<OptionButton> frmControls::remote(std::string name, Frame& onPage, Twips top, const char* caption) {
+ControlDesign<OptionButton> frmControls::remote(std::string name, Frame& onPage, Twips top,
+                                                const char* caption) {
     return optionButton(std::move(name), {240, top, 5220, 255})
         .in(onPage)
         .group("remotes")
@@ -82,7 +83,8 @@ Spec<OptionButton> frmControls::remote(std::string name, Frame& onPage, Twips to
         .back(Palette::PanelGrey);
 }
 
-Spec<OptionButton> frmControls::subOption(std::string name, Frame& inFrame, Rect place, const char* caption) {
+ControlDesign<OptionButton> frmControls::subOption(std::string name, Frame& inFrame, Rect place,
+                                                   const char* caption) {
     return optionButton(std::move(name), place)
         .in(inFrame)
         .caption(caption)
@@ -91,7 +93,8 @@ Spec<OptionButton> frmControls::subOption(std::string name, Frame& inFrame, Rect
         .disabled();
 }
 
-Spec<CheckBox> frmControls::checkOption(std::string name, Frame& onPage, Rect place, const char* caption) {
+ControlDesign<CheckBox> frmControls::checkOption(std::string name, Frame& onPage, Rect place,
+                                                 const char* caption) {
     return checkBox(std::move(name), place)
         .in(onPage)
         .caption(caption)
@@ -99,7 +102,8 @@ Spec<CheckBox> frmControls::checkOption(std::string name, Frame& onPage, Rect pl
         .back(Palette::PanelGrey);
 }
 
-Spec<Label> frmControls::labelOn(std::string name, Frame& container, Rect place, const char* caption) {
+ControlDesign<Label> frmControls::labelOn(std::string name, Frame& container, Rect place,
+                                          const char* caption) {
     return label(std::move(name), place)
         .in(container)
         .caption(caption)
@@ -108,21 +112,19 @@ Spec<Label> frmControls::labelOn(std::string name, Frame& container, Rect place,
 }
 
 // What a remote includes, or a note beside an option, in dark grey.
-Spec<Label> frmControls::description(std::string name, Frame& container, Rect place, const char* caption) {
+ControlDesign<Label> frmControls::description(std::string name, Frame& container, Rect place,
+                                              const char* caption) {
     return labelOn(std::move(name), container, place, caption).fore(Palette::DarkGrey);
 }
 
 Rules frmControls::rules() {
     Rules rules = {on(tsControls).click(&frmControls::tsControls_Click)};
     for (const RemoteRow& row : remoteRows(*this))
-        rules.push_back(on(*row.remote).click([this, remote = row.remote] { SelectRemote(*remote); }));
+        rules.push_back(on(*row.remote).click(&frmControls::SelectRemote, *row.remote));
     for (const ExtraRow& row : extraRows(*this))
-        rules.push_back(
-            on(*row.box).click([this, row] { CheckMiscControlForRemote(*row.box, row.refusal); }));
-    for (const auto& pair : partnerRows(*this))
-        rules.push_back(on(*pair.first).click([this, box = pair.first, partner = pair.second] {
-            ClearPartnerOption(*box, *partner);
-        }));
+        rules.push_back(on(*row.box).click(&frmControls::CheckMiscControlForRemote, *row.box, row.refusal));
+    for (const auto& [box, partner] : partnerRows(*this))
+        rules.push_back(on(*box).click(&frmControls::ClearPartnerOption, *box, *partner));
     return rules;
 }
 

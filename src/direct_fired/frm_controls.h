@@ -147,13 +147,13 @@ public:
     // clang-format on
 
     // A remote became set: the extras of the digital remotes and the BMS sub-options follow it.
-    void SelectRemote(OptionButton& remote);
+    Reaction SelectRemote(OptionButton& remote);
     // A check box of the digital remotes' extras became checked while neither digital remote is set.
-    void CheckMiscControlForRemote(CheckBox& box, const char* refusal);
+    Reaction CheckMiscControlForRemote(CheckBox& box, const char* refusal);
     // A check box of a pair became checked: its partner is unchecked.
-    void ClearPartnerOption(CheckBox& box, CheckBox& partner);
+    Reaction ClearPartnerOption(CheckBox& box, CheckBox& partner);
     // The rep picked a tab: its page is shown, the other two hidden.
-    void tsControls_Click();
+    Reaction tsControls_Click();
 
 protected:
     Rules rules() override;
@@ -171,13 +171,13 @@ private:
     static void resetAndDisable(const BmsPackage& package);
     static void enable(const BmsPackage& package);
 
-    Spec<Frame> page(std::string name);
-    Spec<Frame> subFrame(std::string name, Rect place);
-    Spec<OptionButton> remote(std::string name, Frame& page, Twips top, const char* caption);
-    Spec<OptionButton> subOption(std::string name, Frame& frame, Rect place, const char* caption);
-    Spec<CheckBox> checkOption(std::string name, Frame& page, Rect place, const char* caption);
-    Spec<Label> labelOn(std::string name, Frame& container, Rect place, const char* caption);
-    Spec<Label> description(std::string name, Frame& container, Rect place, const char* caption);
+    ControlDesign<Frame> page(std::string name);
+    ControlDesign<Frame> subFrame(std::string name, Rect place);
+    ControlDesign<OptionButton> remote(std::string name, Frame& page, Twips top, const char* caption);
+    ControlDesign<OptionButton> subOption(std::string name, Frame& frame, Rect place, const char* caption);
+    ControlDesign<CheckBox> checkOption(std::string name, Frame& page, Rect place, const char* caption);
+    ControlDesign<Label> labelOn(std::string name, Frame& container, Rect place, const char* caption);
+    ControlDesign<Label> description(std::string name, Frame& container, Rect place, const char* caption);
 };
 
 // The look and the layout the controls screen gets at its load.

@@ -45,17 +45,17 @@ Rules frmDFEngineering::rules() {
         on(lblBTUH).change(&frmDFEngineering::GuardBtuhWidth),
         // Each voltage button with the supply it stands for; on this line 575/3/60 is three-phase like the
         // others.
-        on(optVol2081).click([this] { ApplyVoltageToMotors(Supply::SinglePhase); }),
-        on(optVol2301).click([this] { ApplyVoltageToMotors(Supply::SinglePhase); }),
-        on(optVol2083).click([this] { ApplyVoltageToMotors(Supply::ThreePhase); }),
-        on(optVol2303).click([this] { ApplyVoltageToMotors(Supply::ThreePhase); }),
-        on(optVol4603).click([this] { ApplyVoltageToMotors(Supply::ThreePhase); }),
-        on(optVol5753).click([this] { ApplyVoltageToMotors(Supply::ThreePhase); }),
+        on(optVol2081).click(&frmDFEngineering::ApplyVoltageToMotors, Supply::SinglePhase),
+        on(optVol2301).click(&frmDFEngineering::ApplyVoltageToMotors, Supply::SinglePhase),
+        on(optVol2083).click(&frmDFEngineering::ApplyVoltageToMotors, Supply::ThreePhase),
+        on(optVol2303).click(&frmDFEngineering::ApplyVoltageToMotors, Supply::ThreePhase),
+        on(optVol4603).click(&frmDFEngineering::ApplyVoltageToMotors, Supply::ThreePhase),
+        on(optVol5753).click(&frmDFEngineering::ApplyVoltageToMotors, Supply::ThreePhase),
         on(optFuelNat).click(&frmDFEngineering::ApplyFuelType),
         on(optFuelPropane).click(&frmDFEngineering::ApplyFuelType),
-        on(txtCFM).gotFocus([this] { SelectWholeText(txtCFM); }),
-        on(txtTempRise).gotFocus([this] { SelectWholeText(txtTempRise); }),
-        on(txtESP).gotFocus([this] { SelectWholeText(txtESP); }),
+        on(txtCFM).gotFocus(&frmDFEngineering::SelectWholeText, txtCFM),
+        on(txtTempRise).gotFocus(&frmDFEngineering::SelectWholeText, txtTempRise),
+        on(txtESP).gotFocus(&frmDFEngineering::SelectWholeText, txtESP),
     };
 }
 

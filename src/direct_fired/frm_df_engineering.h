@@ -143,16 +143,16 @@ public:
     // clang-format on
 
     // The heating output of the job from its air volume and temperature rise, into lblBTUH.
-    void ComputeBtuh();
+    Reaction ComputeBtuh();
     // A heating output too wide for its label is replaced by a reset mark.
-    void GuardBtuhWidth();
+    Reaction GuardBtuhWidth();
     // Single-phase supply takes the standard-efficiency motors only, three-phase (575 V included) the
     // premium ones.
-    void ApplyVoltageToMotors(Supply supply);
+    Reaction ApplyVoltageToMotors(Supply supply);
     // Choosing a fuel returns the gas train to ANSI and makes the inlet gas choices available.
-    void ApplyFuelType();
+    Reaction ApplyFuelType();
     // Entering the box selects its whole text, so what is typed replaces it.
-    void SelectWholeText(TextBox& box);
+    Reaction SelectWholeText(TextBox& box);
 
 protected:
     Rules rules() override;

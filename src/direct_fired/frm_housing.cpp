@@ -12,11 +12,12 @@ frmHousing::frmHousing()
                   .image4Top = -15,
                   .bottomMarkerHeight = 195}) {}
 
-Spec<OptionButton> frmHousing::option(std::string name, Frame& container, Rect place, const char* caption) {
+ControlDesign<OptionButton> frmHousing::option(std::string name, Frame& container, Rect place,
+                                               const char* caption) {
     return optionButton(std::move(name), place).in(container).caption(caption).back(Palette::PanelGrey);
 }
 
-Spec<OptionButton> frmHousing::stand(std::string name, int row, const char* caption) {
+ControlDesign<OptionButton> frmHousing::stand(std::string name, int row, const char* caption) {
     return option(std::move(name), fraOptH(8), {60, standTop(row), 3720, 240}, caption);
 }
 

@@ -90,8 +90,8 @@ public:
     // clang-format on
 
     // The double wall includes the insulation, so the two are never chosen together.
-    void optInsulation_Click();
-    void optDoubleWall_Click();
+    Reaction optInsulation_Click();
+    Reaction optDoubleWall_Click();
 
 protected:
     Rules rules() override;
@@ -99,8 +99,8 @@ protected:
 private:
     // The place of the i-th button of the legs and stands, top to bottom.
     static Twips standTop(int i) { return 240 + 435 * i; }
-    Spec<OptionButton> option(std::string name, Frame& container, Rect place, const char* caption);
-    Spec<OptionButton> stand(std::string name, int row, const char* caption);
+    ControlDesign<OptionButton> option(std::string name, Frame& container, Rect place, const char* caption);
+    ControlDesign<OptionButton> stand(std::string name, int row, const char* caption);
 };
 
 // The look and the layout the housing screen gets at its load.

@@ -17,7 +17,8 @@ Twips frmIDAirflow::room(const Frame& group) {
     return std::min(group.Width(), PageRight - group.Left()) - 120;
 }
 
-Spec<OptionButton> frmIDAirflow::option(std::string name, int group, Twips top, const char* caption) {
+ControlDesign<OptionButton> frmIDAirflow::option(std::string name, int group, Twips top,
+                                                 const char* caption) {
     Frame& inGroup = fraOptA(group);
     return optionButton(std::move(name), {60, top, room(inGroup), 225})
         .in(inGroup)
@@ -25,11 +26,11 @@ Spec<OptionButton> frmIDAirflow::option(std::string name, int group, Twips top, 
         .font("Tahoma", 8.25, true);
 }
 
-Spec<Frame> frmIDAirflow::extraSetFrame(std::string name, Twips top) {
+ControlDesign<Frame> frmIDAirflow::extraSetFrame(std::string name, Twips top) {
     return frame(std::move(name), {360, top, 3720, 210}).in(fraOptA(7)).borderless().back(Palette::PanelGrey);
 }
 
-Spec<CheckBox> frmIDAirflow::extraSet(std::string name, Frame& holder, const char* caption) {
+ControlDesign<CheckBox> frmIDAirflow::extraSet(std::string name, Frame& holder, const char* caption) {
     return checkBox(std::move(name), {0, 0, holder.Width(), holder.Height()})
         .in(holder)
         .caption(caption)
@@ -37,13 +38,13 @@ Spec<CheckBox> frmIDAirflow::extraSet(std::string name, Frame& holder, const cha
         .disabled();
 }
 
-Spec<Label> frmIDAirflow::groupNote(std::string name, int group, Rect place, const char* caption) {
+ControlDesign<Label> frmIDAirflow::groupNote(std::string name, int group, Rect place, const char* caption) {
     return note(std::move(name), fraOptA(group), place, caption)
         .font("Tahoma", 8.25, true)
         .fore(Palette::DarkGrey);
 }
 
-Spec<Label> frmIDAirflow::filterNote(std::string name, Twips top, const char* caption) {
+ControlDesign<Label> frmIDAirflow::filterNote(std::string name, Twips top, const char* caption) {
     return groupNote(std::move(name), 7, {360, top, 3720, 210}, caption);
 }
 
@@ -51,7 +52,7 @@ Rules frmIDAirflow::rules() {
     Rules rules;
     for (OptionButton* section : {&optFiltPerm, &optFiltPleat, &optFiltPoly, &optFilterBag60, &optFilterBag90,
                                   &optFilterCartridge, &optFiltNo})
-        rules.push_back(on(*section).click([this, section] { ApplyFilterSection(*section); }));
+        rules.push_back(on(*section).click(&frmIDAirflow::ApplyFilterSection, *section));
     return rules;
 }
 

@@ -101,7 +101,7 @@ public:
 
     // The chosen filter section decides which extra set may be checked: only the one of its own medium,
     // and that one unchecked.
-    void ApplyFilterSection(OptionButton& section);
+    Reaction ApplyFilterSection(OptionButton& section);
 
 protected:
     Rules rules() override;
@@ -110,11 +110,11 @@ private:
     // The width a group's lines take: the groups of the right column reach past the window's right edge,
     // so their lines stop short of it.
     static Twips room(const Frame& group);
-    Spec<OptionButton> option(std::string name, int group, Twips top, const char* caption);
-    Spec<Frame> extraSetFrame(std::string name, Twips top);
-    Spec<CheckBox> extraSet(std::string name, Frame& holder, const char* caption);
-    Spec<Label> groupNote(std::string name, int group, Rect place, const char* caption);
-    Spec<Label> filterNote(std::string name, Twips top, const char* caption);
+    ControlDesign<OptionButton> option(std::string name, int group, Twips top, const char* caption);
+    ControlDesign<Frame> extraSetFrame(std::string name, Twips top);
+    ControlDesign<CheckBox> extraSet(std::string name, Frame& holder, const char* caption);
+    ControlDesign<Label> groupNote(std::string name, int group, Rect place, const char* caption);
+    ControlDesign<Label> filterNote(std::string name, Twips top, const char* caption);
 };
 
 // The look and the layout the screen gets at its load.

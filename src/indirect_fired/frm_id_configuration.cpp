@@ -6,7 +6,7 @@ frmIDConfiguration::frmIDConfiguration()
     : ScreenForm(Name, screenWindow(" Indirect-Fired Arrangement"),
                  {.line = ProductLine::IndirectFired, .webClosesMenu = false}) {}
 
-Spec<OptionButton> frmIDConfiguration::arrangement(std::string name, Rect place, const char* code) {
+ControlDesign<OptionButton> frmIDConfiguration::arrangement(std::string name, Rect place, const char* code) {
     return optionButton(std::move(name), place)
         .in(fraMainUnit)
         .graphical()

@@ -43,7 +43,7 @@ public:
     // clang-format on
 
 private:
-    Spec<OptionButton> arrangement(std::string name, Rect place, const char* code);
+    ControlDesign<OptionButton> arrangement(std::string name, Rect place, const char* code);
 };
 
 } // namespace korvane

@@ -11,19 +11,19 @@ frmIDControls::frmIDControls()
     : ScreenForm(Name, screenWindow(" Indirect-Fired Controls"), {.line = ProductLine::IndirectFired}) {}
 
 // A page of the tab strip: a borderless frame on the strip's client area.
-Spec<Frame> frmIDControls::page(std::string name) {
+ControlDesign<Frame> frmIDControls::page(std::string name) {
     return frame(std::move(name), {45, 1245, 7935, 5850}).borderless().back(Palette::PanelGrey);
 }
 
-Spec<OptionButton> frmIDControls::remotePanel(std::string name, Twips top, Twips height,
-                                              const char* caption) {
+ControlDesign<OptionButton> frmIDControls::remotePanel(std::string name, Twips top, Twips height,
+                                                       const char* caption) {
     return optionButton(std::move(name), {240, top, 7440, height})
         .in(fraRemotePanels)
         .caption(caption)
         .font("Tahoma", 8.25, true);
 }
 
-Spec<OptionButton> frmIDControls::setback(std::string name, Twips top, const char* caption) {
+ControlDesign<OptionButton> frmIDControls::setback(std::string name, Twips top, const char* caption) {
     return optionButton(std::move(name), {180, top, 3180, 390})
         .in(fraOptYesNoList)
         .caption(caption)
@@ -31,12 +31,12 @@ Spec<OptionButton> frmIDControls::setback(std::string name, Twips top, const cha
 }
 
 // The "No" of a pair has no caption and is set in a new job; the "Yes" beside it carries the caption.
-Spec<OptionButton> frmIDControls::noButton(std::string name, int pair) {
+ControlDesign<OptionButton> frmIDControls::noButton(std::string name, int pair) {
     Frame& holder = fraYesNo(pair);
     return optionButton(std::move(name), {0, 0, 300, holder.Height()}).in(holder).set();
 }
 
-Spec<OptionButton> frmIDControls::yesButton(std::string name, int pair, const char* caption) {
+ControlDesign<OptionButton> frmIDControls::yesButton(std::string name, int pair, const char* caption) {
     Frame& holder = fraYesNo(pair);
     return optionButton(std::move(name), {360, 0, holder.Width() - 360, holder.Height()})
         .in(holder)

@@ -159,23 +159,23 @@ public:
     // clang-format on
 
     // The rep picked a tab: its page is shown, the other two hidden.
-    void tsControls_Click();
+    Reaction tsControls_Click();
     // The two exhaust-fan interlocks exclude each other: "Yes" on one puts the other back to "No".
-    void optYesExhaustFan1A_Click();
-    void optYesExhaustFan1B_Click();
+    Reaction optYesExhaustFan1A_Click();
+    Reaction optYesExhaustFan1B_Click();
     // A special sequence can be typed only under "Other"; "Standard" empties the box.
-    void optSOOStandard_Click();
-    void optSOOOther_Click();
+    Reaction optSOOStandard_Click();
+    Reaction optSOOOther_Click();
 
 protected:
     Rules rules() override;
 
 private:
-    Spec<Frame> page(std::string name);
-    Spec<OptionButton> remotePanel(std::string name, Twips top, Twips height, const char* caption);
-    Spec<OptionButton> setback(std::string name, Twips top, const char* caption);
-    Spec<OptionButton> noButton(std::string name, int pair);
-    Spec<OptionButton> yesButton(std::string name, int pair, const char* caption);
+    ControlDesign<Frame> page(std::string name);
+    ControlDesign<OptionButton> remotePanel(std::string name, Twips top, Twips height, const char* caption);
+    ControlDesign<OptionButton> setback(std::string name, Twips top, const char* caption);
+    ControlDesign<OptionButton> noButton(std::string name, int pair);
+    ControlDesign<OptionButton> yesButton(std::string name, int pair, const char* caption);
 };
 
 // The look and the layout the screen gets at its load.

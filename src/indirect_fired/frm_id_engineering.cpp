@@ -10,7 +10,8 @@ frmIDEngineering::frmIDEngineering()
     : ScreenForm(Name, screenWindow(" Indirect-Fired Engineering"),
                  {.line = ProductLine::IndirectFired, .barHoverResetsMenu = true}) {}
 
-Spec<Label> frmIDEngineering::entryHeading(std::string name, Rect place, const char* caption, double points) {
+ControlDesign<Label> frmIDEngineering::entryHeading(std::string name, Rect place, const char* caption,
+                                                    double points) {
     return label(std::move(name), place)
         .in(fraIFMainMotor)
         .caption(caption)
@@ -19,20 +20,21 @@ Spec<Label> frmIDEngineering::entryHeading(std::string name, Rect place, const c
         .transparent();
 }
 
-Spec<TextBox> frmIDEngineering::entry(std::string name, Rect place) {
+ControlDesign<TextBox> frmIDEngineering::entry(std::string name, Rect place) {
     return textBox(std::move(name), place).in(fraIFMainMotor).alignRight().font("Tahoma", 12, true);
 }
 
-Spec<Frame> frmIDEngineering::group(std::string name, Rect place) {
+ControlDesign<Frame> frmIDEngineering::group(std::string name, Rect place) {
     return frame(std::move(name), place).in(fraIFMainMotor).borderless().back(Palette::PanelGrey);
 }
 
-Spec<OptionButton> frmIDEngineering::option(std::string name, Frame& inGroup, Rect place,
-                                            const char* caption) {
+ControlDesign<OptionButton> frmIDEngineering::option(std::string name, Frame& inGroup, Rect place,
+                                                     const char* caption) {
     return optionButton(std::move(name), place).in(inGroup).caption(caption).font("Tahoma", 8.25, true);
 }
 
-Spec<Label> frmIDEngineering::groupNote(std::string name, Frame& inGroup, Rect place, const char* caption) {
+ControlDesign<Label> frmIDEngineering::groupNote(std::string name, Frame& inGroup, Rect place,
+                                                 const char* caption) {
     return note(std::move(name), inGroup, place, caption).font("Tahoma", 8.25, true).fore(Palette::DarkGrey);
 }
 
@@ -40,14 +42,14 @@ Rules frmIDEngineering::rules() {
     Rules rules = {
         on(txtCFM).change(&frmIDEngineering::ComputeBtuh),
         on(txtTempRise).change(&frmIDEngineering::ComputeBtuh),
-        on(txtCFM).gotFocus([this] { SelectWholeText(txtCFM); }),
-        on(txtTempRise).gotFocus([this] { SelectWholeText(txtTempRise); }),
-        on(txtESP).gotFocus([this] { SelectWholeText(txtESP); }),
+        on(txtCFM).gotFocus(&frmIDEngineering::SelectWholeText, txtCFM),
+        on(txtTempRise).gotFocus(&frmIDEngineering::SelectWholeText, txtTempRise),
+        on(txtESP).gotFocus(&frmIDEngineering::SelectWholeText, txtESP),
     };
     for (const auto& [button, supply] : VoltageSuppliesOf(*this))
-        rules.push_back(on(*button).click([this, supply] { ApplyVoltageToMotors(supply); }));
+        rules.push_back(on(*button).click(&frmIDEngineering::ApplyVoltageToMotors, supply));
     for (const auto& [button, fuel] : FuelKindsOf(*this))
-        rules.push_back(on(*button).click([this, fuel] { ApplyFuelType(fuel); }));
+        rules.push_back(on(*button).click(&frmIDEngineering::ApplyFuelType, fuel));
     return rules;
 }
 

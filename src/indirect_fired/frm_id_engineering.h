@@ -157,23 +157,23 @@ public:
 
     // The heating output of the job from its air volume and temperature rise, into lblBTUH; with either
     // of them 0 the label keeps the figure it shows.
-    void ComputeBtuh();
+    Reaction ComputeBtuh();
     // The motor types the supply allows.
-    void ApplyVoltageToMotors(Supply supply);
+    Reaction ApplyVoltageToMotors(Supply supply);
     // The burner types and the inlet gas entry the fuel allows.
-    void ApplyFuelType(Fuel fuel);
+    Reaction ApplyFuelType(Fuel fuel);
     // Entering the box selects its whole text, so what is typed replaces it.
-    void SelectWholeText(TextBox& box);
+    Reaction SelectWholeText(TextBox& box);
 
 protected:
     Rules rules() override;
 
 private:
-    Spec<Label> entryHeading(std::string name, Rect place, const char* caption, double points);
-    Spec<TextBox> entry(std::string name, Rect place);
-    Spec<Frame> group(std::string name, Rect place);
-    Spec<OptionButton> option(std::string name, Frame& group, Rect place, const char* caption);
-    Spec<Label> groupNote(std::string name, Frame& group, Rect place, const char* caption);
+    ControlDesign<Label> entryHeading(std::string name, Rect place, const char* caption, double points);
+    ControlDesign<TextBox> entry(std::string name, Rect place);
+    ControlDesign<Frame> group(std::string name, Rect place);
+    ControlDesign<OptionButton> option(std::string name, Frame& group, Rect place, const char* caption);
+    ControlDesign<Label> groupNote(std::string name, Frame& group, Rect place, const char* caption);
 };
 
 // The look and the layout the screen gets at its load.

@@ -12,28 +12,34 @@ namespace korvane {
 frmIDHousing::frmIDHousing()
     : ScreenForm(Name, screenWindow(" Indirect-Fired Housing"), {.line = ProductLine::IndirectFired}) {}
 
-void frmIDHousing::styleHeading(Spec<Label> spec, const char* caption) {
+void frmIDHousing::styleHeading(ControlDesign<Label> spec, const char* caption) {
     spec.caption(caption).font("Tahoma", 9.75, true).fore(Palette::DarkRed).transparent();
 }
 
 // A row of curb sub-options: a borderless frame of its own, so the row is a group of its own.
-Spec<Frame> frmIDHousing::subRow(std::string name, Rect place) {
+ControlDesign<Frame> frmIDHousing::subRow(std::string name, Rect place) {
     return frame(std::move(name), place).in(fraOptH(0)).borderless().back(Palette::PanelGrey);
 }
 
-Spec<OptionButton> frmIDHousing::option(std::string name, Frame& group, Rect place, const char* caption) {
-    return optionButton(std::move(name), place).in(group).caption(caption).font("Tahoma", 8.25, true);
+ControlDesign<OptionButton> frmIDHousing::option(std::string name, Frame& group, Rect place,
+                                                 const char* caption) {
+    return optionButton(std::move(name), place)
+        .in(group)
+        .caption(caption)
+        .font("Tahoma", 8.25, true)
+        .tabIndex(nextTabIndex_++);
 }
 
-Spec<Label> frmIDHousing::groupNote(std::string name, Frame& group, Rect place, const char* caption) {
+ControlDesign<Label> frmIDHousing::groupNote(std::string name, Frame& group, Rect place,
+                                             const char* caption) {
     return note(std::move(name), group, place, caption).font("Tahoma", 8.25, true).fore(Palette::DarkGrey);
 }
 
 Rules frmIDHousing::rules() {
     return {
-        on(optCurbByOthers).click([this] { ApplyCurb(optCurbByOthers); }),
-        on(optUnitCurb).click([this] { ApplyCurb(optUnitCurb); }),
-        on(optCurbNo).click([this] { ApplyCurb(optCurbNo); }),
+        on(optCurbByOthers).click(&frmIDHousing::ApplyCurb, optCurbByOthers),
+        on(optUnitCurb).click(&frmIDHousing::ApplyCurb, optUnitCurb),
+        on(optCurbNo).click(&frmIDHousing::ApplyCurb, optCurbNo),
         on(optCoilHousing).click(&frmIDHousing::optCoilHousing_Click),
         on(optCoilHousingNo).click(&frmIDHousing::optCoilHousingNo_Click),
     };

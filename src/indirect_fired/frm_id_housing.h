@@ -14,6 +14,12 @@ public:
     frmIDHousing();
     void Form_Load() override;
 
+private:
+    // The tab key takes the options in the order they are declared here, left column then right: the lube
+    // lines' own frame stands apart from the other groups' array.
+    int nextTabIndex_ = 1;
+
+public:
     // clang-format off
     Frame& fraMainHousing = frame("fraMainHousing", {0, 840, 8296, 6001}).borderless().back(Palette::PanelGrey);
     // The groups, left column then right, each with its heading and a dark-red rule in its top line.
@@ -117,25 +123,25 @@ public:
                         .font("Tahoma", 8.25).transparent().disabled();
     Shape& shpCoilESP = shape("shpCoilESP", {3330, 285, 570, 345}).in(fraOptH(6)).fill(Palette::MidGrey)
                             .borderColor(Palette::MidGrey);
-    TextBox& txtCoilESP = textBox("txtCoilESP", {3285, 240, 570, 345}).in(fraOptH(6)).alignRight()
-                              .font("Tahoma", 12, true).fore(Palette::DarkGrey).back(Palette::HighlightGrey)
+    TextBox& txtCoilESP = textBox("txtCoilESP", {3285, 240, 570, 345}).in(fraOptH(6)).tabIndex(nextTabIndex_++)
+                              .alignRight().font("Tahoma", 12, true).fore(Palette::DarkGrey).back(Palette::HighlightGrey)
                               .disabled();
     // clang-format on
 
     // The main curb option decides which curb sub-options are offered, and presets them.
-    void ApplyCurb(OptionButton& curb);
+    Reaction ApplyCurb(OptionButton& curb);
     // The coil's static pressure is entered only with a coil housing.
-    void optCoilHousing_Click();
-    void optCoilHousingNo_Click();
+    Reaction optCoilHousing_Click();
+    Reaction optCoilHousingNo_Click();
 
 protected:
     Rules rules() override;
 
 private:
-    static void styleHeading(Spec<Label> spec, const char* caption);
-    Spec<Frame> subRow(std::string name, Rect place);
-    Spec<OptionButton> option(std::string name, Frame& group, Rect place, const char* caption);
-    Spec<Label> groupNote(std::string name, Frame& group, Rect place, const char* caption);
+    static void styleHeading(ControlDesign<Label> spec, const char* caption);
+    ControlDesign<Frame> subRow(std::string name, Rect place);
+    ControlDesign<OptionButton> option(std::string name, Frame& group, Rect place, const char* caption);
+    ControlDesign<Label> groupNote(std::string name, Frame& group, Rect place, const char* caption);
 };
 
 // The look and the layout the screen gets at its load.

@@ -194,9 +194,14 @@ int CheckIDInputs() {
         (airflow.optFiltNo.Value() ? 0 : 1) + (housing.optCoilHousing.Value() ? 1 : 0) +
         (airflow.optMixBoxYes.Value() || airflow.optMixingBoxLowLeak.Value() ? 1 : 0));
 
-    const IDInputs inputs{
-        eng,          form<frmIDConfiguration>(), airflow, housing, form<frmIDControls>(), InputMbh, OilGph,
-        GasPressureWc};
+    const IDInputs inputs{.eng = eng,
+                          .arrangement = form<frmIDConfiguration>(),
+                          .airflow = airflow,
+                          .housing = housing,
+                          .controls = form<frmIDControls>(),
+                          .inputMbh = InputMbh,
+                          .gph = OilGph,
+                          .gasWc = GasPressureWc};
     int result = RunInputChecks(entryChecks(), inputs);
     // Step 11: the capacity rules on the burner input, then the firing-rate rules; only the first that holds
     // reports.

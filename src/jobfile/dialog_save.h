@@ -23,12 +23,12 @@ public:
                                       .back(RGB(192, 192, 192));
     // clang-format on
 
-    void Drive1_Change();
-    void Dir1_Change();
-    void File1_DblClick();
-    void txtFileName_KeyPress(int& keyAscii);
-    void CancelButton_Click();
-    void OKButton_Click();
+    Reaction Drive1_Change();
+    Reaction Dir1_Change();
+    Reaction File1_DblClick();
+    Reaction txtFileName_KeyPress(int& keyAscii);
+    Reaction CancelButton_Click();
+    Reaction OKButton_Click();
 
     // The job file the folder list and the name box name together.
     std::string JobPath() const;

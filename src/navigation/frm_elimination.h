@@ -24,7 +24,7 @@ public:
     // clang-format on
 
     // The window stays loaded, so the same reasons show again on "View Eliminated Models".
-    void cmdClose_Click() { Hide(); }
+    Reaction cmdClose_Click() { Hide(); }
 
 protected:
     Rules rules() override { return {on(cmdClose).click(&frmElimination::cmdClose_Click)}; }

@@ -49,11 +49,11 @@ void forgetChoice() {
 frmMain::frmMain()
     : ScreenForm(Name, screenWindow(" Korvane Pricing Program", Palette::DarkGrey), mainVariant()) {}
 
-Spec<CommandButton> frmMain::lineButton(std::string name, Rect place, const char* picture) {
+ControlDesign<CommandButton> frmMain::lineButton(std::string name, Rect place, const char* picture) {
     return commandButton(std::move(name), place).in(fraMainBegin).graphical().picture(picture);
 }
 
-Spec<TextBox> frmMain::entryBox(std::string name, Rect place) {
+ControlDesign<TextBox> frmMain::entryBox(std::string name, Rect place) {
     return textBox(std::move(name), place)
         .in(fraMainSelect)
         .alignRight()

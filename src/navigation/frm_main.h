@@ -90,27 +90,27 @@ public:
     void UpdateChoicePrices();
 
     // Rules of the start page and the choice page.
-    void cmdDF_Click();
-    void cmdIF_Click();
-    void cmdAT_Click();
-    void optSelect_Click(int index);
-    void cboLargerHP_Click();
-    void txtQty_KeyPress(int& keyAscii);
-    void txtQty_Change();
-    void txtMultiplier_KeyPress(int& keyAscii);
-    void txtMultiplier_Change();
-    void txtMultiplier_LostFocus();
-    void txtFreight_KeyPress(int& keyAscii);
-    void txtFreight_Change();
-    void txtFreight_LostFocus();
-    void cmdEliminatedModels_Click();
+    Reaction cmdDF_Click();
+    Reaction cmdIF_Click();
+    Reaction cmdAT_Click();
+    Reaction optSelect_Click(int index);
+    Reaction cboLargerHP_Click();
+    Reaction txtQty_KeyPress(int& keyAscii);
+    Reaction txtQty_Change();
+    Reaction txtMultiplier_KeyPress(int& keyAscii);
+    Reaction txtMultiplier_Change();
+    Reaction txtMultiplier_LostFocus();
+    Reaction txtFreight_KeyPress(int& keyAscii);
+    Reaction txtFreight_Change();
+    Reaction txtFreight_LostFocus();
+    Reaction cmdEliminatedModels_Click();
 
 protected:
     Rules rules() override;
 
 private:
-    Spec<CommandButton> lineButton(std::string name, Rect place, const char* picture);
-    Spec<TextBox> entryBox(std::string name, Rect place);
+    ControlDesign<CommandButton> lineButton(std::string name, Rect place, const char* picture);
+    ControlDesign<TextBox> entryBox(std::string name, Rect place);
 };
 
 // The look and the layout the main window gets at its load.

@@ -134,7 +134,8 @@ std::string ScreenForm::barPicture(int k) { return "pictures/nav" + std::to_stri
 std::string ScreenForm::barDisabledPicture(int k) { return "pictures/nav" + std::to_string(k) + "_off.png"; }
 std::string ScreenForm::barTip(int k) { return k == 11 ? MakerWebAddress() : BarTips[k]; }
 
-Spec<Label> ScreenForm::menuItem(std::string name, const char* caption, Rect place, const char* font) {
+ControlDesign<Label> ScreenForm::menuItem(std::string name, const char* caption, Rect place,
+                                          const char* font) {
     return label(std::move(name), place)
         .in(fraMenu)
         .caption(caption)
@@ -143,7 +144,8 @@ Spec<Label> ScreenForm::menuItem(std::string name, const char* caption, Rect pla
         .font(font, 9.75, true);
 }
 
-Spec<Label> ScreenForm::heading(std::string name, Frame& container, Rect place, const char* caption) {
+ControlDesign<Label> ScreenForm::heading(std::string name, Frame& container, Rect place,
+                                         const char* caption) {
     return label(std::move(name), place)
         .in(container)
         .caption(caption)
@@ -152,7 +154,7 @@ Spec<Label> ScreenForm::heading(std::string name, Frame& container, Rect place, 
         .transparent();
 }
 
-Spec<Label> ScreenForm::note(std::string name, Frame& container, Rect place, const char* caption) {
+ControlDesign<Label> ScreenForm::note(std::string name, Frame& container, Rect place, const char* caption) {
     return label(std::move(name), place).in(container).caption(caption).wordWrap().transparent();
 }
 
@@ -170,27 +172,31 @@ void ScreenForm::designComplete() {
 Rules ScreenForm::familyRules() {
     Rules rules = {
         on(cmdM).click(&ScreenForm::cmdM_Click),
-        on(Image4).click([this] { CloseProgramMenu(*this); }),
-        on(Image4).mouseMove([this] { HighlightMenuItem(*this, nullptr); }),
-        on(lblMenuNewSelection).click([this] { NewSelectionCommand(*this); }),
-        on(lblMenuOpen).click([this] { ShowJobDialog(JobDialogMode::Open, *this); }),
-        on(lblMenuSave).click([this] { ShowJobDialog(JobDialogMode::Save, *this); }),
-        on(lblMenuData).click([this] { ShowCustomerList(*this); }),
-        on(lblMenuPrwksht).click([this] { PrintWorksheet(*this); }),
-        on(lblMenuPrwkshtnoprice).click([this] { PrintSubmittal(*this); }),
-        on(lblMenuQuote).click([this] { PrintQuoteLetter(*this); }),
-        on(lblMenuExit).click([] { ExitProgram(); }),
+        on(Image4).click(&CloseProgramMenu, *this),
+        on(Image4).mouseMove(&HighlightMenuItem, *this, nullptr),
+        on(lblMenuNewSelection).click(&NewSelectionCommand, *this),
+        on(lblMenuOpen).click(&ShowJobDialog, JobDialogMode::Open, *this),
+        on(lblMenuSave).click(&ShowJobDialog, JobDialogMode::Save, *this),
+        on(lblMenuData).click(&ShowCustomerList, *this),
+        on(lblMenuPrwksht).click(&PrintWorksheet, *this),
+        on(lblMenuPrwkshtnoprice).click(&PrintSubmittal, *this),
+        on(lblMenuQuote).click(&PrintQuoteLetter, *this),
+        on(lblMenuExit).click(&ExitProgram),
     };
-    if (variant_.barHoverResetsMenu)
-        rules.push_back(on(cmdM).mouseMove([this](int) { HighlightMenuItem(*this, nullptr); }));
+    if (variant_.barHoverResetsMenu) rules.push_back(on(cmdM).mouseMove(&ScreenForm::cmdM_MouseMove));
     for (Label* item : menuItems())
-        rules.push_back(on(*item).mouseMove([this, item] { HighlightMenuItem(*this, item); }));
+        rules.push_back(on(*item).mouseMove(&HighlightMenuItem, *this, item));
     return rules;
 }
 
 void ScreenForm::Form_Unload(int& cancel) {
     (void)cancel;
     CloseScreenWindow(*this);
+}
+
+void ScreenForm::cmdM_MouseMove(int b) {
+    (void)b;
+    HighlightMenuItem(*this, nullptr);
 }
 
 void ScreenForm::cmdM_Click(int b) {

@@ -137,20 +137,22 @@ public:
     std::vector<Label*> menuItems() const;
 
     // The bar's Click rule: the pressed button is b (0 to 12).
-    void cmdM_Click(int b);
+    Reaction cmdM_Click(int b);
+    // Hovering over the bar takes the highlight off the menu items (where the variant says so).
+    Reaction cmdM_MouseMove(int b);
 
 protected:
     Rules familyRules() final;
     // The screens' group heading (Tahoma 8.25 pt bold, dark red) and note (word-wrapped), both transparent.
-    Spec<Label> heading(std::string name, Frame& container, Rect place, const char* caption);
-    Spec<Label> note(std::string name, Frame& container, Rect place, const char* caption);
+    ControlDesign<Label> heading(std::string name, Frame& container, Rect place, const char* caption);
+    ControlDesign<Label> note(std::string name, Frame& container, Rect place, const char* caption);
     void designComplete() final;
 
 private:
     static std::string barPicture(int k);
     static std::string barDisabledPicture(int k);
     static std::string barTip(int k);
-    Spec<Label> menuItem(std::string name, const char* caption, Rect place, const char* font);
+    ControlDesign<Label> menuItem(std::string name, const char* caption, Rect place, const char* font);
 };
 
 // Gives every listed control the panel grey, in the order of the list: the look the colour procedures give

@@ -32,11 +32,11 @@ frmCustomers::frmCustomers()
       // folder.
       records_(DataFolder() / "KORVANECustomers.db", "Customers", RecordSource) {}
 
-Spec<CommandButton> frmCustomers::action(std::string name, int place, const char* caption) {
+ControlDesign<CommandButton> frmCustomers::action(std::string name, int place, const char* caption) {
     return commandButton(std::move(name), {60 + 1155 * place, 60, 1095, 300}).in(picButtons).caption(caption);
 }
 
-Spec<CommandButton> frmCustomers::arrow(std::string name, int place, const char* caption) {
+ControlDesign<CommandButton> frmCustomers::arrow(std::string name, int place, const char* caption) {
     return commandButton(std::move(name), {60 + 1440 * place, 210, 1395, 315})
         .in(datPrimaryRS)
         .caption(caption);

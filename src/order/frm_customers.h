@@ -68,18 +68,18 @@ public:
     // clang-format on
 
     // The window's buttons; every one but Close runs under the window's trap.
-    void cmdAdd_Click();
-    void cmdUpdate_Click();
-    void cmdDelete_Click();
-    void cmdRefresh_Click();
-    void cmdClose_Click();
+    Reaction cmdAdd_Click();
+    Reaction cmdUpdate_Click();
+    Reaction cmdDelete_Click();
+    Reaction cmdRefresh_Click();
+    Reaction cmdClose_Click();
     // The navigator's arrows; beyond the first or the last row they stay on it.
-    void cmdFirst_Click();
-    void cmdPrevious_Click();
-    void cmdNext_Click();
-    void cmdLast_Click();
+    Reaction cmdFirst_Click();
+    Reaction cmdPrevious_Click();
+    Reaction cmdNext_Click();
+    Reaction cmdLast_Click();
     // The rep edits a field of the current row.
-    void txtFields_Change(int index);
+    Reaction txtFields_Change(int index);
 
     // What the navigator reports: a completed move, and a failure of its own moves.
     void datPrimaryRS_MoveComplete();
@@ -96,8 +96,8 @@ private:
     // The boxes show the current row; with no row current they are empty and take no typing.
     void showCurrentRow();
 
-    Spec<CommandButton> action(std::string name, int place, const char* caption);
-    Spec<CommandButton> arrow(std::string name, int place, const char* caption);
+    ControlDesign<CommandButton> action(std::string name, int place, const char* caption);
+    ControlDesign<CommandButton> arrow(std::string name, int place, const char* caption);
 
     RecordNavigator records_;
     bool showingRow_ = false; // the boxes are being filled from the row, not edited by the rep

@@ -81,14 +81,14 @@ void frmShipping::chkCurbShipSame_Click() {
         to->setText(from->Text());
 }
 
-Spec<Frame> frmShipping::page(std::string name) {
+ControlDesign<Frame> frmShipping::page(std::string name) {
     return frame(std::move(name), {tsShipping.ClientLeft(), tsShipping.ClientTop(), tsShipping.ClientWidth(),
                                    tsShipping.ClientHeight()})
         .borderless()
         .back(Palette::PanelGrey);
 }
 
-Spec<Frame> frmShipping::group(std::string name, Rect place, const char* caption) {
+ControlDesign<Frame> frmShipping::group(std::string name, Rect place, const char* caption) {
     return frame(std::move(name), place)
         .caption(caption)
         .fore(Palette::DarkRed)
@@ -96,7 +96,7 @@ Spec<Frame> frmShipping::group(std::string name, Rect place, const char* caption
         .font("MS Sans Serif", 8.25, true);
 }
 
-Spec<Label> frmShipping::heading(std::string name, Rect place, const char* caption) {
+ControlDesign<Label> frmShipping::heading(std::string name, Rect place, const char* caption) {
     return label(std::move(name), place)
         .caption(caption)
         .fore(Palette::DarkRed)
@@ -104,7 +104,7 @@ Spec<Label> frmShipping::heading(std::string name, Rect place, const char* capti
         .font("Tahoma", 9.75, true);
 }
 
-Spec<Label> frmShipping::fieldLabel(std::string name, Rect place, const char* caption) {
+ControlDesign<Label> frmShipping::fieldLabel(std::string name, Rect place, const char* caption) {
     return label(std::move(name), place)
         .caption(caption)
         .fore(Palette::DarkRed)
@@ -112,22 +112,22 @@ Spec<Label> frmShipping::fieldLabel(std::string name, Rect place, const char* ca
         .font("MS Sans Serif", 8.25, true);
 }
 
-Spec<Label> frmShipping::note(std::string name, Rect place, const char* caption) {
+ControlDesign<Label> frmShipping::note(std::string name, Rect place, const char* caption) {
     return label(std::move(name), place).caption(caption).fore(Palette::DarkGrey).transparent();
 }
 
-Spec<TextBox> frmShipping::entry(std::string name, Rect place, int limit) {
+ControlDesign<TextBox> frmShipping::entry(std::string name, Rect place, int limit) {
     auto box = textBox(std::move(name), place).fore(Palette::DarkGrey).back(Palette::HighlightGrey);
     if (limit > 0) box.maxLength(limit);
     return box;
 }
 
-Spec<OptionButton> frmShipping::choice(std::string name, Rect place, const char* caption) {
+ControlDesign<OptionButton> frmShipping::choice(std::string name, Rect place, const char* caption) {
     return optionButton(std::move(name), place).caption(caption).back(Palette::PanelGrey);
 }
 
 // The three name boxes take a typed name or one picked from their list, which keeps itself sorted.
-Spec<ComboBox> frmShipping::nameList(std::string name, Rect place) {
+ControlDesign<ComboBox> frmShipping::nameList(std::string name, Rect place) {
     return comboBox(std::move(name), place).sorted().fore(Palette::DarkGrey).back(Palette::HighlightGrey);
 }
 

@@ -175,10 +175,10 @@ public:
     // clang-format on
 
     // Rules of the screen.
-    void tsShipping_Click();
-    void cboCustName_Click();
-    void cboShipTo_Click();
-    void chkCurbShipSame_Click();
+    Reaction tsShipping_Click();
+    Reaction cboCustName_Click();
+    Reaction cboShipTo_Click();
+    Reaction chkCurbShipSame_Click();
 
 protected:
     Rules rules() override;
@@ -188,14 +188,14 @@ private:
     std::array<Frame*, 4> pages();
     void showPage(int k);
 
-    Spec<Frame> page(std::string name);
-    Spec<Frame> group(std::string name, Rect place, const char* caption);
-    Spec<Label> heading(std::string name, Rect place, const char* caption);
-    Spec<Label> fieldLabel(std::string name, Rect place, const char* caption);
-    Spec<Label> note(std::string name, Rect place, const char* caption);
-    Spec<TextBox> entry(std::string name, Rect place, int limit);
-    Spec<OptionButton> choice(std::string name, Rect place, const char* caption);
-    Spec<ComboBox> nameList(std::string name, Rect place);
+    ControlDesign<Frame> page(std::string name);
+    ControlDesign<Frame> group(std::string name, Rect place, const char* caption);
+    ControlDesign<Label> heading(std::string name, Rect place, const char* caption);
+    ControlDesign<Label> fieldLabel(std::string name, Rect place, const char* caption);
+    ControlDesign<Label> note(std::string name, Rect place, const char* caption);
+    ControlDesign<TextBox> entry(std::string name, Rect place, int limit);
+    ControlDesign<OptionButton> choice(std::string name, Rect place, const char* caption);
+    ControlDesign<ComboBox> nameList(std::string name, Rect place);
 };
 
 } // namespace korvane

@@ -10,12 +10,12 @@ frmSpecials::frmSpecials()
                  {.menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
 
 // A page of the tab strip: a borderless grey frame that the load puts on the strip's client area.
-Spec<Frame> frmSpecials::itemPage(std::string name) {
+ControlDesign<Frame> frmSpecials::itemPage(std::string name) {
     return frame(std::move(name), {60, 1260, 7935, 5850}).borderless().back(Palette::PanelGrey);
 }
 
 // One box of an item row: rows 01 to 10 on the first page, 11 to 20 on the second.
-Spec<TextBox> frmSpecials::itemBox(std::string name, int row, Column column) {
+ControlDesign<TextBox> frmSpecials::itemBox(std::string name, int row, Column column) {
     auto box =
         textBox(std::move(name), {ColumnLeft[column], RowTop[(row - 1) % 10], ColumnWidth[column], 390})
             .in(row <= 10 ? fraMainSpecials : fraSpecials2)
@@ -42,8 +42,8 @@ Rules frmSpecials::rules() {
     for (int n = 1; n <= 20; ++n) {
         const ItemRow row = itemRow(n);
         rules.push_back(
-            on(row.listPrice).change([&box = row.listPrice] { EmptyOutOfBounds(box, MaxListPrice); }));
-        rules.push_back(on(row.weight).change([&box = row.weight] { EmptyOutOfBounds(box, MaxWeight); }));
+            on(row.listPrice).change(&frmSpecials::EmptyOutOfBounds, row.listPrice, MaxListPrice));
+        rules.push_back(on(row.weight).change(&frmSpecials::EmptyOutOfBounds, row.weight, MaxWeight));
     }
     return rules;
 }

@@ -128,9 +128,9 @@ public:
     // emptied as soon as it is there.
     static constexpr double MaxListPrice = 1'000'000;
     static constexpr double MaxWeight = 10'000;
-    static void EmptyOutOfBounds(TextBox& box, double bound);
+    static Reaction EmptyOutOfBounds(TextBox& box, double bound);
     // The rep picked a tab: its page is shown, the other hidden.
-    void tsSpecials_Click();
+    Reaction tsSpecials_Click();
 
 protected:
     Rules rules() override;
@@ -142,8 +142,8 @@ private:
     // The tops of the ten rows within their page.
     static constexpr Twips RowTop[] = {510, 915, 1335, 1740, 2145, 2565, 2970, 3375, 3795, 4200};
 
-    Spec<Frame> itemPage(std::string name);
-    Spec<TextBox> itemBox(std::string name, int row, Column column);
+    ControlDesign<Frame> itemPage(std::string name);
+    ControlDesign<TextBox> itemBox(std::string name, int row, Column column);
 };
 
 } // namespace korvane

@@ -59,57 +59,63 @@ concept Container = OneOf<T, Frame, PictureBox>; // the controls that hold other
 // One control of a design with its design values, written as a chain of settings:
 //   TextBox& txtCFM = textBox("txtCFM", {1800, 1200, 1215, 405}).in(fraMainMotor).maxLength(6).alignRight();
 // The chain gives the control itself at its end.
-template <class T> class Spec {
+template <class T> class ControlDesign {
 public:
-    explicit Spec(T& control) : c_(control) {}
+    explicit ControlDesign(T& control) : c_(control) {}
     operator T&() const { return c_; }
     T& control() const { return c_; }
 
-    template <Container C> Spec& in(C& container) {
+    template <Container C> ControlDesign& in(C& container) {
         c_.setContainerName(container.Name(), container.Index());
         return *this;
     }
-    Spec& visible(bool v = true) { return c_.setVisible(v), *this; }
-    Spec& hidden() { return visible(false); }
-    Spec& enabled(bool v = true) { return c_.setEnabled(v), *this; }
-    Spec& disabled() { return enabled(false); }
-    Spec& back(Color c) { return c_.setBackColor(c), *this; }
-    Spec& fore(Color c) { return c_.setForeColor(c), *this; }
-    Spec& font(const std::string& name, double size, bool bold = false, bool italic = false) {
+    ControlDesign& visible(bool v = true) { return c_.setVisible(v), *this; }
+    ControlDesign& hidden() { return visible(false); }
+    ControlDesign& enabled(bool v = true) { return c_.setEnabled(v), *this; }
+    ControlDesign& disabled() { return enabled(false); }
+    ControlDesign& back(Color c) { return c_.setBackColor(c), *this; }
+    ControlDesign& fore(Color c) { return c_.setForeColor(c), *this; }
+    ControlDesign& font(const std::string& name, double size, bool bold = false, bool italic = false) {
         c_.setFont(Font{.name = name, .size = size, .bold = bold, .italic = italic});
         return *this;
     }
-    Spec& bold(bool v = true) {
+    ControlDesign& bold(bool v = true) {
         Font f = c_.font();
         f.bold = v;
         c_.setFont(f);
         return *this;
     }
-    Spec& tip(const std::string& text) { return c_.setToolTipText(text), *this; }
-    Spec& tabIndex(int i) { return c_.setTabIndex(i), *this; }
+    ControlDesign& tip(const std::string& text) { return c_.setToolTipText(text), *this; }
+    ControlDesign& tabIndex(int i) { return c_.setTabIndex(i), *this; }
 
-    Spec& caption(const std::string& text) requires WithCaption<T> { return c_.setCaption(text), *this; }
-    Spec& text(const std::string& text) requires WithText<T> { return c_.setText(text), *this; }
-    Spec& alignment(int a) requires WithAlignment<T> { return c_.setAlignment(a), *this; }
-    Spec& alignRight() requires WithAlignment<T> { return alignment(vbRightJustify); }
-    Spec& alignCenter() requires WithAlignment<T> { return alignment(vbCenter); }
-    Spec& maxLength(int n) requires OneOf<T, TextBox> { return c_.setMaxLength(n), *this; }
-    Spec& locked(bool v = true) requires OneOf<T, TextBox, ComboBox> { return c_.setLocked(v), *this; }
-    Spec& multiLine(bool v = true) requires OneOf<T, TextBox> { return c_.setMultiLine(v), *this; }
-    Spec& scrollBars(int v) requires OneOf<T, TextBox> { return c_.setScrollBars(v), *this; }
-    Spec& autoSize(bool v = true) requires OneOf<T, Label> { return c_.setAutoSize(v), *this; }
-    Spec& wordWrap(bool v = true) requires OneOf<T, Label> { return c_.setWordWrap(v), *this; }
-    Spec& transparent() requires OneOf<T, Label, Shape> { return c_.setBackStyle(0), *this; }
-    Spec& graphical() requires OneOf<T, ButtonBase> { return c_.setStyle(1), *this; }
-    Spec& picture(const std::string& name) requires WithPicture<T> { return c_.setPicture(name), *this; }
-    Spec& disabledPicture(const std::string& name) requires OneOf<T, ButtonBase> {
+    ControlDesign& caption(const std::string& text) requires WithCaption<T> {
+        return c_.setCaption(text), *this;
+    }
+    ControlDesign& text(const std::string& text) requires WithText<T> { return c_.setText(text), *this; }
+    ControlDesign& alignment(int a) requires WithAlignment<T> { return c_.setAlignment(a), *this; }
+    ControlDesign& alignRight() requires WithAlignment<T> { return alignment(vbRightJustify); }
+    ControlDesign& alignCenter() requires WithAlignment<T> { return alignment(vbCenter); }
+    ControlDesign& maxLength(int n) requires OneOf<T, TextBox> { return c_.setMaxLength(n), *this; }
+    ControlDesign& locked(bool v = true) requires OneOf<T, TextBox, ComboBox> {
+        return c_.setLocked(v), *this;
+    }
+    ControlDesign& multiLine(bool v = true) requires OneOf<T, TextBox> { return c_.setMultiLine(v), *this; }
+    ControlDesign& scrollBars(int v) requires OneOf<T, TextBox> { return c_.setScrollBars(v), *this; }
+    ControlDesign& autoSize(bool v = true) requires OneOf<T, Label> { return c_.setAutoSize(v), *this; }
+    ControlDesign& wordWrap(bool v = true) requires OneOf<T, Label> { return c_.setWordWrap(v), *this; }
+    ControlDesign& transparent() requires OneOf<T, Label, Shape> { return c_.setBackStyle(0), *this; }
+    ControlDesign& graphical() requires OneOf<T, ButtonBase> { return c_.setStyle(1), *this; }
+    ControlDesign& picture(const std::string& name) requires WithPicture<T> {
+        return c_.setPicture(name), *this;
+    }
+    ControlDesign& disabledPicture(const std::string& name) requires OneOf<T, ButtonBase> {
         return c_.setDisabledPicture(name), *this;
     }
-    Spec& downPicture(const std::string& name) requires OneOf<T, ButtonBase> {
+    ControlDesign& downPicture(const std::string& name) requires OneOf<T, ButtonBase> {
         return c_.setDownPicture(name), *this;
     }
     // The option button set, the check box checked, in the design.
-    Spec& set() requires Settable<T> {
+    ControlDesign& set() requires Settable<T> {
         if constexpr (std::is_base_of_v<CheckBox, T>)
             c_.setValue(1);
         else
@@ -118,27 +124,30 @@ public:
     }
     // Option buttons with one key form one exclusive group wherever they stand; by default the group is
     // the container.
-    Spec& group(const std::string& key) requires OneOf<T, OptionButton> { return c_.setGroupKey(key), *this; }
-    Spec& stretch(bool v = true) requires OneOf<T, Image> { return c_.setStretch(v), *this; }
+    ControlDesign& group(const std::string& key) requires OneOf<T, OptionButton> {
+        return c_.setGroupKey(key), *this;
+    }
+    ControlDesign& stretch(bool v = true) requires OneOf<T, Image> { return c_.setStretch(v), *this; }
     // 0 drop-down combo, 1 simple combo, 2 drop-down list.
-    Spec& style(int s) requires OneOf<T, ComboBox> { return c_.setStyle(s), *this; }
-    Spec& items(std::initializer_list<std::string> list) requires OneOf<T, ListBase> {
+    ControlDesign& style(int s) requires OneOf<T, ComboBox> { return c_.setStyle(s), *this; }
+    ControlDesign& items(std::initializer_list<std::string> list) requires OneOf<T, ListBase> {
         for (const auto& item : list)
             c_.AddItem(item);
         return *this;
     }
-    Spec& sorted(bool v = true) requires OneOf<T, ListBase> { return c_.setSorted(v), *this; }
-    Spec& border(int style) requires WithBorderStyle<T> { return c_.setBorderStyle(style), *this; }
-    Spec& borderless() requires WithBorderStyle<T> { return border(0); }
-    Spec& shape(int type) requires OneOf<T, Shape> { return c_.setShapeType(type), *this; }
-    Spec& borderColor(Color c) requires WithBorderColor<T> { return c_.setBorderColor(c), *this; }
-    Spec& borderWidth(int w) requires WithBorderColor<T> { return c_.setBorderWidth(w), *this; }
-    Spec& fill(Color c) requires OneOf<T, Shape> {
+    ControlDesign& sorted(bool v = true) requires OneOf<T, ListBase> { return c_.setSorted(v), *this; }
+    ControlDesign& border(int style) requires WithBorderStyle<T> { return c_.setBorderStyle(style), *this; }
+    ControlDesign& borderless() requires WithBorderStyle<T> { return border(0); }
+    ControlDesign& shape(int type) requires OneOf<T, Shape> { return c_.setShapeType(type), *this; }
+    ControlDesign& borderColor(Color c) requires WithBorderColor<T> { return c_.setBorderColor(c), *this; }
+    ControlDesign& borderWidth(int w) requires WithBorderColor<T> { return c_.setBorderWidth(w), *this; }
+    ControlDesign& fill(Color c) requires OneOf<T, Shape> {
         c_.setFillStyle(0);
         c_.setFillColor(c);
         return *this;
     }
-    Spec& gridSize(int rows, int cols, int fixedRows = 1, int fixedCols = 1) requires OneOf<T, Grid> {
+    ControlDesign& gridSize(int rows, int cols, int fixedRows = 1,
+                            int fixedCols = 1) requires OneOf<T, Grid> {
         c_.setRows(rows);
         c_.setCols(cols);
         c_.setFixedRows(fixedRows);
@@ -147,12 +156,14 @@ public:
         c_.setCol(std::min(fixedCols, cols - 1));
         return *this;
     }
-    Spec& tabs(std::initializer_list<std::string> captions) requires OneOf<T, TabStrip> {
+    ControlDesign& tabs(std::initializer_list<std::string> captions) requires OneOf<T, TabStrip> {
         for (const auto& c : captions)
             c_.addTab(c);
         return *this;
     }
-    Spec& pattern(const std::string& p) requires OneOf<T, FileListBox> { return c_.setPattern(p), *this; }
+    ControlDesign& pattern(const std::string& p) requires OneOf<T, FileListBox> {
+        return c_.setPattern(p), *this;
+    }
 
 private:
     T& c_;

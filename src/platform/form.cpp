@@ -27,6 +27,8 @@ Form::Form(std::string name, WindowDesign window)
 
 Form::~Form() = default;
 
+const std::string& nameOfForm(const Form& form) { return form.Name(); }
+
 void Form::adopt(std::shared_ptr<Control> c) {
     auto k = key(c->Name(), c->Index());
     if (byName_.count(k)) throw RuntimeFailure("Design of " + name_ + " names " + k + " twice");
@@ -34,12 +36,12 @@ void Form::adopt(std::shared_ptr<Control> c) {
     controls_.push_back(std::move(c));
 }
 
-Spec<Line> Form::addLine(std::string name, int index, Twips x1, Twips y1, Twips x2, Twips y2) {
+ControlDesign<Line> Form::addLine(std::string name, int index, Twips x1, Twips y1, Twips x2, Twips y2) {
     auto c = std::make_shared<Line>(std::move(name), index);
     c->setPoints(x1, y1, x2, y2);
     Line& l = *c;
     adopt(std::move(c));
-    return Spec<Line>(l);
+    return ControlDesign<Line>(l);
 }
 
 void Form::build() {

@@ -113,29 +113,41 @@ public:
 
 protected:
     // The design of one control; the chain of settings ends in the control itself.
-    Spec<TextBox> textBox(std::string name, Rect r) { return add<TextBox>(std::move(name), -1, r); }
-    Spec<Label> label(std::string name, Rect r) { return add<Label>(std::move(name), -1, r); }
-    Spec<CommandButton> commandButton(std::string name, Rect r) {
+    ControlDesign<TextBox> textBox(std::string name, Rect r) { return add<TextBox>(std::move(name), -1, r); }
+    ControlDesign<Label> label(std::string name, Rect r) { return add<Label>(std::move(name), -1, r); }
+    ControlDesign<CommandButton> commandButton(std::string name, Rect r) {
         return add<CommandButton>(std::move(name), -1, r);
     }
-    Spec<OptionButton> optionButton(std::string name, Rect r) {
+    ControlDesign<OptionButton> optionButton(std::string name, Rect r) {
         return add<OptionButton>(std::move(name), -1, r);
     }
-    Spec<CheckBox> checkBox(std::string name, Rect r) { return add<CheckBox>(std::move(name), -1, r); }
-    Spec<ComboBox> comboBox(std::string name, Rect r) { return add<ComboBox>(std::move(name), -1, r); }
-    Spec<ListBox> listBox(std::string name, Rect r) { return add<ListBox>(std::move(name), -1, r); }
-    Spec<Frame> frame(std::string name, Rect r) { return add<Frame>(std::move(name), -1, r); }
-    Spec<Shape> shape(std::string name, Rect r) { return add<Shape>(std::move(name), -1, r); }
-    Spec<Image> image(std::string name, Rect r) { return add<Image>(std::move(name), -1, r); }
-    Spec<PictureBox> pictureBox(std::string name, Rect r) { return add<PictureBox>(std::move(name), -1, r); }
-    Spec<Grid> grid(std::string name, Rect r) { return add<Grid>(std::move(name), -1, r); }
-    Spec<TabStrip> tabStrip(std::string name, Rect r) { return add<TabStrip>(std::move(name), -1, r); }
-    Spec<DriveListBox> driveList(std::string name, Rect r) {
+    ControlDesign<CheckBox> checkBox(std::string name, Rect r) {
+        return add<CheckBox>(std::move(name), -1, r);
+    }
+    ControlDesign<ComboBox> comboBox(std::string name, Rect r) {
+        return add<ComboBox>(std::move(name), -1, r);
+    }
+    ControlDesign<ListBox> listBox(std::string name, Rect r) { return add<ListBox>(std::move(name), -1, r); }
+    ControlDesign<Frame> frame(std::string name, Rect r) { return add<Frame>(std::move(name), -1, r); }
+    ControlDesign<Shape> shape(std::string name, Rect r) { return add<Shape>(std::move(name), -1, r); }
+    ControlDesign<Image> image(std::string name, Rect r) { return add<Image>(std::move(name), -1, r); }
+    ControlDesign<PictureBox> pictureBox(std::string name, Rect r) {
+        return add<PictureBox>(std::move(name), -1, r);
+    }
+    ControlDesign<Grid> grid(std::string name, Rect r) { return add<Grid>(std::move(name), -1, r); }
+    ControlDesign<TabStrip> tabStrip(std::string name, Rect r) {
+        return add<TabStrip>(std::move(name), -1, r);
+    }
+    ControlDesign<DriveListBox> driveList(std::string name, Rect r) {
         return add<DriveListBox>(std::move(name), -1, r);
     }
-    Spec<DirListBox> dirList(std::string name, Rect r) { return add<DirListBox>(std::move(name), -1, r); }
-    Spec<FileListBox> fileList(std::string name, Rect r) { return add<FileListBox>(std::move(name), -1, r); }
-    Spec<Line> line(std::string name, Twips x1, Twips y1, Twips x2, Twips y2) {
+    ControlDesign<DirListBox> dirList(std::string name, Rect r) {
+        return add<DirListBox>(std::move(name), -1, r);
+    }
+    ControlDesign<FileListBox> fileList(std::string name, Rect r) {
+        return add<FileListBox>(std::move(name), -1, r);
+    }
+    ControlDesign<Line> line(std::string name, Twips x1, Twips y1, Twips x2, Twips y2) {
         return addLine(std::move(name), -1, x1, y1, x2, y2);
     }
 
@@ -146,16 +158,16 @@ protected:
     template <class T> class ArrayBuilder {
     public:
         ArrayBuilder(Form& form, std::string name) : form_(form), name_(std::move(name)) {}
-        Spec<T> operator()(int index, Rect r) {
-            Spec<T> spec = form_.add<T>(name_, index, r);
-            members_.push_back(&spec.control());
-            return spec;
+        ControlDesign<T> operator()(int index, Rect r) {
+            ControlDesign<T> design = form_.add<T>(name_, index, r);
+            members_.push_back(&design.control());
+            return design;
         }
-        Spec<Line> operator()(int index, Twips x1, Twips y1, Twips x2,
-                              Twips y2) requires std::is_same_v<T, Line> {
-            Spec<Line> spec = form_.addLine(name_, index, x1, y1, x2, y2);
-            members_.push_back(&spec.control());
-            return spec;
+        ControlDesign<Line> operator()(int index, Twips x1, Twips y1, Twips x2,
+                                       Twips y2) requires std::is_same_v<T, Line> {
+            ControlDesign<Line> design = form_.addLine(name_, index, x1, y1, x2, y2);
+            members_.push_back(&design.control());
+            return design;
         }
         std::vector<T*> members() && { return std::move(members_); }
 
@@ -184,14 +196,14 @@ protected:
     virtual void designComplete() {}
 
 private:
-    template <class T> Spec<T> add(std::string name, int index, Rect r) {
+    template <class T> ControlDesign<T> add(std::string name, int index, Rect r) {
         auto c = std::make_shared<T>(std::move(name), index);
         c->setRect(r);
         T& control = *c;
         adopt(std::move(c));
-        return Spec<T>(control);
+        return ControlDesign<T>(control);
     }
-    Spec<Line> addLine(std::string name, int index, Twips x1, Twips y1, Twips x2, Twips y2);
+    ControlDesign<Line> addLine(std::string name, int index, Twips x1, Twips y1, Twips x2, Twips y2);
     void adopt(std::shared_ptr<Control> control);
     void bind(const Rule& rule);
 

@@ -1,15 +1,26 @@
 #pragma once
 #include "platform/design.h"
+#include "platform/errors.h"
 
 #include <concepts>
 #include <functional>
-#include <string_view>
+#include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace korvane {
 
 class Form;
+// The name of a form, for the messages of a binding that fails.
+const std::string& nameOfForm(const Form& form);
+
+// The return type of a form's rule functions: nothing, as of every event handler. Declaring a rule
+// function with it says that the form's table binds it; the test that builds every form fails for a rule
+// function so declared that the table does not bind, and for a function the table binds that is not so
+// declared.
+using Reaction = void;
 
 // Which kinds raise which events; binding a rule to an event the kind never raises does not compile.
 template <class T>
@@ -39,71 +50,121 @@ template <class F> struct MemberClass;
 template <class R, class C, class... A> struct MemberClass<R (C::*)(A...)> { using type = C; };
 template <class F> using member_class_t = typename MemberClass<F>::type;
 
-// A rule body: a member function of the form (with the member's index for an array), or any callable.
-template <class F, class... Args> Handler call(Form& form, F fn, Args... args) {
-    if constexpr (std::is_member_function_pointer_v<F>) {
-        return [&form, fn, args...] { std::invoke(fn, static_cast<member_class_t<F>&>(form), args...); };
-    } else {
-        return [fn, args...] { std::invoke(fn, args...); };
-    }
+// An argument given with the binding: a control or a form is held by reference (it lives as long as the
+// form), anything else by value.
+template <class A>
+using Held =
+    std::conditional_t<std::is_lvalue_reference_v<A> && (std::is_base_of_v<Control, std::remove_cvref_t<A>> ||
+                                                         std::is_base_of_v<Form, std::remove_cvref_t<A>>),
+                       A, std::decay_t<A>>;
+
+// The form whose member function a rule is; a member function of another form fails the build of this one.
+template <class C> C& ruleOwner(Form& form) {
+    static_assert(std::is_base_of_v<Form, C>, "a rule is a member function of a form");
+    auto* owner = dynamic_cast<C*>(&form);
+    if (!owner) throw RuntimeFailure("Rules of " + nameOfForm(form) + " bind a rule of another form");
+    return *owner;
 }
-template <class F, class... Args> KeyHandler callKey(Form& form, F fn, Args... args) {
+
+// A rule body called with the arguments given at binding, then what the event supplies (the member's
+// index for an array, the key code for KeyPress): a member function of the form, or a plain function.
+template <class F, class... Args> auto body(Form& form, F fn, Args&&... args) {
+    std::tuple<Held<Args&&>...> held(std::forward<Args>(args)...);
     if constexpr (std::is_member_function_pointer_v<F>) {
-        return [&form, fn, args...](int& key) {
-            std::invoke(fn, static_cast<member_class_t<F>&>(form), args..., key);
+        auto& owner = ruleOwner<member_class_t<F>>(form);
+        return [&owner, fn, held](auto&&... supplied) {
+            std::apply([&](auto&... given) { std::invoke(fn, owner, given..., supplied...); }, held);
         };
     } else {
-        return [fn, args...](int& key) { std::invoke(fn, args..., key); };
+        (void)form;
+        return [fn, held](auto&&... supplied) {
+            std::apply([&](auto&... given) { std::invoke(fn, given..., supplied...); }, held);
+        };
     }
 }
 } // namespace rules_detail
 
-// on(txtCFM).change(&frmDFEngineering::ComputeBtuh): the rule of one event of one control.
+// What a rule may be: a member function of a form or a plain function (a static member among them), so that
+// every rule has a name that the form's declarations and its table agree on.
+template <class F>
+concept RuleFunction = std::is_member_function_pointer_v<F> ||
+    (std::is_pointer_v<F>&& std::is_function_v<std::remove_pointer_t<F>>);
+
+// on(txtCFM).change(&frmDFEngineering::ComputeBtuh): the rule of one event of one control. Arguments after
+// the rule are passed to it first: on(txtCFM).gotFocus(&frmDFEngineering::SelectWholeText, txtCFM).
 template <class T> class On {
 public:
     On(Form& form, T& control) : form_(form), control_(control) {}
-    template <class F> Rule click(F fn) requires Pointable<T> { return plain(Event::Click, fn); }
-    template <class F> Rule dblClick(F fn) requires Pointable<T> { return plain(Event::DblClick, fn); }
-    template <class F> Rule mouseMove(F fn) requires Pointable<T> { return plain(Event::MouseMove, fn); }
-    template <class F> Rule change(F fn) requires Changing<T> { return plain(Event::Change, fn); }
-    template <class F> Rule gotFocus(F fn) requires Focusable<T> { return plain(Event::GotFocus, fn); }
-    template <class F> Rule lostFocus(F fn) requires Focusable<T> { return plain(Event::LostFocus, fn); }
+    template <RuleFunction F, class... A> Rule click(F fn, A&&... args) requires Pointable<T> {
+        return plain(Event::Click, fn, std::forward<A>(args)...);
+    }
+    template <RuleFunction F, class... A> Rule dblClick(F fn, A&&... args) requires Pointable<T> {
+        return plain(Event::DblClick, fn, std::forward<A>(args)...);
+    }
+    template <RuleFunction F, class... A> Rule mouseMove(F fn, A&&... args) requires Pointable<T> {
+        return plain(Event::MouseMove, fn, std::forward<A>(args)...);
+    }
+    template <RuleFunction F, class... A> Rule change(F fn, A&&... args) requires Changing<T> {
+        return plain(Event::Change, fn, std::forward<A>(args)...);
+    }
+    template <RuleFunction F, class... A> Rule gotFocus(F fn, A&&... args) requires Focusable<T> {
+        return plain(Event::GotFocus, fn, std::forward<A>(args)...);
+    }
+    template <RuleFunction F, class... A> Rule lostFocus(F fn, A&&... args) requires Focusable<T> {
+        return plain(Event::LostFocus, fn, std::forward<A>(args)...);
+    }
     // The rule gets the key code by reference and may change it (0 swallows the key).
-    template <class F> Rule keyPress(F fn) requires Typing<T> {
-        return {Event::KeyPress, {{&control_, {}, rules_detail::callKey(form_, fn)}}};
+    template <RuleFunction F, class... A> Rule keyPress(F fn, A&&... args) requires Typing<T> {
+        auto call = rules_detail::body(form_, fn, std::forward<A>(args)...);
+        return {Event::KeyPress, {{&control_, {}, [call](int& key) { call(key); }}}};
     }
 
 private:
-    template <class F> Rule plain(Event e, F fn) {
-        return {e, {{&control_, rules_detail::call(form_, fn), {}}}};
+    template <class F, class... A> Rule plain(Event e, F fn, A&&... args) {
+        auto call = rules_detail::body(form_, fn, std::forward<A>(args)...);
+        return {e, {{&control_, [call] { call(); }, {}}}};
     }
     Form& form_;
     T& control_;
 };
 
 // on(cmdM).click(&ScreenForm::cmdM_Click): one rule for every member of a control array; the rule gets the
-// index of the member that raised the event, as array handlers always did.
+// index of the member that raised the event, as array handlers always did, after any arguments given.
 template <class T> class OnArray {
 public:
     OnArray(Form& form, ControlArray<T>& array) : form_(form), array_(array) {}
-    template <class F> Rule click(F fn) requires Pointable<T> { return plain(Event::Click, fn); }
-    template <class F> Rule dblClick(F fn) requires Pointable<T> { return plain(Event::DblClick, fn); }
-    template <class F> Rule mouseMove(F fn) requires Pointable<T> { return plain(Event::MouseMove, fn); }
-    template <class F> Rule change(F fn) requires Changing<T> { return plain(Event::Change, fn); }
-    template <class F> Rule gotFocus(F fn) requires Focusable<T> { return plain(Event::GotFocus, fn); }
-    template <class F> Rule lostFocus(F fn) requires Focusable<T> { return plain(Event::LostFocus, fn); }
-    template <class F> Rule keyPress(F fn) requires Typing<T> {
+    template <RuleFunction F, class... A> Rule click(F fn, A&&... args) requires Pointable<T> {
+        return plain(Event::Click, fn, std::forward<A>(args)...);
+    }
+    template <RuleFunction F, class... A> Rule dblClick(F fn, A&&... args) requires Pointable<T> {
+        return plain(Event::DblClick, fn, std::forward<A>(args)...);
+    }
+    template <RuleFunction F, class... A> Rule mouseMove(F fn, A&&... args) requires Pointable<T> {
+        return plain(Event::MouseMove, fn, std::forward<A>(args)...);
+    }
+    template <RuleFunction F, class... A> Rule change(F fn, A&&... args) requires Changing<T> {
+        return plain(Event::Change, fn, std::forward<A>(args)...);
+    }
+    template <RuleFunction F, class... A> Rule gotFocus(F fn, A&&... args) requires Focusable<T> {
+        return plain(Event::GotFocus, fn, std::forward<A>(args)...);
+    }
+    template <RuleFunction F, class... A> Rule lostFocus(F fn, A&&... args) requires Focusable<T> {
+        return plain(Event::LostFocus, fn, std::forward<A>(args)...);
+    }
+    template <RuleFunction F, class... A> Rule keyPress(F fn, A&&... args) requires Typing<T> {
+        auto call = rules_detail::body(form_, fn, std::forward<A>(args)...);
         Rule rule{Event::KeyPress, {}};
         for (T* m : array_.members())
-            rule.targets.push_back({m, {}, rules_detail::callKey(form_, fn, m->Index())});
+            rule.targets.push_back({m, {}, [call, index = m->Index()](int& key) { call(index, key); }});
         return rule;
     }
 
 private:
-    template <class F> Rule plain(Event e, F fn) {
+    template <class F, class... A> Rule plain(Event e, F fn, A&&... args) {
+        auto call = rules_detail::body(form_, fn, std::forward<A>(args)...);
         Rule rule{e, {}};
         for (T* m : array_.members())
-            rule.targets.push_back({m, rules_detail::call(form_, fn, m->Index()), {}});
+            rule.targets.push_back({m, [call, index = m->Index()] { call(index); }, {}});
         return rule;
     }
     Form& form_;

@@ -25,8 +25,8 @@ public:
                                   .caption("I accept these conditions").font("MS Sans Serif", 8.25, true);
     // clang-format on
 
-    void cmdExit_Click();
-    void cmdStart_Click();
+    Reaction cmdExit_Click();
+    Reaction cmdStart_Click();
 
 protected:
     Rules rules() override;

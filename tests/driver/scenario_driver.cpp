@@ -213,8 +213,9 @@ int ScenarioDriver::run(std::istream& script) {
 }
 
 void ScenarioDriver::execute(std::string_view line) {
-    static const std::array<Command, 16> Commands{{
+    static const std::array<Command, 17> Commands{{
         {"click", &ScenarioDriver::click},
+        {"invoke", &ScenarioDriver::invoke},
         {"dblclick", &ScenarioDriver::dblclick},
         {"hover", &ScenarioDriver::hover},
         {"type", &ScenarioDriver::type},
@@ -294,6 +295,11 @@ void ScenarioDriver::click(std::string_view rest) {
         Control& c = resolve(path);
         if (reach(c, "click", path)) c.userClick();
     });
+}
+
+void ScenarioDriver::invoke(std::string_view rest) {
+    auto path = parseControlPath(withoutArgument(rest, "invoke"));
+    event([&] { resolve(path).userClick(); });
 }
 
 void ScenarioDriver::dblclick(std::string_view rest) {

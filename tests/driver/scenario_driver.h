@@ -33,6 +33,10 @@ public:
 private:
     // The commands, one per script verb; `rest` is the line after the verb and its blank.
     void click(std::string_view rest);
+    // Program code clicks the control, as the rep would but whether it is visible and enabled or not: an
+    // option button becomes set, a check box changes, a button is pressed, and the Click runs. It reaches
+    // the hidden product-line buttons of the start page.
+    void invoke(std::string_view rest);
     void dblclick(std::string_view rest);
     void hover(std::string_view rest);
     void type(std::string_view rest);

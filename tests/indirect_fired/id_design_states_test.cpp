@@ -430,6 +430,17 @@ TEST_F(IndirectFiredDesign, EntryBoxesAndCheckBoxesStartAsDesigned) {
         EXPECT_EQ(airflow.childrenOf(box->container()).size(), 1u) << box->Name();
 }
 
+// The tab key goes down the left column, the lube lines included, then down the right.
+TEST_F(IndirectFiredDesign, HousingTabsLeftColumnThenRight) {
+    const auto& h = form<frmIDHousing>();
+    const std::vector<const Control*> order = {&h.optCurbByOthers,  &h.optCurbBOBB,     &h.optCurbNo,
+                                               &h.optRoofPitched,   &h.optInsulationNo, &h.optLubeLines,
+                                               &h.optLubeLinesNo,   &h.optHangNeo,      &h.optPaintWhite,
+                                               &h.optCoilHousingNo, &h.txtCoilESP};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        EXPECT_LT(order[i - 1]->TabIndex(), order[i]->TabIndex()) << order[i]->Name();
+}
+
 TEST_F(IndirectFiredDesign, ControlsScreenOpensOnTheRemotePanels) {
     auto& c = form<frmIDControls>();
     EXPECT_EQ(c.tsControls.SelectedIndex(), 1);

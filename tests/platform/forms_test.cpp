@@ -40,6 +40,13 @@ public:
     });
 
     void record(const std::string& what) { events.push_back(what); }
+    void recordMember(const std::string& array, const std::string& event, int index) {
+        record(array + "(" + std::to_string(index) + ")." + event);
+    }
+    void recordArray(const std::string& what, int index) {
+        (void)index;
+        record(what);
+    }
     void cmdGo_Click(int index) {
         record("cmdGo(" + std::to_string(index) +
                ").Click Value=" + (cmdGo(index).Value() ? "True" : "False"));
@@ -53,18 +60,18 @@ public:
 protected:
     Rules rules() override {
         return {
-            on(txtEntry).change([this] { record("txtEntry.Change"); }),
-            on(txtEntry).lostFocus([this] { record("txtEntry.LostFocus"); }),
-            on(txtEntry).gotFocus([this] { record("txtEntry.GotFocus"); }),
-            on(lblInfo).change([this] { record("lblInfo.Change"); }),
-            on(optA).click([this] { record("optA.Click"); }),
-            on(optB).click([this] { record("optB.Click"); }),
-            on(optC).click([this] { record("optC.Click"); }),
-            on(optRemote).click([this](int i) { record("optRemote(" + std::to_string(i) + ").Click"); }),
-            on(chkFlag).click([this] { record("chkFlag.Click"); }),
-            on(cboPick).click([this] { record("cboPick.Click"); }),
-            on(cboPick).change([this] { record("cboPick.Change"); }),
-            on(cmdGo).gotFocus([this](int) { record("cmdGo.GotFocus"); }),
+            on(txtEntry).change(&frmProbe::record, "txtEntry.Change"),
+            on(txtEntry).lostFocus(&frmProbe::record, "txtEntry.LostFocus"),
+            on(txtEntry).gotFocus(&frmProbe::record, "txtEntry.GotFocus"),
+            on(lblInfo).change(&frmProbe::record, "lblInfo.Change"),
+            on(optA).click(&frmProbe::record, "optA.Click"),
+            on(optB).click(&frmProbe::record, "optB.Click"),
+            on(optC).click(&frmProbe::record, "optC.Click"),
+            on(optRemote).click(&frmProbe::recordMember, "optRemote", "Click"),
+            on(chkFlag).click(&frmProbe::record, "chkFlag.Click"),
+            on(cboPick).click(&frmProbe::record, "cboPick.Click"),
+            on(cboPick).change(&frmProbe::record, "cboPick.Change"),
+            on(cmdGo).gotFocus(&frmProbe::recordArray, "cmdGo.GotFocus"),
             on(cmdGo).click(&frmProbe::cmdGo_Click),
         };
     }
@@ -78,31 +85,41 @@ struct frmCentred : Form {
 
 // A setting a control's kind has not, or an event it never raises, does not compile.
 template <class S>
-concept TakesMaxLength = requires(S spec) {
-    spec.maxLength(3);
+concept TakesMaxLength = requires(S design) {
+    design.maxLength(3);
 };
 template <class S>
-concept TakesCaption = requires(S spec) {
-    spec.caption("x");
+concept TakesCaption = requires(S design) {
+    design.caption("x");
 };
 template <class S>
-concept TakesSet = requires(S spec) {
-    spec.set();
+concept TakesSet = requires(S design) {
+    design.set();
 };
-static_assert(TakesMaxLength<Spec<TextBox>> && !TakesMaxLength<Spec<Label>> &&
-              !TakesMaxLength<Spec<ComboBox>>);
-static_assert(TakesCaption<Spec<Frame>> && TakesCaption<Spec<CheckBox>> && !TakesCaption<Spec<TextBox>>);
-static_assert(TakesSet<Spec<OptionButton>> && TakesSet<Spec<CheckBox>> && !TakesSet<Spec<CommandButton>>);
+static_assert(TakesMaxLength<ControlDesign<TextBox>> && !TakesMaxLength<ControlDesign<Label>> &&
+              !TakesMaxLength<ControlDesign<ComboBox>>);
+static_assert(TakesCaption<ControlDesign<Frame>> && TakesCaption<ControlDesign<CheckBox>> &&
+              !TakesCaption<ControlDesign<TextBox>>);
+static_assert(TakesSet<ControlDesign<OptionButton>> && TakesSet<ControlDesign<CheckBox>> &&
+              !TakesSet<ControlDesign<CommandButton>>);
+void nothing() {}
+void noKey(int&) {}
 template <class O>
 concept BindsKeyPress = requires(O on) {
-    on.keyPress([](int&) {});
+    on.keyPress(&noKey);
 };
 template <class O>
 concept BindsChange = requires(O on) {
-    on.change([] {});
+    on.change(&nothing);
 };
 static_assert(BindsKeyPress<On<TextBox>> && !BindsKeyPress<On<Label>> && !BindsKeyPress<On<Frame>>);
 static_assert(BindsChange<On<TextBox>> && !BindsChange<On<CommandButton>> && !BindsChange<On<OptionButton>>);
+// A rule is a named function, never a lambda: the check that every rule is bound finds it by its name.
+template <class O>
+concept BindsLambda = requires(O on) {
+    on.click([] {});
+};
+static_assert(!BindsLambda<On<CommandButton>> && BindsChange<On<Label>>);
 
 // Designs and rules with the faults the build refuses.
 struct frmTwoSetInOneGroup : Form {
@@ -115,16 +132,18 @@ struct frmBoundTwice : Form {
     static constexpr const char* Name = "frmBoundTwice";
     frmBoundTwice() : Form(Name, {}) {}
     CommandButton& cmdGo = commandButton("cmdGo", {});
-    Rules rules() override {
-        return {on(cmdGo).click([] {}), on(cmdGo).click([] {})};
-    }
+    Rules rules() override { return {on(cmdGo).click(&nothing), on(cmdGo).click(&nothing)}; }
 };
 struct frmBindsAnother : Form {
     static constexpr const char* Name = "frmBindsAnother";
     frmBindsAnother() : Form(Name, {}) {}
-    Rules rules() override {
-        return {on(form<frmProbe>().chkFlag).click([] {})};
-    }
+    Rules rules() override { return {on(form<frmProbe>().chkFlag).click(&nothing)}; }
+};
+struct frmBindsAnothersRule : Form {
+    static constexpr const char* Name = "frmBindsAnothersRule";
+    frmBindsAnothersRule() : Form(Name, {}) {}
+    CheckBox& chkFlag = checkBox("chkFlag", {});
+    Rules rules() override { return {on(chkFlag).click(&frmProbe::record, "chkFlag.Click")}; }
 };
 struct frmNamesOneControlTwice : Form {
     static constexpr const char* Name = "frmNamesOneControlTwice";
@@ -354,6 +373,7 @@ TEST_F(FormsTest, DesignAndBindingFaultsFailWhenTheFormIsBuilt) {
         {registerForm<frmTwoSetInOneGroup>, frmTwoSetInOneGroup::Name, "are both set in one group"},
         {registerForm<frmBoundTwice>, frmBoundTwice::Name, "bind cmdGo.Click twice"},
         {registerForm<frmBindsAnother>, frmBindsAnother::Name, "which is not on this form"},
+        {registerForm<frmBindsAnothersRule>, frmBindsAnothersRule::Name, "bind a rule of another form"},
         {registerForm<frmNamesOneControlTwice>, frmNamesOneControlTwice::Name, "names lblSame twice"},
     };
     for (const auto& c : cases) {

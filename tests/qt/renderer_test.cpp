@@ -77,11 +77,14 @@ public:
 
     Rules rules() override {
         return {
-            on(txtCFM).change([this] { ++changes; }),      on(cmdOK).click([this] { ++okClicks; }),
-            on(cboSize).click([this] { ++sizePicks; }),    on(grdChoice).click([this] { ++gridClicks; }),
-            on(filJobs).dblClick([this] { ++fileOpens; }),
+            on(txtCFM).change(&frmEveryKind::count, &changes),
+            on(cmdOK).click(&frmEveryKind::count, &okClicks),
+            on(cboSize).click(&frmEveryKind::count, &sizePicks),
+            on(grdChoice).click(&frmEveryKind::count, &gridClicks),
+            on(filJobs).dblClick(&frmEveryKind::count, &fileOpens),
         };
     }
+    void count(int* events) { ++*events; }
     void Form_Unload(int& cancel) override { cancel = keepOpen ? 1 : 0; }
 
     int changes = 0;

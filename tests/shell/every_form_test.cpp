@@ -17,35 +17,102 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every header of the system's forms, read once.
-std::map<std::string, std::string> formHeaders() {
-    std::map<std::string, std::string> headers;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(KORVANE_SOURCE_DIR) / "src")) {
-        if (entry.path().extension() != ".h") continue;
-        std::ifstream in(entry.path());
-        headers[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+// The text without its comments.
+std::string codeOnly(const std::string& text) {
+    std::string code;
+    code.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "//") == 0) {
+            i = text.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            i = text.find("*/", i);
+            if (i == std::string::npos) break;
+            ++i;
+            continue;
+        } else if (text[i] == '"' && (i == 0 || text[i - 1] != '\'')) {
+            // A string is copied whole, so that "//" within it starts no comment.
+            const std::size_t start = i;
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            code.append(text, start, i - start);
+        }
+        if (i < text.size()) code += text[i];
     }
-    return headers;
+    return code;
 }
 
-// The rules a form class declares by the event naming (txtCFM_Change, cmdM_Click), per class.
-std::map<std::string, std::set<std::string>> declaredRules() {
-    static const std::regex classStart(R"(class (\w+) : public (?:ScreenForm|Form) \{)");
-    static const std::regex rule(
-        R"(void (\w+_(?:Click|DblClick|Change|GotFocus|LostFocus|MouseMove|KeyPress))\()");
-    std::map<std::string, std::set<std::string>> rules;
-    for (const auto& [path, text] : formHeaders()) {
+// Every source file of the system, as code only, read once.
+const std::map<std::string, std::string>& sources() {
+    static const std::map<std::string, std::string> files = [] {
+        std::map<std::string, std::string> read;
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(KORVANE_SOURCE_DIR) / "src")) {
+            const auto ext = entry.path().extension();
+            if (ext != ".h" && ext != ".cpp") continue;
+            std::ifstream in(entry.path());
+            read[entry.path().string()] = codeOnly(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        return read;
+    }();
+    return files;
+}
+
+// The text from an opening brace to the brace that closes it.
+std::string block(const std::string& text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '{') ++depth;
+        if (text[i] == '}' && --depth == 0) return text.substr(open, i - open + 1);
+    }
+    return text.substr(open);
+}
+
+// What a form class says of its rules: the functions it declares as rules (returning Reaction), and the
+// functions of its own that its tables (rules(), familyRules()) bind.
+struct FormClass {
+    std::set<std::string> declared;
+    std::set<std::string> bound;
+};
+
+std::map<std::string, FormClass> formClasses() {
+    static const std::regex classStart(R"(class (\w+)(?: final)? : public (\w+) \{)");
+    static const std::regex reaction(R"((?:static )?Reaction (\w+)\()");
+    // A table defined in its class, or in a source file.
+    static const std::regex inlineTable(R"(Rules (?:rules|familyRules)\(\)[^;{]*\{)");
+    static const std::regex table(R"(Rules (\w+)::(?:rules|familyRules)\(\)[^;{]*\{)");
+    static const std::regex binding(R"(&(\w+)::(\w+))");
+    std::map<std::string, std::string> bases;
+    std::map<std::string, FormClass> classes;
+    std::vector<std::pair<std::string, std::string>> tables; // class, table text
+    for (const auto& [path, text] : sources()) {
         for (auto c = std::sregex_iterator(text.begin(), text.end(), classStart); c != std::sregex_iterator();
              ++c) {
-            // The class body runs to the first line that closes it.
-            const auto bodyStart = text.begin() + c->position() + c->length();
-            const auto bodyEnd = text.begin() + text.find("\n};", c->position());
-            auto& names = rules[(*c)[1]];
-            for (auto r = std::sregex_iterator(bodyStart, bodyEnd, rule); r != std::sregex_iterator(); ++r)
-                names.insert((*r)[1]);
+            const std::string body = block(text, c->position() + c->length() - 1);
+            bases[(*c)[1]] = (*c)[2];
+            FormClass& form = classes[(*c)[1]];
+            for (auto r = std::sregex_iterator(body.begin(), body.end(), reaction);
+                 r != std::sregex_iterator(); ++r)
+                form.declared.insert((*r)[1]);
+            for (auto t = std::sregex_iterator(body.begin(), body.end(), inlineTable);
+                 t != std::sregex_iterator(); ++t)
+                tables.emplace_back((*c)[1], block(body, t->position() + t->length() - 1));
         }
+        for (auto t = std::sregex_iterator(text.begin(), text.end(), table); t != std::sregex_iterator(); ++t)
+            tables.emplace_back((*t)[1], block(text, t->position() + t->length() - 1));
     }
-    return rules;
+    for (const auto& [owner, text] : tables)
+        for (auto b = std::sregex_iterator(text.begin(), text.end(), binding); b != std::sregex_iterator();
+             ++b)
+            if ((*b)[1] == owner) classes[owner].bound.insert((*b)[2]);
+    // Only the forms: the classes whose line of bases reaches Form.
+    std::map<std::string, FormClass> forms;
+    for (const auto& [name, form] : classes) {
+        std::string base = name;
+        while (bases.count(base) && base != "Form")
+            base = bases[base];
+        if (base == "Form") forms[name] = form;
+    }
+    return forms;
 }
 
 using testing::KorvaneTest;
@@ -53,8 +120,22 @@ using testing::KorvaneTest;
 class EveryForm : public KorvaneTest {};
 
 TEST_F(EveryForm, BuildsAndBindsEveryRuleItDeclares) {
-    const auto rules = declaredRules();
-    ASSERT_FALSE(rules.empty());
+    const auto forms = formClasses();
+    ASSERT_TRUE(forms.count("frmDFEngineering") && forms.count("ScreenForm")) << "no form class found";
+    ASSERT_TRUE(forms.at("frmDFEngineering").declared.count("ComputeBtuh")) << "no rule declaration found";
+    ASSERT_TRUE(forms.at("ScreenForm").bound.count("cmdM_Click")) << "no binding found";
+    // Whatever its name, a rule the form declares is bound by its table, and the table binds only rules
+    // declared as such.
+    for (const auto& [name, form] : forms) {
+        for (const std::string& rule : form.declared)
+            EXPECT_TRUE(form.bound.count(rule)) << name << "::" << rule << " is a rule its table never binds";
+        for (const std::string& rule : form.bound)
+            EXPECT_TRUE(form.declared.count(rule))
+                << name << "::" << rule << " is bound but not declared a Reaction";
+    }
+    // Every registered form builds; a rule named <control>_<Event> reacts to that event of that control.
+    static const std::regex eventRule(
+        R"(\w+_(?:Click|DblClick|Change|GotFocus|LostFocus|MouseMove|KeyPress))");
     startAndAccept();
     for (const std::string& name : Runtime::instance().registeredForms()) {
         SCOPED_TRACE(name);
@@ -63,10 +144,13 @@ TEST_F(EveryForm, BuildsAndBindsEveryRuleItDeclares) {
         ASSERT_FALSE(Runtime::instance().ended()) << "building " << name << " ended the program";
         ASSERT_NE(f, nullptr);
         const auto bound = f->boundEvents();
-        auto declared = rules.find(name);
-        ASSERT_NE(declared, rules.end()) << "no form class named " << name;
-        for (const std::string& rule : declared->second)
-            EXPECT_NE(std::find(bound.begin(), bound.end(), rule), bound.end()) << rule << " is never bound";
+        auto declared = forms.find(name);
+        ASSERT_NE(declared, forms.end()) << "no form class named " << name;
+        for (const std::string& rule : declared->second.declared) {
+            if (!std::regex_match(rule, eventRule)) continue;
+            EXPECT_NE(std::find(bound.begin(), bound.end(), rule), bound.end())
+                << rule << " is bound elsewhere";
+        }
         // The bar and the menu of a screen form are bound by the family, whatever the form declares.
         if (dynamic_cast<ScreenForm*>(f)) {
             EXPECT_NE(std::find(bound.begin(), bound.end(), "cmdM_Click"), bound.end());
@@ -80,7 +164,8 @@ TEST(FormDeclarations, EveryControlMemberCarriesItsOwnName) {
     static const std::regex single(R"re((\w+)& (\w+) = \w+\(\s*"(\w+)")re");
     static const std::regex array(R"re(ControlArray<\w+> (\w+) = controlArray<\w+>\(\s*"(\w+)")re");
     int declarations = 0;
-    for (const auto& [path, text] : formHeaders()) {
+    for (const auto& [path, text] : sources()) {
+        if (!path.ends_with(".h")) continue;
         for (auto m = std::sregex_iterator(text.begin(), text.end(), single); m != std::sregex_iterator();
              ++m) {
             EXPECT_EQ((*m)[2], (*m)[3]) << path;
