@@ -15,3 +15,7 @@ cmake --build "$build" --parallel "$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+# The unit tests once more, all in one process and in a random order: a test that leaves something behind
+# for the next one, or needs another to have run first, fails here while ctest's one process per test hides
+# it. The seed is printed, so a failing order can be run again.
+"$build/tests/korvane_tests" --gtest_shuffle

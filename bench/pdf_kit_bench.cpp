@@ -52,7 +52,7 @@ void BM_LayOutParagraph(benchmark::State& state) {
         "Notes:\r\nAll prices are in the rep's currency and do not include taxes. Freight is "
         "prepaid and added unless stated otherwise; the unit ships on a skid.\r\n\r\n"
         "  Continuation lines keep their leading blanks.";
-    const TextBox box{300, 200, 9, 6.5, TextAlign::Left};
+    const LayoutBox box{300, 200, 9, 6.5, TextAlign::Left};
     for (auto _ : state)
         benchmark::DoNotOptimize(layOutText(text, box, [](unsigned char c) { return c == ' ' ? 2.5 : 5.0; }));
 }

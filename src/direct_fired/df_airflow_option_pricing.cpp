@@ -1,4 +1,5 @@
 // The high-pressure gas regulator and the options of the airflow screen of a direct-fired candidate.
+#include "direct_fired/df_fields.h"
 #include "direct_fired/df_price_tables.h"
 #include "direct_fired/df_pricing_row.h"
 #include "direct_fired/frm_airflow.h"
@@ -34,44 +35,50 @@ constexpr DFModelSet UpToT1000 = {"T-350", "T-650", "T-1000"};
 
 // clang-format off
 constexpr DFOptionRule Regulator[] = {
-    {T3000, [](Row) { return regulator() && captionMbh() > 3000; }, "HGPR7000", 43},
-    {T3000, [](Row) { return regulator(); }, "HGPR3000", 43},
-    {AllButT3000, [](Row) { return regulator(); }, "HGPR", 43},
+    {T3000, [](Row) { return regulator() && captionMbh() > 3000; }, "HGPR7000", DFField::GasRegulator},
+    {T3000, [](Row) { return regulator(); }, "HGPR3000", DFField::GasRegulator},
+    {AllButT3000, [](Row) { return regulator(); }, "HGPR", DFField::GasRegulator},
 };
 
 constexpr DFOptionRule FilterSection[] = {
-    {AllDFModels, [](Row) { return airflow().optFiltPerm.Value(); }, "FP", 57},
-    {LargerDFModels, [](Row r) { return disposable() && r.orientation == "H"; }, "FDH", 57},
-    {LargerDFModels, [](Row r) { return disposable() && r.orientation == "V"; }, "FDV", 57},
-    {SmallerDFModels, [](Row) { return disposable(); }, "FD", 57},
+    {AllDFModels, [](Row) { return airflow().optFiltPerm.Value(); }, "FP", DFField::FilterSection},
+    {LargerDFModels, [](Row r) { return disposable() && r.orientation == "H"; },
+     "FDH", DFField::FilterSection},
+    {LargerDFModels, [](Row r) { return disposable() && r.orientation == "V"; },
+     "FDV", DFField::FilterSection},
+    {SmallerDFModels, [](Row) { return disposable(); }, "FD", DFField::FilterSection},
 };
 
 constexpr DFOptionRule InletHood[] = {
-    {AllDFModels, [](Row) { return airflow().optHoodWashable.Value(); }, "IH", 56},
+    {AllDFModels, [](Row) { return airflow().optHoodWashable.Value(); }, "IH", DFField::InletHood},
     {AllDFModels, [](Row) { return airflow().optHoodNoFilters.Value() || airflow().optHoodWOF.Value(); },
-     "IHNF", 56},
-    {AllDFModels, [](Row) { return airflow().optHoodMoistureLimiter.Value(); }, "IFNFML", 56},
+     "IHNF", DFField::InletHood},
+    {AllDFModels, [](Row) { return airflow().optHoodMoistureLimiter.Value(); }, "IFNFML", DFField::InletHood},
 };
 
 // VAV goes with make-up air on the two largest models and with the recirculating styles on T-2000 and T-3000.
 constexpr DFOptionRule InletDamper[] = {
-    {LargerDFModels, [](Row) { return airflow().optInlet.Value() && styleRecirculating(); }, "IDAMFR", 54},
-    {LargerDFModels, [](Row) { return airflow().optInlet.Value() && styleMuaOrVav(); }, "IDMUAVAV", 54},
+    {LargerDFModels, [](Row) { return airflow().optInlet.Value() && styleRecirculating(); },
+     "IDAMFR", DFField::InletDamper},
+    {LargerDFModels, [](Row) { return airflow().optInlet.Value() && styleMuaOrVav(); },
+     "IDMUAVAV", DFField::InletDamper},
     {T2000And3000, [](Row) {
          return airflow().optInlet.Value() && (styleRecirculating() || engineering().optVAV.Value()); },
-     "IDFRAMVAV", 54},
-    {T2000And3000, [](Row) { return airflow().optInlet.Value() && styleMua(); }, "IDMUA", 54},
-    {UpToT1000, [](Row) { return airflow().optInlet.Value(); }, "ID", 54},
+     "IDFRAMVAV", DFField::InletDamper},
+    {T2000And3000, [](Row) { return airflow().optInlet.Value() && styleMua(); },
+     "IDMUA", DFField::InletDamper},
+    {UpToT1000, [](Row) { return airflow().optInlet.Value(); }, "ID", DFField::InletDamper},
 };
 
 constexpr DFOptionRule DischargeDamper[] = {
-    {AllDFModels, [](Row) { return airflow().optDisDampMtr.Value(); }, "DD", 55},
+    {AllDFModels, [](Row) { return airflow().optDisDampMtr.Value(); }, "DD", DFField::DischargeDamper},
 };
 
 constexpr DFOptionRule DischargeAccessory[] = {
-    {AllDFModels, [](Row) { return airflow().optHead3Way.Value(); }, "DH3", 175},
-    {AllDFModels, [](Row) { return airflow().optHead1Way.Value(); }, "DH1", 175},
-    {AllDFModels, [](Row) { return airflow().optHeadSplashPlate.Value(); }, "DHSP", 175},
+    {AllDFModels, [](Row) { return airflow().optHead3Way.Value(); }, "DH3", DFField::DischargeAccessory},
+    {AllDFModels, [](Row) { return airflow().optHead1Way.Value(); }, "DH1", DFField::DischargeAccessory},
+    {AllDFModels, [](Row) { return airflow().optHeadSplashPlate.Value(); },
+     "DHSP", DFField::DischargeAccessory},
 };
 // clang-format on
 
@@ -80,27 +87,30 @@ bool checked(const CheckBox& box) { return box.Value() == 1; }
 // The exhaust fan's VFD and, when the unit powers it, the kit for the exhaust control on the unit.
 void priceExhaustVfd(Row row) {
     auto& a = airflow();
-    if (checked(a.chkVFDExhaust)) row.price(DFVFDKitPBOLookup(a.cboVFDhp.Text(), row.voltText), "PRICE", 296);
+    if (checked(a.chkVFDExhaust))
+        row.price(DFVFDKitPBOLookup(a.cboVFDhp.Text(), row.voltText), "PRICE", DFField::ExhaustVfd);
     if (!checked(a.chkVFDExUnit)) return;
 
     const Variant exhaustHP = a.cboVFDExHP.Text();
-    row.price(DFVFDKitPBOLookup(exhaustHP, row.voltText), "PRICE", 296);
+    row.price(DFVFDKitPBOLookup(exhaustHP, row.voltText), "PRICE", DFField::ExhaustVfd);
     if (const auto voltKey = ExhaustVfdVoltKey(row.voltText))
-        row.price(DFVFDKitPBULookup(row.motorHP, exhaustHP, *voltKey), "PRICE", 349);
+        row.price(DFVFDKitPBULookup(row.motorHP, exhaustHP, *voltKey), "PRICE", DFField::ExhaustVfdKit);
     else
-        row.field(349) = 0;
+        row.field(DFField::ExhaustVfdKit) = 0;
     // An exhaust fan at least as big as the unit's motor takes its drive from the unit's kit alone.
     const auto exhaust = PlainDecimalNumber(a.cboVFDExHP.Text());
     const auto motor = row.motorHPNumber();
-    if (exhaust && motor && *exhaust >= *motor) row.field(296) = 0;
+    if (exhaust && motor && *exhaust >= *motor) row.field(DFField::ExhaustVfd) = 0;
 }
 
 void priceAuxStarters(Row row) {
     auto& a = airflow();
     if (checked(a.chkSAuxMotorStart))
-        row.price(DFAuxMotorStartersLookup(a.cboSAuxMotorHP.Text(), row.voltText, "SINGLE"), "PRICE", 344);
+        row.price(DFAuxMotorStartersLookup(a.cboSAuxMotorHP.Text(), row.voltText, "SINGLE"), "PRICE",
+                  DFField::SingleAuxStarter);
     if (checked(a.chkDAuxMotorStart))
-        row.price(DFAuxMotorStartersLookup(a.cboDAuxMotorHP.Text(), row.voltText, "DUAL"), "PRICE", 345);
+        row.price(DFAuxMotorStartersLookup(a.cboDAuxMotorHP.Text(), row.voltText, "DUAL"), "PRICE",
+                  DFField::DualAuxStarters);
 }
 
 } // namespace
@@ -108,7 +118,8 @@ void priceAuxStarters(Row row) {
 void PriceDFAirflowOptions(DFPricingRow& row) {
     for (DFOptionGroup group : DFAirflowOptionGroups())
         PriceDFOptionGroup(row, group);
-    if (checked(airflow().chkVFDUnit)) row.price(DFVFDUnitLookup(row.motorHP, row.voltText), "PRICE", 297);
+    if (checked(airflow().chkVFDUnit))
+        row.price(DFVFDUnitLookup(row.motorHP, row.voltText), "PRICE", DFField::UnitVfd);
     priceExhaustVfd(row);
     priceAuxStarters(row);
 }

@@ -1,5 +1,6 @@
 // The choice page of a direct-fired job: the job summary, one choice button and one grid column per
 // candidate, and the rows from the model through the prices to the details of every option.
+#include "direct_fired/df_fields.h"
 #include "direct_fired/df_job_summary.h"
 #include "direct_fired/df_option_rows.h"
 #include "direct_fired/df_pricing.h"
@@ -101,7 +102,8 @@ void FillDFChoiceGrid() {
                             "$###,###,###");
     });
     grid.setTextMatrix(7, 0, "Details:");
-    rows.write(8, "Base Unit", [](int k) { return DFOptionCell(ChoiceTable(k, 10), DFCellRule::Price); });
+    rows.write(8, "Base Unit",
+               [](int k) { return DFOptionCell(ChoiceTable(k, DFField::BaseUnit), DFCellRule::Price); });
 
     for (const DFOptionRow& option : ShownDFOptionRows())
         rows.append(option.title, [&](int k) {
@@ -109,8 +111,9 @@ void FillDFChoiceGrid() {
                 option.rule == DFCellRule::ByOthers ? Variant() : ChoiceTable(k, option.field), option.rule);
         });
 
-    rows.append(form<frmDFEngineering>().optCanada.Value() ? "Canada Dest" : "US Dest",
-                [](int k) { return DFOptionCell(ChoiceTable(k, 286), DFCellRule::NoCharge); });
+    rows.append(form<frmDFEngineering>().optCanada.Value() ? "Canada Dest" : "US Dest", [](int k) {
+        return DFOptionCell(ChoiceTable(k, DFField::CanadianDestination), DFCellRule::NoCharge);
+    });
 
     auto& specials = form<frmSpecials>();
     for (int n = 1; n <= 20; ++n) {

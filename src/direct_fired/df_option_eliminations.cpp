@@ -1,12 +1,9 @@
 #include "direct_fired/df_option_eliminations.h"
 
 #include "direct_fired/df_option_rules.h"
-#include "navigation/frm_elimination.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-
-#include <algorithm>
 
 namespace korvane {
 
@@ -22,10 +19,6 @@ DFCandidate candidateOf(int row) {
     return c;
 }
 
-bool names(const Models& models, const std::string& model) {
-    return std::ranges::find(models, model) != models.end();
-}
-
 } // namespace
 
 std::string motorHPWithBlank(const DFCandidate& c) { return Str(c.motorHP.value_or(0)); }
@@ -33,29 +26,6 @@ std::string motorHPWithBlank(const DFCandidate& c) { return Str(c.motorHP.value_
 std::string motorHPTrimmed(const DFCandidate& c) {
     std::string text = motorHPWithBlank(c);
     return text.starts_with(' ') ? text.substr(1) : text;
-}
-
-void eliminate(const DFCandidate& c, std::string_view tag, const Reason& reason) {
-    ChoiceTable(c.row, ChoiceField::Status) = tag;
-    std::string paragraph = "Model " + c.model;
-    for (const auto& piece : reason)
-        paragraph += piece.text(c);
-    AppendElimination(paragraph + "\r\n\r\n");
-}
-
-void eliminateByEach(std::span<const DFModelRule> rules, const DFCandidate& c) {
-    for (const auto& rule : rules)
-        if (names(rule.models, c.model) && rule.when(c)) eliminate(c, rule.tag, rule.reason);
-}
-
-void eliminateByEach(std::span<const DFGroupRule> rules, std::string_view tag, const DFCandidate& c) {
-    for (const auto& rule : rules)
-        if (rule.when(c)) eliminate(c, tag, rule.reason);
-}
-
-void eliminateByFirst(std::span<const DFGroupRule> rules, std::string_view tag, const DFCandidate& c) {
-    auto first = std::ranges::find_if(rules, [&](const DFGroupRule& rule) { return rule.when(c); });
-    if (first != rules.end()) eliminate(c, tag, first->reason);
 }
 
 std::int32_t InletGasPressureWc() {

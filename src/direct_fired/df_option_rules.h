@@ -1,12 +1,13 @@
 #pragma once
-// The shapes the direct-fired option eliminations are written in: one candidate row as the rules see it,
-// a rule as a row of a table (its condition, the models it eliminates, its tag and its reason pieces),
-// and the loops that run such tables. Only the option-elimination files include this.
+// What the direct-fired option eliminations are written with: one candidate row as the rules see it, the
+// shared rule shapes over it, and the screens the rules read. Only the option-elimination files include
+// this.
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
+#include "navigation/elimination_rules.h"
 #include "platform/runtime.h"
 
 #include <cstdint>
@@ -32,36 +33,12 @@ struct DFCandidate {
     bool motorHPAtMost(double hp) const { return motorHP && *motorHP <= hp; }
 };
 
-// One piece of a reason paragraph: a text as it stands, or a value the rule quotes from the job or the row.
-class ReasonPiece {
-public:
-    using Quote = std::string (*)(const DFCandidate&);
-    ReasonPiece(const char* literal) : literal_(literal) {}
-    ReasonPiece(Quote quote) : quote_(quote) {}
-    std::string text(const DFCandidate& c) const { return quote_ ? quote_(c) : std::string(literal_); }
-
-private:
-    const char* literal_ = "";
-    Quote quote_ = nullptr;
-};
-
-using Reason = std::vector<ReasonPiece>;
-using Condition = bool (*)(const DFCandidate&);
-using Models = std::vector<std::string_view>;
-
-// A rule of a group whose rules all write the group's one tag.
-struct DFGroupRule {
-    Condition when;
-    Reason reason;
-};
-
-// A rule that eliminates the models it names, with its own tag.
-struct DFModelRule {
-    Condition when;
-    Models models;
-    const char* tag;
-    Reason reason;
-};
+// The shared rule shapes over the direct-fired candidate.
+using ReasonPiece = ReasonPieceOf<DFCandidate>;
+using Reason = ReasonOf<DFCandidate>;
+using Condition = ConditionOf<DFCandidate>;
+using DFGroupRule = GroupRuleOf<DFCandidate>;
+using DFModelRule = ModelRuleOf<DFCandidate>;
 
 // The screens the rules read, by name, whether they are shown or not.
 inline frmDFEngineering& engineering() { return form<frmDFEngineering>(); }
@@ -77,14 +54,19 @@ inline bool checked(const CheckBox& box) { return box.Value() == 1; }
 std::string motorHPWithBlank(const DFCandidate& c);
 std::string motorHPTrimmed(const DFCandidate& c);
 
-// Writes the tag into the row's status and appends the paragraph "Model ", the model, the reason pieces
-// and two line breaks to the eliminated-models text.
-void eliminate(const DFCandidate& c, std::string_view tag, const Reason& reason);
-// Every rule of the table tested on its own, in table order.
-void eliminateByEach(std::span<const DFModelRule> rules, const DFCandidate& c);
-void eliminateByEach(std::span<const DFGroupRule> rules, std::string_view tag, const DFCandidate& c);
-// A chain: only the first rule whose condition holds fires.
-void eliminateByFirst(std::span<const DFGroupRule> rules, std::string_view tag, const DFCandidate& c);
+// The direct-fired paragraphs open with "Model " and the designation.
+inline void eliminate(const DFCandidate& c, std::string_view tag, const Reason& reason) {
+    eliminate(ModelOpening, c, tag, reason);
+}
+inline void eliminateByEach(std::span<const DFModelRule> rules, const DFCandidate& c) {
+    eliminateByEach(ModelOpening, rules, c);
+}
+inline void eliminateByEach(std::span<const DFGroupRule> rules, std::string_view tag, const DFCandidate& c) {
+    eliminateByEach(ModelOpening, rules, tag, c);
+}
+inline void eliminateByFirst(std::span<const DFGroupRule> rules, std::string_view tag, const DFCandidate& c) {
+    eliminateByFirst(ModelOpening, rules, tag, c);
+}
 
 // The inlet gas pressure in inches W.C. as a whole number: the number in the box, times 27.584 when it is
 // given in PSI, halves to even. A figure beyond the 32-bit range (put into the box by program code, never

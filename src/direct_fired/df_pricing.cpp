@@ -1,5 +1,6 @@
 #include "direct_fired/df_pricing.h"
 
+#include "direct_fired/df_fields.h"
 #include "direct_fired/df_price_keys.h"
 #include "direct_fired/df_price_lookup.h"
 #include "direct_fired/df_price_tables.h"
@@ -35,18 +36,24 @@ bool motorIs(Row row, double hp) { return row.motorHPNumber() == hp; }
 // voltage, has no drive of its own: the field keeps 0 and the choice grid shows "N/A".
 // clang-format off
 constexpr DFOptionRule VavDrives[] = {
-    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 15); }, "VFD15-460", 280},
-    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 20); }, "VFD20-460", 280},
-    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 25); }, "VFD25-460", 280},
-    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 30); }, "VFD30-460", 280},
-    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 40); }, "VFD40-460", 280},
-    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 50); }, "VFD50-460", 280},
-    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 15); }, "VFD15-208/230", 280},
-    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 20); }, "VFD20-208/230", 280},
-    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 25); }, "VFD25-208/230", 280},
-    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 30); }, "VFD30-208/230", 280},
-    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 40); }, "VFD40-208/230", 280},
-    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 50); }, "VFD50-208/230", 280},
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 15); }, "VFD15-460", DFField::VavDrive},
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 20); }, "VFD20-460", DFField::VavDrive},
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 25); }, "VFD25-460", DFField::VavDrive},
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 30); }, "VFD30-460", DFField::VavDrive},
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 40); }, "VFD40-460", DFField::VavDrive},
+    {LargerDFModels, [](Row r) { return vav460() && motorIs(r, 50); }, "VFD50-460", DFField::VavDrive},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 15); },
+     "VFD15-208/230", DFField::VavDrive},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 20); },
+     "VFD20-208/230", DFField::VavDrive},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 25); },
+     "VFD25-208/230", DFField::VavDrive},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 30); },
+     "VFD30-208/230", DFField::VavDrive},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 40); },
+     "VFD40-208/230", DFField::VavDrive},
+    {LargerDFModels, [](Row r) { return vav208or230() && motorIs(r, 50); },
+     "VFD50-208/230", DFField::VavDrive},
 };
 // clang-format on
 
@@ -84,15 +91,15 @@ const char* motorColumn(const std::array<MotorColumn, N>& table, std::string_vie
 
 void priceBaseUnit(Row row) {
     row.price(DFBaseUnitLookup(row.model, row.modelKey, row.motorHP, row.cfmStep, row.baseVoltKey),
-              row.orientation == "H" ? "HPrice" : "VPrice", 10);
+              row.orientation == "H" ? "HPrice" : "VPrice", DFField::BaseUnit);
 }
 
 void priceMotor(Row row) {
     if (LargerDFModels.has(row.model)) {
         if (const char* column = motorColumn(LargerMotorColumns, row.voltText))
-            row.price(DFMotors700Lookup(row.motorHP, row.voltText), column, 12);
+            row.price(DFMotors700Lookup(row.motorHP, row.voltText), column, DFField::Motor);
     } else if (const char* column = motorColumn(SmallerMotorColumns, row.voltText)) {
-        row.price(DFMotors40to410Lookup(row.motorHP, row.cfmStep, row.model), column, 12);
+        row.price(DFMotors40to410Lookup(row.motorHP, row.cfmStep, row.model), column, DFField::Motor);
     }
 }
 
@@ -134,7 +141,7 @@ std::vector<DFOptionGroup> DFVavDriveOptionGroups() { return {VavDrives}; }
 void PriceDFUnits() {
     DFPriceBook book;
     for (int row = 1; row <= 10; ++row)
-        for (int f = 8; f < CandidateTable::Fields; ++f)
+        for (int f = DFField::FirstPriced; f < CandidateTable::Fields; ++f)
             ChoiceTable(row, f) = 0;
 
     const double cfm = PricingCfm();

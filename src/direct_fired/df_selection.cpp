@@ -57,21 +57,13 @@ double internalStaticPressure(const DFModel& model) {
     return isp;
 }
 
-double supplementalItemsPressure() {
-    auto& specials = form<frmSpecials>();
-    double sum = 0;
-    for (int n = 1; n <= 20; ++n)
-        sum += Val(specials.itemRow(n).addedIsp.Text());
-    return sum;
-}
-
 void computePressures(int row) {
     auto& eng = form<frmDFEngineering>();
     const double isp = internalStaticPressure(modelOf(row));
     const double esp = Val(eng.txtESP.Text());
     ChoiceTable(row, ChoiceField::InternalSP) = isp;
     ChoiceTable(row, ChoiceField::ExternalSP) = esp;
-    AccessoryISP = supplementalItemsPressure();
+    AccessoryISP = SupplementalItemsISP();
     const double uncorrected = isp + esp + AccessoryISP;
     CalcAltitudeRatio(eng.txtAltitude.Text());
     // At and above the altitude where the ratio reaches 0 there is no corrected pressure to size a fan
@@ -140,7 +132,7 @@ void SelectDFUnits() {
         main.optSelect(i).setVisible(false);
     ChoiceTable.erase();
     FillDFCandidates();
-    form<frmElimination>().txtElimination.setText("");
+    ClearEliminations();
     EliminateDFByBTUH();
     SelectionCFM = CLngSaturated(Val(RemoveCommas(form<frmDFEngineering>().txtCFM.Text())));
     for (int row = 1; row <= 10; ++row)

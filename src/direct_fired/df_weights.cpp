@@ -1,4 +1,5 @@
 // The shipping weights of a direct-fired candidate and its weighed options.
+#include "direct_fired/df_fields.h"
 #include "direct_fired/df_price_tables.h"
 #include "direct_fired/df_pricing_row.h"
 #include "direct_fired/frm_airflow.h"
@@ -63,14 +64,14 @@ void WeighDFUnit(DFPricingRow& row) {
             row.book.noteEmptyValue(lookup, column);
     };
     auto& a = airflow();
-    weigh(150, "BaseWeight");
-    weigh(154, a.optFiltNo.Value() ? nullptr : "FilterWeight");
-    weigh(155, a.optHoodNo.Value() ? nullptr : "HoodWeight");
-    weigh(157, a.optInletNo.Value() ? nullptr : "InletDamperWeight");
-    weigh(158, a.optDisDampNo.Value() ? nullptr : "DischargeDamperWeight");
-    weigh(278, columnOf(DischargeAccessoryWeights));
-    weigh(279, housing().optSFrame.Value() ? "SuspensionWeight" : nullptr);
-    weigh(277, columnOf(StandWeights));
+    weigh(DFField::BaseWeight, "BaseWeight");
+    weigh(DFField::FilterSectionWeight, a.optFiltNo.Value() ? nullptr : "FilterWeight");
+    weigh(DFField::InletHoodWeight, a.optHoodNo.Value() ? nullptr : "HoodWeight");
+    weigh(DFField::InletDamperWeight, a.optInletNo.Value() ? nullptr : "InletDamperWeight");
+    weigh(DFField::DischargeDamperWeight, a.optDisDampNo.Value() ? nullptr : "DischargeDamperWeight");
+    weigh(DFField::DischargeAccessoryWeight, columnOf(DischargeAccessoryWeights));
+    weigh(DFField::SuspensionFrameWeight, housing().optSFrame.Value() ? "SuspensionWeight" : nullptr);
+    weigh(DFField::StandWeight, columnOf(StandWeights));
 }
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 // The quotation letter of the chosen direct-fired model: the letters' common opening, one paragraph that
 // describes the unit, one line per chosen option, and the common closing.
+#include "direct_fired/df_fields.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
@@ -236,7 +237,9 @@ void typeOptionLines() {
         {45, isChecked(k.chkSigCond420ma), {"- Signal Conditioner 4-20mA"}},
         {46, isChecked(k.chkSmokeDet), {"- Smoke Detector"}},
         // The engineering screen: the destination charge is quoted only where the pricing charged one.
-        {47, [&] { return e.optCanada.Value() && quotedNumber(286) != 0; }, {"- Unit Destination: Canada"}},
+        {47,
+         [&] { return e.optCanada.Value() && quotedNumber(DFField::CanadianDestination) != 0; },
+         {"- Unit Destination: Canada"}},
     };
 
     int typedRow = 0;

@@ -161,7 +161,8 @@ void DrawDFSubmittalCover() {
 void DrawDFSubmittalPageHeader() {
     auto& s = form<frmShipping>();
     DrawPageHeaderTop();
-    DrawText("Job Title: " + s.txtProject.Text(), 300, 40, 200, 20, PdfFont::Helvetica, 9);
+    // The unit tag stands on the next line, under the job title.
+    DrawTextLine("Job Title: " + s.txtProject.Text(), 300, 40, 200, PdfFont::Helvetica, 9);
     DrawText("Make-Up Air", 0, 50, 504, 20, PdfFont::Helvetica, 9);
     DrawText("Unit Tag: " + s.txtTag.Text(), 300, 50, 100, 20, PdfFont::Helvetica, 9);
 }

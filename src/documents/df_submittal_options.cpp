@@ -1,6 +1,7 @@
 // The right column of the submittal's data sheet: the standard construction features and the list
 // "Selected Options and Accessories", one plain line per chosen option, without prices. Each stretch of
 // the list is one table of rows read from the screens, drawn by one loop.
+#include "direct_fired/df_fields.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
@@ -40,10 +41,14 @@ void startList(std::int16_t top) {
     ListY = advanced(ListY, RowStep + 5);
 }
 
-// One entry of the list: each of its lines a row of its own, 9 points below the one before. An entry
-// that would reach below the page goes whole onto a further page, under the data sheet's header, so no
-// row is ever placed where it cannot be read.
-void drawEntry(const std::vector<std::string>& lines) {
+// One entry of the list: each of its lines a row of its own, 9 points below the one before, a line too long
+// for one row going on over further rows. An entry that would reach below the page goes whole onto a
+// further page, under the data sheet's header, so no row is ever placed where it cannot be read.
+void drawEntry(const std::vector<std::string>& entryLines) {
+    std::vector<std::string> lines;
+    for (const std::string& line : entryLines)
+        for (std::string& row : ListRows(line, RowWidth, PdfFont::Helvetica, RowFontSize))
+            lines.push_back(std::move(row));
     const double bottom = ListY + RowStep * (static_cast<double>(lines.size()) - 1) + RowHeight;
     if (bottom > PdfContentHeight) {
         AppendPdfPage();
@@ -180,7 +185,8 @@ void drawControlOptionRows() {
         {22, checked(k.chkSigCond10V), {"Signal Conditioner 0-10V"}},
         {22, checked(k.chkSigCond420ma), {"Signal Conditioner 4-20mA"}},
         {23, checked(k.chkSmokeDet), {"Smoke Detector"}},
-        {24, e.optCanada.Value() && ChosenFieldNumber(286) != 0, {"Unit Destination: Canada"}},
+        {24, e.optCanada.Value() && ChosenFieldNumber(DFField::CanadianDestination) != 0,
+             {"Unit Destination: Canada"}},
         // clang-format on
     };
     // The supplemental items, each as the rep described it, with no heading, price or weight.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane {
 
@@ -54,6 +55,22 @@ void DrawText(std::string_view text, double x, double y, double width, double he
 // The same, centred in its box.
 void DrawCentredText(std::string_view text, double x, double y, double width, double height, PdfFont font,
                      double fontSize = -1);
+
+// A text that keeps to its line: drawn in a box one line high (1.2 x the size), so that a text too long
+// for the width is drawn smaller, or shortened visibly, instead of wrapping onto what stands below it.
+void DrawTextLine(std::string_view text, double x, double y, double width, PdfFont font,
+                  double fontSize = -1);
+
+// The lines of a column beside another, a label column beside its values for one: each line a text that
+// keeps to its line, one line below the other, so that a line too long for the width never moves the
+// lines below it away from their neighbours.
+void DrawTextLines(const std::vector<std::string>& lines, double x, double y, double width, PdfFont font,
+                   double fontSize = -1);
+
+// The rows a list entry's text takes in a column of the width: the text itself when it fits one row, in
+// the font at the size or a smaller one; otherwise the text broken at blanks into rows that fit at the
+// size, each row after the first led by two blanks as the lists' continuation lines are.
+std::vector<std::string> ListRows(std::string_view text, double width, PdfFont font, double fontSize);
 
 // An outline rectangle and a straight line, one point wide, solid, in the default colour.
 void DrawFrame(double x, double y, double width, double height);

@@ -17,6 +17,8 @@ constexpr std::int16_t ColumnShift = 255;
 constexpr std::int16_t ListTop = 145;
 constexpr std::int16_t HeadStep = 19;
 constexpr std::int16_t RowsPerColumn = 25;
+constexpr double DescriptionWidth = 140;
+constexpr double RowFontSize = 9;
 
 double priceValue(const Variant& field) { return field.isNull() ? 0 : field.toDouble(); }
 
@@ -29,7 +31,7 @@ void drawColumnHeads() {
 }
 
 void drawRowText(const std::string& text, std::int16_t x, double width) {
-    DrawText(text, x, ListY, width, 15, PdfFont::Helvetica, 9);
+    DrawText(text, x, ListY, width, 15, PdfFont::Helvetica, RowFontSize);
 }
 
 } // namespace
@@ -86,11 +88,15 @@ void StartOptionListColumn(std::int16_t column) {
     ListY = advanced(ListY, HeadStep);
 }
 
-void DrawOptionEntry(const std::vector<std::string>& lines, const std::optional<std::string>& weight,
+void DrawOptionEntry(const std::vector<std::string>& entryLines, const std::optional<std::string>& weight,
                      const std::optional<std::string>& price, bool breakCheck) {
+    std::vector<std::string> lines;
+    for (const std::string& line : entryLines)
+        for (std::string& row : ListRows(line, DescriptionWidth, PdfFont::Helvetica, RowFontSize))
+            lines.push_back(std::move(row));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) ListY = advanced(ListY, RowStep);
-        drawRowText(lines[i], ListDescX, 140);
+        drawRowText(lines[i], ListDescX, DescriptionWidth);
         if (i > 0) continue;
         if (weight) drawRowText(*weight, ListWeightX, 35);
         if (price) drawRowText(*price, ListPriceX, 40);

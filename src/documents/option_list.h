@@ -39,7 +39,8 @@ void StartOptionListColumn(std::int16_t column);
 
 // One entry at the cursor: its first line with the weight text (when given) and the price text (when
 // given), each further line 13 points lower with no price; then the cursor moves 13 points past the last
-// line, the row count grows by the number of lines, and the break check follows when asked.
+// line, the row count grows by the number of lines, and the break check follows when asked. A line too
+// long for the description column even in a smaller size goes on over further lines (ListRows).
 void DrawOptionEntry(const std::vector<std::string>& lines, const std::optional<std::string>& weight,
                      const std::optional<std::string>& price, bool breakCheck);
 

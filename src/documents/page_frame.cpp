@@ -36,18 +36,19 @@ struct BlockLine {
     std::string label, value, right;
 };
 
-// A column of a block: its place, then the texts of its lines joined by CR LF (none after the last).
+// A column of a block: its place, and which text of each line it shows.
 struct Column {
-    double x, y, width, height;
+    double x, y, width;
     std::string BlockLine::*text;
 };
 
+// Each line of a column stands level with the same line of the other columns, whatever its length.
 void drawBlock(const std::vector<BlockLine>& lines, std::initializer_list<Column> columns) {
     for (const Column& c : columns) {
-        std::string joined;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            joined += (i ? "\r\n" : "") + lines[i].*(c.text);
-        DrawText(joined, c.x, c.y, c.width, c.height, PdfFont::Helvetica);
+        std::vector<std::string> texts;
+        for (const BlockLine& line : lines)
+            texts.push_back(line.*(c.text));
+        DrawTextLines(texts, c.x, c.y, c.width, PdfFont::Helvetica);
     }
 }
 
@@ -108,9 +109,9 @@ void DrawJobInformation() {
             {"Contact:", s.txtRepContact.Text(), "Quotation Date: " + TodayShortDate()},
             {"Proj Status:", projectStatus, "Similar to: " + s.txtSimilarTo.Text()},
         },
-        {{15, 75, 80, 70, &BlockLine::label},
-         {90, 75, 170, 70, &BlockLine::value},
-         {280, 75, 200, 80, &BlockLine::right}});
+        {{15, 75, 80, &BlockLine::label},
+         {90, 75, 170, &BlockLine::value},
+         {280, 75, 200, &BlockLine::right}});
 
     DrawText("Project Information:", 0, 155, 504, 70, PdfFont::HelveticaBold);
     DrawFrame(0, 170, 504, 90);
@@ -126,9 +127,9 @@ void DrawJobInformation() {
             // The project contact is never printed beside this label.
             {"Contact:", "", "Ship Via: " + shippingMethod},
         },
-        {{15, 175, 90, 90, &BlockLine::label},
-         {75, 175, 170, 90, &BlockLine::value},
-         {280, 175, 220, 90, &BlockLine::right}});
+        {{15, 175, 90, &BlockLine::label},
+         {75, 175, 170, &BlockLine::value},
+         {280, 175, 220, &BlockLine::right}});
 
     DrawText("Invoice Information:", 0, 270, 504, 70, PdfFont::HelveticaBold);
     DrawFrame(0, 285, 504, 60);
@@ -140,9 +141,9 @@ void DrawJobInformation() {
              "E-mail: " + s.txtCustEmail.Text()},
             {"Contact: ", s.txtCustContact.Text(), "Purchase Order: " + s.txtPONumber.Text()},
         },
-        {{15, 290, 90, 60, &BlockLine::label},
-         {75, 290, 170, 60, &BlockLine::value},
-         {280, 290, 200, 60, &BlockLine::right}});
+        {{15, 290, 90, &BlockLine::label},
+         {75, 290, 170, &BlockLine::value},
+         {280, 290, 200, &BlockLine::right}});
 }
 
 void MakeProgramPdf(const std::string& fileName, const std::function<void()>& build) {

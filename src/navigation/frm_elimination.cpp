@@ -20,4 +20,6 @@ void AppendElimination(const std::string& paragraph) {
     text.setText(text.Text() + paragraph);
 }
 
+void ClearEliminations() { form<frmElimination>().txtElimination.setText(""); }
+
 } // namespace korvane

@@ -32,5 +32,8 @@ protected:
 
 // Appends one reason paragraph to the eliminated-models text (the paragraph carries its own line breaks).
 void AppendElimination(const std::string& paragraph);
+// Empties the eliminated-models text, so that the window shows only the reasons of the selection that
+// runs next.
+void ClearEliminations();
 
 } // namespace korvane

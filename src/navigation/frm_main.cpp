@@ -154,7 +154,7 @@ void frmMain::optSelect_Click(int) {
 
 void frmMain::cboLargerHP_Click() {
     if (ChosenColumn == 0) return;
-    ChoiceTable(ChosenColumn, 7) = Variant(Val(cboLargerHP.Text()));
+    ChoiceTable(ChosenColumn, ChoiceField::MotorHP) = Variant(Val(cboLargerHP.Text()));
     Program().repriceChoices();
 }
 
@@ -197,21 +197,27 @@ void frmMain::cmdEliminatedModels_Click() { form<frmElimination>().Show(); }
 void frmMain::UpdateChoicePrices() {
     const double q = Val(RemoveCommas(txtQty.Text()));
     const double f = Val(RemoveCommas(txtFreight.Text()));
-    const Variant& designation = ChoiceTable(1, 1);
+    const Variant& designation = ChoiceTable(1, ChoiceField::Model);
     // With no model of any line in row 1 there is no price row to write.
     auto rows = priceRowsFor(designation.isText() ? designation.toText() : std::string());
     if (!rows) return;
     auto& choices = grdKVSelect;
     for (int i = 1; i <= ChoiceCount; ++i) {
         const double m = Val(txtMultiplier.Text());
-        const double total = ChoiceTable(i, 200).toDouble();
+        const double total = ChoiceTable(i, ChoiceField::ListTotal).toDouble();
         choices.setTextMatrix(rows->finalPrice, i, FormatNumber(q * (m * total) + f, "$###,###,###"));
     }
     for (int i = 1; i <= ChoiceCount; ++i) {
         const double m = Val(txtMultiplier.Text());
-        const double total = ChoiceTable(i, 200).toDouble();
+        const double total = ChoiceTable(i, ChoiceField::ListTotal).toDouble();
         choices.setTextMatrix(rows->repPrice, i, FormatNumber(m * total, "$###,###,###"));
     }
+}
+
+void HideChoiceButtons() {
+    auto& main = form<frmMain>();
+    for (int i = 1; i <= 10; ++i)
+        main.optSelect(i).setVisible(false);
 }
 
 void SetColorMain() {

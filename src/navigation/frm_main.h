@@ -113,6 +113,10 @@ private:
     ControlDesign<TextBox> entryBox(std::string name, Rect place);
 };
 
+// Hides the ten choice buttons until a grid fill captions and shows those of the new candidates, so that
+// no button of an earlier page leads to an empty row.
+void HideChoiceButtons();
+
 // The look and the layout the main window gets at its load.
 void SetColorMain();
 void SetFramesMain();

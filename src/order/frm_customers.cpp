@@ -112,6 +112,8 @@ void frmCustomers::cmdAdd_Click() {
         records_.addNew();
         showCurrentRow();
         datPrimaryRS_MoveComplete();
+        // The rep types the new customer's name next, not another press of Add.
+        txtFields(0).SetFocus();
     });
 }
 

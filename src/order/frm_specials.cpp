@@ -1,5 +1,6 @@
 #include "order/frm_specials.h"
 
+#include "platform/runtime.h"
 #include "platform/values.h"
 
 namespace korvane {
@@ -95,6 +96,14 @@ ProductLine frmSpecials::line() const {
     if (Caption() == " Indirect-Fired Supplemental Items") return ProductLine::IndirectFired;
     if (Caption() == " Air-Turnover Supplemental Items") return ProductLine::AirTurnover;
     return ProductLine::None;
+}
+
+double SupplementalItemsISP() {
+    auto& specials = form<frmSpecials>();
+    double sum = 0;
+    for (int n = 1; n <= 20; ++n)
+        sum += Val(specials.itemRow(n).addedIsp.Text());
+    return sum;
 }
 
 } // namespace korvane

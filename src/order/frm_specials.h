@@ -146,4 +146,8 @@ private:
     ControlDesign<TextBox> itemBox(std::string name, int row, Column column);
 };
 
+// The internal static pressure the twenty items add, in inches W.C.: the leading numbers of their "Add'l
+// ISP:" boxes added in row order (a box without a leading number adds 0).
+double SupplementalItemsISP();
+
 } // namespace korvane

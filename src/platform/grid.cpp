@@ -35,7 +35,7 @@ Grid::Grid(std::string name, int index) : Control(ControlKind::Grid, std::move(n
     cells_.assign(rows_, std::vector<std::string>(cols_));
     colWidths_.assign(cols_, DefaultColWidth);
     rowHeights_.assign(rows_, DefaultRowHeight);
-    colAlignments_.assign(cols_, 0);
+    colAlignments_.assign(cols_, flexAlignGeneral);
 }
 
 void Grid::setRows(int n) {
@@ -45,7 +45,8 @@ void Grid::setRows(int n) {
     rowHeights_.resize(n, DefaultRowHeight);
     fixedRows_ = std::min(fixedRows_, n);
     row_ = std::clamp(row_, 0, std::max(0, n - 1));
-    rowSel_ = std::clamp(rowSel_, 0, std::max(0, n - 1));
+    rowSel_ = row_;
+    colSel_ = col_;
     touched();
 }
 
@@ -55,10 +56,11 @@ void Grid::setCols(int n) {
     for (auto& r : cells_)
         r.resize(n);
     colWidths_.resize(n, DefaultColWidth);
-    colAlignments_.resize(n, 0);
+    colAlignments_.resize(n, flexAlignGeneral);
     fixedCols_ = std::min(fixedCols_, n);
     col_ = std::clamp(col_, 0, std::max(0, n - 1));
-    colSel_ = std::clamp(colSel_, 0, std::max(0, n - 1));
+    rowSel_ = row_;
+    colSel_ = col_;
     touched();
 }
 

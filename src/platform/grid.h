@@ -3,16 +3,25 @@
 
 namespace korvane {
 
+// Column alignments of the flex grid: 0 to 8 are left, centre and right, each top, centre and bottom
+// (flexAlignLeftTop 0, flexAlignLeftCenter 1 ... flexAlignRightBottom 8); a column whose alignment was
+// never set has the general alignment, its text at the left and centred up and down.
+inline constexpr int flexAlignGeneral = 9;
+
 // The flex grid the choice page uses: a matrix of text cells with fixed rows and columns,
 // a current cell, a selection, widths, heights, alignments and colours.
+//
+// Setting the number of rows or columns rebuilds the grid's shape: the selection collapses onto the
+// current cell, so nothing a rule selected before (a chosen model's column) stays highlighted in the
+// grid that a fill writes afresh.
 class Grid : public Control {
 public:
     explicit Grid(std::string name, int index = -1);
 
     int Rows() const { return rows_; }
-    void setRows(int n); // keeps the text of the cells that remain
+    void setRows(int n); // keeps the text of the cells that remain; drops the selection
     int Cols() const { return cols_; }
-    void setCols(int n);
+    void setCols(int n); // the same
     int FixedRows() const { return fixedRows_; }
     void setFixedRows(int n);
     int FixedCols() const { return fixedCols_; }

@@ -3,6 +3,7 @@
 #include "platform/encoding.h"
 #include "platform/errors.h"
 #include "platform/picture_file.h"
+#include "platform/standard_fonts.h"
 #include "platform/text_layout.h"
 
 #include <hpdf.h>
@@ -68,26 +69,10 @@ std::string quoted(const std::filesystem::path& p) {
     return text;
 }
 
-const char* haruFontName(PdfFont font) {
-    switch (font) {
-    case PdfFont::HelveticaBold:
-        return "Helvetica-Bold";
-    case PdfFont::HelveticaOblique:
-        return "Helvetica-Oblique";
-    case PdfFont::HelveticaBoldOblique:
-        return "Helvetica-BoldOblique";
-    case PdfFont::Default:
-    case PdfFont::Helvetica:
-        break;
-    }
-    return "Helvetica";
-}
-
-// A font with its metrics, in thousandths of the font size.
+// A font of the document, with the standard font's metrics.
 struct FontFace {
     HPDF_Font font = nullptr;
-    std::array<double, 256> widths{};
-    double ascent = 0;
+    const StandardFontMetrics* metrics = nullptr;
 };
 
 struct Picture {
@@ -140,7 +125,7 @@ private:
     HaruError error_; // before doc_: the library holds its address
     HPDF_Doc doc_;
     std::vector<std::unique_ptr<HaruPage>> pages_;
-    std::map<std::string, FontFace> faces_;
+    std::map<const StandardFontMetrics*, FontFace> faces_;
     std::map<std::filesystem::path, Picture> pictures_; // a picture drawn on every page is stored once
 };
 
@@ -154,15 +139,15 @@ public:
         const double size = fontSize > 0 ? fontSize : PdfDefaultFontSize;
         const FontFace& f = doc_.face(font);
         const std::string what = "Drawing the text \"" + std::string(text.substr(0, 60)) + "\"";
-        doc_.check(HPDF_Page_SetFontAndSize(page_, f.font, static_cast<HPDF_REAL>(size)), what);
+        const LayoutBox box{width, height, size, f.metrics->ascent * size / 1000, alignment};
+        const TextLayout layout = layOutText(Utf8ToWindows1252(text), box, [&f, size](unsigned char c) {
+            return f.metrics->widths[c] * size / 1000;
+        });
+        if (layout.lines.empty()) return;
+        doc_.check(HPDF_Page_SetFontAndSize(page_, f.font, static_cast<HPDF_REAL>(layout.fontSize)), what);
         setFill(colour, what);
-
-        const TextBox box{width, height, size, f.ascent * size / 1000, alignment};
-        const auto lines = layOutText(Utf8ToWindows1252(text), box,
-                                      [&f, size](unsigned char c) { return f.widths[c] * size / 1000; });
-        if (lines.empty()) return;
         doc_.check(HPDF_Page_BeginText(page_), what);
-        for (const auto& line : lines) {
+        for (const auto& line : layout.lines) {
             if (line.text.empty()) continue;
             doc_.check(HPDF_Page_TextOut(page_, static_cast<HPDF_REAL>(pageX(x + line.x)),
                                          static_cast<HPDF_REAL>(pageY(y + line.baseline)), line.text.c_str()),
@@ -254,20 +239,15 @@ PdfPage& HaruDocument::AddPage() {
 }
 
 const FontFace& HaruDocument::face(PdfFont font) {
-    const char* name = haruFontName(font);
-    auto found = faces_.find(name);
+    const StandardFontMetrics& metrics = standardFontMetrics(font);
+    auto found = faces_.find(&metrics);
     if (found != faces_.end()) return found->second;
-    const std::string what = std::string("Loading the font ") + name;
+    const std::string what = "Loading the font";
     FontFace f;
-    f.font = HPDF_GetFont(doc_, name, "WinAnsiEncoding");
-    check(f.font == nullptr ? HPDF_INVALID_FONT : HPDF_OK, what);
-    for (int b = 1; b < 256; ++b) {
-        const HPDF_BYTE one = static_cast<HPDF_BYTE>(b);
-        f.widths[static_cast<std::size_t>(b)] = HPDF_Font_TextWidth(f.font, &one, 1).width;
-    }
-    f.ascent = HPDF_Font_GetAscent(f.font);
-    checkReported(what);
-    return faces_.emplace(name, f).first->second;
+    f.metrics = &metrics;
+    f.font = HPDF_GetFont(doc_, standardFontName(font), "WinAnsiEncoding");
+    check(f.font == nullptr ? HPDF_INVALID_FONT : HPDF_OK, what + " " + standardFontName(font));
+    return faces_.emplace(&metrics, f).first->second;
 }
 
 const Picture& HaruDocument::picture(const std::filesystem::path& filePath) {

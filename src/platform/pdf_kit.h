@@ -45,9 +45,10 @@ public:
 
     // Text inside the box at (x, y), width x height, all in points; the font size is in points.
     // A CR LF pair (or a lone CR or LF) starts a new line; words wrap at the box's width and a word wider
-    // than the box is broken where it overflows. Lines are 1.2 x the font size apart; a line that would
-    // reach below the box is not drawn. Blanks are kept as typed. The text is UTF-8; a character that the
-    // standard fonts' code page (Windows-1252) lacks prints as "?".
+    // than the box is broken where it overflows. Lines are 1.2 x the font size apart. A text that does not
+    // fit the box is drawn in a smaller size of the same font, down to 6 points, and beyond that shortened
+    // visibly with "..." (layOutText says how). Blanks are kept as typed. The text is UTF-8; a character
+    // that the standard fonts' code page (Windows-1252) lacks prints as "?".
     virtual void AddTextArea(std::string_view text, double x, double y, double width, double height,
                              TextAlign alignment = TextAlign::Left, PdfFont font = PdfFont::Default,
                              double fontSize = -1, PdfColour colour = {}) = 0;

@@ -13,6 +13,8 @@ void Runtime::registerForm(const std::string& name, FormFactory factory) {
     factories_[name] = std::move(factory);
 }
 
+void Runtime::unregisterForm(const std::string& name) { factories_.erase(name); }
+
 bool Runtime::isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
 
 std::vector<std::string> Runtime::registeredForms() const {

@@ -31,6 +31,8 @@ public:
 
     using FormFactory = std::function<std::unique_ptr<Form>()>;
     void registerForm(const std::string& name, FormFactory factory);
+    // Forgets a form's registration; for tests that register forms of their own and leave none behind.
+    void unregisterForm(const std::string& name);
     bool isRegistered(const std::string& name) const;
     std::vector<std::string> registeredForms() const;
 

@@ -11,10 +11,13 @@ namespace korvane {
 // How a text area's text is set into lines: a pure function of the text, the box and the font's widths,
 // so the rules can be checked without drawing.
 
-// The advance width of one character of the text, in points at the text's font size.
+// The advance width of one character of the text, in points at the box's font size.
 using CharWidth = std::function<double(unsigned char)>;
 
-struct TextBox {
+// No text is made smaller than this to fit its box.
+inline constexpr double SmallestFittedFontSize = 6;
+
+struct LayoutBox {
     double width = 0;  // points
     double height = 0; // points
     double fontSize = PdfDefaultFontSize;
@@ -31,12 +34,33 @@ struct TextLine {
     bool operator==(const TextLine&) const = default;
 };
 
+// The lines of a text and the size they are drawn in.
+struct TextLayout {
+    double fontSize = PdfDefaultFontSize;
+    std::vector<TextLine> lines;
+};
+
 // The lines of a text set into a box. The text is one byte per character (Windows-1252, as drawn).
 // CR LF, a lone CR or a lone LF starts a new line; an empty line stays a line. Words wrap at the box's
 // width, the blanks at a wrap being dropped; a word wider than the box is broken at the character that
-// overflows (at least one character per line). Blanks elsewhere are kept as they stand. Line i (from 0)
-// has its baseline at i x 1.2 x fontSize + ascent and is kept only when i x 1.2 x fontSize + fontSize
-// fits the box's height; the lines after the first that does not fit are dropped too.
-std::vector<TextLine> layOutText(std::string_view text, const TextBox& box, const CharWidth& widthOf);
+// overflows (at least one character per line). Blanks elsewhere are kept as they stand. Lines are
+// 1.2 x the size apart, the first one's ascender at the box's top; a line fits when its top plus the size
+// is within the box's height.
+//
+// No text is lost silently. A text whose lines do not all fit the box at the box's size is drawn in a
+// smaller size of the same font, in steps of a tenth of a point, down to SmallestFittedFontSize:
+// - a text of one line in a box that holds one line at its size stays on that line, on the baseline the
+//   box's size gives it, so that it stands level with the texts beside it;
+// - any other text is wrapped again at each smaller size until all its lines fit.
+// A text that does not fit even at the smallest size is drawn at that size as far as it fits, and the
+// last line drawn ends in "..." to show that the rest is missing.
+TextLayout layOutText(std::string_view text, const LayoutBox& box, const CharWidth& widthOf);
+
+// The rows a list entry takes in a column `width` points wide, its widths those of the font at fontSize:
+// the text itself when it fits one row at that size or a smaller one down to SmallestFittedFontSize;
+// otherwise the text broken at blanks into rows that fit at fontSize, every row after the first led by
+// `continuation`.
+std::vector<std::string> rowsOfText(std::string_view text, double width, double fontSize,
+                                    const CharWidth& widthOf, std::string_view continuation = "  ");
 
 } // namespace korvane

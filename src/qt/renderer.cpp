@@ -2,14 +2,18 @@
 
 #include "qt/renderer_text.h"
 #include "qt/renderer_views.h"
+#include "qt/widgets.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace korvane {
@@ -50,6 +54,10 @@ QtFrontEnd::QtFrontEnd(bool installServices) {
     rt.addObserver(this);
     for (Form* f : rt.loadedForms())
         build(*f);
+    // The rep always sees which control the keyboard acts on; tool tips speak in the forms' face.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ringAround(now); });
+    QToolTip::setFont(qfont(Font{}));
 }
 
 QtFrontEnd::~QtFrontEnd() {
@@ -64,6 +72,7 @@ QtFrontEnd::~QtFrontEnd() {
     for (auto& [form, fv] : forms_)
         delete fv->window;
     forms_.clear();
+    delete ring_; // when no window holds it any more
 }
 
 QWidget* QtFrontEnd::windowOf(const Form& form) const {
@@ -187,6 +196,30 @@ void QtFrontEnd::syncTabOrder(FormView& fv) {
     fv.appliedTabOrder = std::move(order);
 }
 
+void QtFrontEnd::syncOptionGroups(FormView& fv) {
+    // The option buttons of one container form a group, in the order of their tab indexes.
+    std::map<const Control*, std::vector<View*>> groups;
+    for (const auto& v : fv.views)
+        if (v->control->kind() == ControlKind::OptionButton)
+            groups[v->control->container()].push_back(v.get());
+    for (auto& [container, members] : groups) {
+        std::stable_sort(members.begin(), members.end(), [](const View* a, const View* b) {
+            return a->control->TabIndex() < b->control->TabIndex();
+        });
+        const auto usable = [](const View* v) { return v->control->Visible() && v->control->Enabled(); };
+        const auto set = [&](const View* v) {
+            return usable(v) && static_cast<const OptionButton&>(*v->control).Value();
+        };
+        auto stop = std::find_if(members.begin(), members.end(), set);
+        if (stop == members.end()) stop = std::find_if(members.begin(), members.end(), usable);
+        for (View* v : members) {
+            const Qt::FocusPolicy policy =
+                stop != members.end() && v == *stop ? Qt::StrongFocus : Qt::ClickFocus;
+            if (v->widget->focusPolicy() != policy) v->widget->setFocusPolicy(policy);
+        }
+    }
+}
+
 void QtFrontEnd::drop(const Form* form) {
     auto it = forms_.find(form);
     if (it == forms_.end()) return;
@@ -234,6 +267,8 @@ void QtFrontEnd::syncAll() {
             syncForm(*formViewOf(f));
         }
         syncFocusAndActivation();
+        // What the forms changed may have moved the control under the ring (a tab strip's current tab).
+        if (ring_) ring_->follow(ring_->target());
     } catch (const std::exception& e) {
         qWarning("Korvane: a window could not be brought in line with its form: %s", e.what());
     }
@@ -256,6 +291,7 @@ void QtFrontEnd::syncForm(FormView& fv) {
         syncControl(*v);
     syncStacking(fv);
     syncTabOrder(fv);
+    syncOptionGroups(fv);
     if (f.Visible() == window->isHidden()) {
         // The desktop answers in its own time; the ledger keeps what it owes.
         if (f.Visible())

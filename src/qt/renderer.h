@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 
 #include <cstdint>
@@ -17,6 +18,8 @@ class QKeyEvent;
 class QWidget;
 
 namespace korvane {
+
+class FocusRing;
 
 // The one front end of the program. It draws every loaded form from its control objects, keeps the
 // widgets in step with them after each event, and carries the rep's actions back to the controls
@@ -66,6 +69,8 @@ private:
     void syncWindowGeometry(FormView& fv);
     void syncStacking(FormView& fv);
     void syncTabOrder(FormView& fv);
+    // An option group takes one Tab stop: its set button, or its first one while none is set.
+    void syncOptionGroups(FormView& fv);
     static bool fits(const View& view);
     void remake(View& view);
     void syncControl(View& view);
@@ -75,6 +80,12 @@ private:
     bool windowEvent(FormView& fv, QEvent* event);
     bool controlEvent(View& view, QWidget* widget, QEvent* event);
     bool keyPress(View& view, QWidget* widget, QKeyEvent* event);
+    // The arrow keys move to the next or the previous button of an option group and set it.
+    void moveInGroup(View& view, QWidget* widget, int step);
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the form's tab strip.
+    void turnPage(View& view, QWidget* widget, int step);
+    // The focus ring follows the widget that has the focus.
+    void ringAround(QWidget* focused);
     void focusIn(View& view, QWidget* widget);
     void textEdited(QWidget* widget);
     void caretMoved(QWidget* widget);
@@ -112,6 +123,7 @@ private:
     const Control* appliedFocus_ = nullptr;
     const Form* appliedActive_ = nullptr;
     bool reassert_ = false; // the forms' active window is to be asked for again at the next sync
+    QPointer<FocusRing> ring_;
     DesktopLedger ledger_;
     std::unique_ptr<QtMessageBoxService> messageBoxes_;
     std::unique_ptr<QtShellService> shell_;

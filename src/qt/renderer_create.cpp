@@ -82,7 +82,7 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
         return e;
     }
     case ControlKind::Label: {
-        auto* l = new QLabel(parent);
+        auto* l = new LabelWidget(parent);
         l->setTextFormat(Qt::PlainText);
         // A bordered label shows its caption from the border on, as wide as it sizes itself.
         l->setIndent(0);
@@ -99,7 +99,7 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
             t->setCheckable(c.kind() != ControlKind::CommandButton);
             b = t;
         } else if (c.kind() == ControlKind::CommandButton) {
-            auto* p = new QPushButton(parent);
+            auto* p = new CommandButtonWidget(parent);
             p->setAutoDefault(true); // Enter presses the button that has the focus
             b = p;
         } else if (c.kind() == ControlKind::OptionButton) {

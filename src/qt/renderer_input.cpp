@@ -2,11 +2,13 @@
 
 #include "qt/renderer_text.h"
 #include "qt/renderer_views.h"
+#include "qt/widgets.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTabBar>
 
 #include <algorithm>
 #include <cctype>
@@ -106,6 +108,27 @@ void QtFrontEnd::focusIn(View& view, QWidget* widget) {
 
 bool QtFrontEnd::keyPress(View& view, QWidget* widget, QKeyEvent* event) {
     Control& c = *view.control;
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        turnPage(view, widget, back ? -1 : 1);
+        return true;
+    }
+    if (c.kind() == ControlKind::OptionButton &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            moveInGroup(view, widget, -1);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            moveInGroup(view, widget, 1);
+            return true;
+        default:
+            break;
+        }
+    }
     const int key = keyAsciiOf(event);
     if (c.kind() == ControlKind::TextBox) {
         if (key == -1) return false;
@@ -157,6 +180,58 @@ bool QtFrontEnd::keyPress(View& view, QWidget* widget, QKeyEvent* event) {
         return true;
     }
     return false;
+}
+
+void QtFrontEnd::moveInGroup(View& view, QWidget* widget, int step) {
+    // The buttons of the group in tab order; the move skips those the rep cannot reach.
+    std::vector<Control*> group;
+    for (const auto& v : view.owner->views)
+        if (v->control->kind() == ControlKind::OptionButton &&
+            v->control->container() == view.control->container())
+            group.push_back(v->control);
+    std::stable_sort(group.begin(), group.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    const auto at = std::find(group.begin(), group.end(), view.control);
+    if (at == group.end()) return;
+    const int count = static_cast<int>(group.size());
+    const int from = static_cast<int>(at - group.begin());
+    for (int n = 1; n < count; ++n) {
+        Control* next = group[static_cast<std::size_t>(((from + step * n) % count + count) % count)];
+        if (!reachable(*next)) continue;
+        // As on the desktop: the button the arrow reaches takes the focus and is set.
+        deliver(widget, [next] {
+            if (!reachable(*next)) return;
+            Runtime::instance().focus(next);
+            next->userClick();
+        });
+        return;
+    }
+}
+
+void QtFrontEnd::turnPage(View& view, QWidget* widget, int step) {
+    // The strip that has the focus, else the form's first strip the rep can reach.
+    Control* strip = view.control->kind() == ControlKind::TabStrip ? view.control : nullptr;
+    for (const auto& v : view.owner->views)
+        if (!strip && v->control->kind() == ControlKind::TabStrip && reachable(*v->control))
+            strip = v->control;
+    if (!strip) return;
+    deliver(widget, [strip, step] {
+        if (!reachable(*strip)) return;
+        auto& tabs = static_cast<TabStrip&>(*strip);
+        const int count = tabs.tabCount();
+        if (count == 0) return;
+        tabs.userSelectTab(((tabs.SelectedIndex() - 1 + step) % count + count) % count + 1);
+    });
+}
+
+void QtFrontEnd::ringAround(QWidget* focused) {
+    QWidget* target = nullptr;
+    if (View* v = viewOf(focused)) target = qobject_cast<QTabBar*>(focused) ? focused : v->widget;
+    if (!ring_) {
+        if (!target) return;
+        ring_ = new FocusRing;
+    }
+    ring_->follow(target);
 }
 
 void QtFrontEnd::textEdited(QWidget* widget) {

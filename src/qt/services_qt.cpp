@@ -1,5 +1,7 @@
 #include "qt/services_qt.h"
 
+#include "qt/renderer_text.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -60,6 +62,7 @@ int QtMessageBoxService::show(const MessageBoxRequest& request) {
 
     QMessageBox box(iconFor(request.icon()), title, text, QMessageBox::NoButton, over);
     box.setTextFormat(Qt::PlainText);
+    box.setFont(qfont(Font{})); // the forms' own face
     box.setWindowModality(Qt::ApplicationModal);
     const std::vector<int> answers = request.answers();
     std::vector<std::pair<QAbstractButton*, int>> buttons;

@@ -1,5 +1,6 @@
 #include "qt/widgets.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,8 +15,109 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace korvane {
+
+// --- Captions that fit ------------------------------------------------------------------------
+
+namespace {
+constexpr double SmallestCaptionSize = 6;
+constexpr double CaptionSizeStep = 0.25;
+} // namespace
+
+QFont fittedFont(const QFont& font, const std::function<bool(const QFontMetrics&)>& fits) {
+    if (fits(QFontMetrics(font))) return font;
+    const double from = font.pointSizeF();
+    if (from <= SmallestCaptionSize) return font;
+    QFont smaller = font;
+    for (double size = from - CaptionSizeStep; size > SmallestCaptionSize; size -= CaptionSizeStep) {
+        smaller.setPointSizeF(size);
+        if (fits(QFontMetrics(smaller))) return smaller;
+    }
+    smaller.setPointSizeF(SmallestCaptionSize);
+    return smaller;
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect room = contentsRect();
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    p.setFont(fittedFont(font(), [&](const QFontMetrics& m) {
+        const QRect need = m.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text());
+        return need.width() <= room.width() && need.height() <= room.height();
+    }));
+    style()->drawItemText(&p, room, flags, palette(), isEnabled(), text(), foregroundRole());
+}
+
+void CommandButtonWidget::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The caption keeps a little air on either side of it inside the button's face.
+    const QRect room =
+        style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
+    const QFont font = fittedFont(this->font(), [&](const QFontMetrics& m) {
+        const QSize need = m.size(Qt::TextShowMnemonic, option.text);
+        return need.width() <= room.width() && need.height() <= room.height();
+    });
+    p.setFont(font);
+    option.fontMetrics = QFontMetrics(font);
+    p.drawControl(QStyle::CE_PushButton, option);
+}
+
+// --- Focus ring -------------------------------------------------------------------------------
+
+FocusRing::FocusRing() {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusRing::follow(QWidget* target) {
+    if (target == target_) {
+        place();
+        return;
+    }
+    if (target_) target_->removeEventFilter(this);
+    disconnect(tabChanged_);
+    target_ = target;
+    if (!target) {
+        hide();
+        setParent(nullptr);
+        return;
+    }
+    // A child of the widget it marks: it moves, hides and goes with it.
+    setParent(target);
+    target->installEventFilter(this);
+    if (auto* bar = qobject_cast<QTabBar*>(target))
+        tabChanged_ = connect(bar, &QTabBar::currentChanged, this, [this] { place(); });
+    place();
+    show();
+}
+
+void FocusRing::place() {
+    if (!target_) return;
+    QRect around = target_->rect();
+    if (auto* bar = qobject_cast<QTabBar*>(target_.data()); bar && bar->currentIndex() >= 0)
+        around = bar->tabRect(bar->currentIndex());
+    setGeometry(around);
+    raise();
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == target_ && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        place();
+    return false;
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
 
 // --- Frame ------------------------------------------------------------------------------------
 
@@ -29,7 +131,11 @@ void FrameWidget::setLook(const QString& caption, bool border) {
 void FrameWidget::paintEvent(QPaintEvent*) {
     if (!border_) return;
     QPainter p(this);
-    QFontMetrics fm(font());
+    // The caption stands in the top edge between the corners.
+    const QFont font = fittedFont(
+        this->font(), [&](const QFontMetrics& m) { return m.horizontalAdvance(caption_) + 16 <= width(); });
+    p.setFont(font);
+    QFontMetrics fm(font);
     const int top = caption_.isEmpty() ? 0 : fm.height() / 2;
     const QRect r = rect().adjusted(0, top, -1, -1);
     // The etched edge: a dark line with a light one just inside it.
@@ -99,7 +205,14 @@ void paintWrapped(QWidget* button, QStyleOptionButton option, QStyle::ControlEle
     option.text.clear();
     p.drawControl(mark, option);
     const QRect text = button->style()->subElementRect(room, &option, button);
-    const QFontMetrics metrics = button->fontMetrics();
+    // The whole caption in the room, each word on one line: a smaller size where the control's is too large.
+    const QFont font = fittedFont(button->font(), [&](const QFontMetrics& m) {
+        for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (m.horizontalAdvance(word) > text.width()) return false;
+        return linesAtBlanks(caption, m, text.width()).size() * m.height() <= text.height();
+    });
+    p.setFont(font);
+    const QFontMetrics metrics(font);
     const QStringList lines = linesAtBlanks(caption, metrics, text.width());
     const int lineHeight = metrics.height();
     int y = text.top() + (text.height() - lineHeight * static_cast<int>(lines.size())) / 2;
@@ -242,6 +355,7 @@ int lastFirst(const QVector<int>& sizes, int fixed, int extent) {
 }
 
 Qt::Alignment cellAlignment(int flex) {
+    // The general alignment (9), like any value beyond the nine placed ones: left, centred up and down.
     if (flex < 0 || flex > 8) return Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
@@ -258,13 +372,48 @@ GridView::GridView(QWidget* parent) : QAbstractScrollArea(parent) {
 void GridView::setLook(const GridLook& look) {
     if (look == look_) return;
     look_ = look;
-    updateScrollBars();
+    fitToView();
     viewport()->update();
 }
 
+namespace {
+// Sizes a little too large for the room they have are made to fit it, so that a grid whose cells miss
+// its box by a few pixels shows every cell whole without scroll bars; sizes that need more room keep
+// their own and scroll.
+constexpr double FitTolerance = 1.1;
+
+QVector<int> fitted(const QVector<int>& sizes, int room) {
+    long long total = 0;
+    for (int s : sizes)
+        total += s;
+    if (total <= room || total > room * FitTolerance) return sizes;
+    QVector<int> out;
+    long long before = 0;
+    int placed = 0;
+    for (int s : sizes) {
+        before += s;
+        const int end = static_cast<int>(before * room / total);
+        out << end - placed;
+        placed = end;
+    }
+    return out;
+}
+} // namespace
+
+void GridView::fitToView() {
+    const QSize room = maximumViewportSize();
+    rowHeights_ = fitted(look_.rowHeights, room.height());
+    colWidths_ = fitted(look_.colWidths, room.width());
+    updateScrollBars();
+}
+
 void GridView::updateScrollBars() {
-    const int rowMax = lastFirst(look_.rowHeights, look_.fixedRows, viewport()->height());
-    const int colMax = lastFirst(look_.colWidths, look_.fixedCols, viewport()->width());
+    // Cells that fit the grid's whole room need no scroll bar, though one may still be standing.
+    const QSize room = maximumViewportSize();
+    const bool fits = std::accumulate(rowHeights_.begin(), rowHeights_.end(), 0) <= room.height() &&
+                      std::accumulate(colWidths_.begin(), colWidths_.end(), 0) <= room.width();
+    const int rowMax = fits ? 0 : lastFirst(rowHeights_, look_.fixedRows, viewport()->height());
+    const int colMax = fits ? 0 : lastFirst(colWidths_, look_.fixedCols, viewport()->width());
     verticalScrollBar()->setRange(0, std::max(0, rowMax));
     verticalScrollBar()->setPageStep(std::max(1, look_.rows - look_.fixedRows - rowMax));
     horizontalScrollBar()->setRange(0, std::max(0, colMax));
@@ -289,10 +438,10 @@ std::vector<GridView::Span> GridView::spans(const QVector<int>& sizes, int fixed
 QPoint GridView::cellAt(const QPoint& pos) const {
     QPoint cell(-1, -1);
     for (const auto& s :
-         spans(look_.colWidths, look_.fixedCols, horizontalScrollBar()->value(), viewport()->width()))
+         spans(colWidths_, look_.fixedCols, horizontalScrollBar()->value(), viewport()->width()))
         if (s.size > 0 && pos.x() >= s.start && pos.x() < s.start + s.size) cell.setX(s.index);
     for (const auto& s :
-         spans(look_.rowHeights, look_.fixedRows, verticalScrollBar()->value(), viewport()->height()))
+         spans(rowHeights_, look_.fixedRows, verticalScrollBar()->value(), viewport()->height()))
         if (s.size > 0 && pos.y() >= s.start && pos.y() < s.start + s.size) cell.setY(s.index);
     if (cell.x() < 0 || cell.y() < 0) return {-1, -1};
     return cell;
@@ -301,10 +450,10 @@ QPoint GridView::cellAt(const QPoint& pos) const {
 QRect GridView::cellRect(int row, int col) const {
     QRect r;
     for (const auto& s :
-         spans(look_.colWidths, look_.fixedCols, horizontalScrollBar()->value(), viewport()->width()))
+         spans(colWidths_, look_.fixedCols, horizontalScrollBar()->value(), viewport()->width()))
         if (s.index == col) r.setLeft(s.start), r.setWidth(s.size);
     for (const auto& s :
-         spans(look_.rowHeights, look_.fixedRows, verticalScrollBar()->value(), viewport()->height()))
+         spans(rowHeights_, look_.fixedRows, verticalScrollBar()->value(), viewport()->height()))
         if (s.index == row) r.setTop(s.start), r.setHeight(s.size);
     return r;
 }
@@ -312,10 +461,8 @@ QRect GridView::cellRect(int row, int col) const {
 void GridView::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), look_.backBkg);
-    const auto cols =
-        spans(look_.colWidths, look_.fixedCols, horizontalScrollBar()->value(), viewport()->width());
-    const auto rows =
-        spans(look_.rowHeights, look_.fixedRows, verticalScrollBar()->value(), viewport()->height());
+    const auto cols = spans(colWidths_, look_.fixedCols, horizontalScrollBar()->value(), viewport()->width());
+    const auto rows = spans(rowHeights_, look_.fixedRows, verticalScrollBar()->value(), viewport()->height());
     for (const auto& row : rows) {
         for (const auto& col : cols) {
             if (row.size <= 0 || col.size <= 0) continue;
@@ -329,10 +476,18 @@ void GridView::paintEvent(QPaintEvent*) {
             const Qt::Alignment align = cellAlignment(look_.colAlignments.value(col.index, 0));
             p.save();
             p.setClipRect(cell);
-            p.drawText(cell.adjusted(2, 0, -2, 0), static_cast<int>(align) | Qt::TextSingleLine,
-                       look_.cells[at]);
+            // A value too long for its cell is drawn smaller, whole.
+            const QRect room = cell.adjusted(2, 0, -2, 0);
+            const QString& text = look_.cells[at];
+            if (!text.isEmpty())
+                p.setFont(fittedFont(font(), [&](const QFontMetrics& m) {
+                    return m.horizontalAdvance(text) <= room.width() && m.height() <= room.height() + 2;
+                }));
+            p.drawText(room, static_cast<int>(align) | Qt::TextSingleLine, text);
             p.restore();
-            if (!fixed && row.index == look_.currentRow && col.index == look_.currentCol) {
+            // The current cell is outlined only while the grid has the focus: it shows where the keyboard
+            // acts, never a choice.
+            if (hasFocus() && !fixed && row.index == look_.currentRow && col.index == look_.currentCol) {
                 QPen focus(selected ? look_.foreSel : look_.fore);
                 focus.setStyle(Qt::DotLine);
                 p.setPen(focus);
@@ -372,9 +527,19 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
+void GridView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
 void GridView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    updateScrollBars();
+    fitToView();
 }
 
 void GridView::scrollContentsBy(int, int) { viewport()->update(); }

@@ -2,14 +2,20 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QColor>
+#include <QFont>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QToolButton>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class QTabBar;
 
@@ -33,6 +39,51 @@ protected:
 private:
     QString caption_;
     bool border_ = true;
+};
+
+// The font, or a smaller size of its face, in which a caption fits its room: the largest size, in steps
+// of a quarter point down to 6 points, at which `fits` holds for the metrics; the smallest when none does.
+// The controls keep their boxes; a caption too large for the face the desktop has is drawn smaller.
+QFont fittedFont(const QFont& font, const std::function<bool(const QFontMetrics&)>& fits);
+
+// A label's caption, drawn in a smaller size of its font where the whole caption would not fit the label.
+class LabelWidget : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A command button's caption, drawn in a smaller size of its font where it would not fit the button.
+class CommandButtonWidget : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A plain outline around the control that has the keyboard focus, whatever its kind: the desktop's own
+// marks are faint on some kinds. On a tab strip it stands around the current tab.
+class FocusRing : public QWidget {
+    Q_OBJECT
+public:
+    FocusRing();
+    // Stands around this widget from now on; none hides the ring.
+    void follow(QWidget* target);
+    QWidget* target() const { return target_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+    QPointer<QWidget> target_;
+    QMetaObject::Connection tabChanged_;
 };
 
 // The lines of a caption set into a room so many pixels wide, broken at blanks only as the old controls
@@ -155,7 +206,7 @@ struct GridLook {
     int fixedCols = 0;
     QVector<QString> cells; // rows * cols, row by row
     QVector<bool> selected; // rows * cols: a range the rules selected, highlighted
-    int currentRow = -1;    // the current cell, drawn with a light focus rectangle
+    int currentRow = -1;    // the current cell, outlined while the grid has the focus
     int currentCol = -1;
     QVector<int> colWidths;     // pixels
     QVector<int> rowHeights;    // pixels
@@ -169,7 +220,9 @@ struct GridLook {
     bool operator==(const GridLook&) const = default;
 };
 
-// The flex grid: fixed rows and columns stay in place while the others scroll by whole cells.
+// The flex grid: fixed rows and columns stay in place while the others scroll by whole cells. Rows or
+// columns that miss the box by no more than a tenth are made to fit it rather than scroll, and a value
+// too long for its cell is drawn in a smaller size.
 class GridView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -188,6 +241,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -198,8 +253,12 @@ private:
         int size;
     };
     std::vector<Span> spans(const QVector<int>& sizes, int fixed, int first, int extent) const;
+    void fitToView();
     void updateScrollBars();
     GridLook look_;
+    // The row heights and column widths as drawn: the look's, or made to fit a box they nearly fit.
+    QVector<int> rowHeights_;
+    QVector<int> colWidths_;
     QPoint pressed_{-1, -1};
 };
 

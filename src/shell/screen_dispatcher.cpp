@@ -1,10 +1,6 @@
 #include "shell/screen_dispatcher.h"
 
-#include "air_turnover/at_pricing.h"
-#include "air_turnover/at_selection.h"
 #include "air_turnover/frm_at.h"
-#include "direct_fired/df_pricing.h"
-#include "direct_fired/df_selection.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
@@ -15,15 +11,13 @@
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
-#include "indirect_fired/id_input_checks.h"
-#include "indirect_fired/id_pricing.h"
-#include "indirect_fired/id_selection.h"
 #include "navigation/frm_elimination.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
+#include "shell/product_lines.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
@@ -100,31 +94,25 @@ const std::vector<FormRef> IndirectFiredForms = {
 const std::vector<FormRef> AirTurnoverForms = {formOf<frmAT>, formOf<frmSpecials>, formOf<frmMain>,
                                                formOf<frmShipping>};
 
-// The line procedures of a choice screen.
-struct ChoiceRun {
-    int screen;
-    int (*check)();
-    void (*select)();
-    int rowsTested;
-    void (*price)();
-    void (*total)();
-    void (*fill)();
-    bool hidesLargerMotor;
+// The forms each line's choice run hides once its choice page is shown.
+struct ChoicePageForms {
+    ProductLine line;
     std::vector<FormRef> hiddenAtEnd;
 };
 
-const std::array<ChoiceRun, 3>& choiceRuns() {
-    static const std::array<ChoiceRun, 3> runs = {{
-        {7, CheckDFInputs, SelectDFUnits, 10, PriceDFUnits, TotalDFPrices, FillDFChoiceGrid, true,
+const std::vector<FormRef>& hiddenAfterChoiceRun(ProductLine line) {
+    static const std::array<ChoicePageForms, 3> lines = {{
+        {ProductLine::DirectFired,
          {formOf<frmAirflow>, formOf<frmControls>, formOf<frmHousing>, formOf<frmDFEngineering>,
           formOf<frmConfiguration>, formOf<frmShipping>, formOf<frmSpecials>}},
-        {36, CheckIDInputs, SelectIDUnits, 10, PriceIDUnits, TotalIDPrices, FillIDChoiceGrid, false,
+        {ProductLine::IndirectFired,
          {formOf<frmIDEngineering>, formOf<frmIDAirflow>, formOf<frmIDControls>, formOf<frmIDHousing>,
           formOf<frmIDConfiguration>, formOf<frmSpecials>, formOf<frmShipping>}},
-        {54, CheckATInputs, SelectATUnits, 20, PriceATUnits, TotalATPrices, FillATChoiceGrid, false,
-         {formOf<frmAT>, formOf<frmShipping>, formOf<frmSpecials>}},
+        {ProductLine::AirTurnover, {formOf<frmAT>, formOf<frmShipping>, formOf<frmSpecials>}},
     }};
-    return runs;
+    for (const auto& forms : lines)
+        if (forms.line == line) return forms.hiddenAtEnd;
+    throw RuntimeFailure("No choice page forms for the line");
 }
 // clang-format on
 
@@ -208,9 +196,10 @@ void stayOnShownScreen() {
     setMainBar(CurrentScreen);
 }
 
-void runChoiceScreen(const ChoiceRun& run) {
+// The choice run of a line: its checks and selection, then the choice page with the line's prices.
+void runChoiceScreen(const ProductLineProcedures& run) {
     ClearChoiceButtons();
-    if (run.check() != 0) {
+    if (run.checkInputs() != 0) {
         stayOnShownScreen();
         return;
     }
@@ -230,11 +219,11 @@ void runChoiceScreen(const ChoiceRun& run) {
     main.Move(ScreenLeft, ScreenTop);
     main.lblpage.setCaption("Select");
     main.fraMainSelect.ZOrder(0);
-    placeMarkers(main, run.screen, 9);
+    placeMarkers(main, run.choiceScreen, 9);
     main.setHeight(7700);
-    main.setCaption(rowOf(run.screen)->caption);
+    main.setCaption(rowOf(run.choiceScreen)->caption);
     main.Show();
-    if (run.hidesLargerMotor) {
+    if (!run.listLargerMotors) {
         main.cboLargerHP.setVisible(false);
         main.lblShipMisc(5).setVisible(false);
         main.txtQty.SetFocus();
@@ -242,11 +231,11 @@ void runChoiceScreen(const ChoiceRun& run) {
         main.txtQty.SetFocus();
         main.cboLargerHP.Clear();
     }
-    VisibleScreen = static_cast<std::int16_t>(run.screen);
+    VisibleScreen = static_cast<std::int16_t>(run.choiceScreen);
     CompactChoices();
     run.price();
     run.total();
-    run.fill();
+    run.fillChoiceGrid();
     // A remembered model is set again only when the new run still shows that many models.
     if (SavedChoice >= 1 && SavedChoice <= ChoiceCount && SavedChoice <= 10) {
         RestoringSavedChoice = true;
@@ -255,7 +244,7 @@ void runChoiceScreen(const ChoiceRun& run) {
         } done;
         main.optSelect(SavedChoice).setValue(true);
     }
-    for (FormRef ref : run.hiddenAtEnd)
+    for (FormRef ref : hiddenAfterChoiceRun(run.line))
         ref().Hide();
 }
 
@@ -286,12 +275,10 @@ void ShowScreen() {
     takePlaceOfVisibleScreen();
     fold();
     setMainBar(CurrentScreen);
-    for (const auto& run : choiceRuns())
-        if (run.screen == CurrentScreen) {
-            runChoiceScreen(run);
-            return;
-        }
-    if (const ScreenRow* row = rowOf(CurrentScreen)) showPlainScreen(*row);
+    if (const ProductLineProcedures* line = ProceduresOfChoiceScreen(CurrentScreen))
+        runChoiceScreen(*line);
+    else if (const ScreenRow* row = rowOf(CurrentScreen))
+        showPlainScreen(*row);
 }
 
 void ClearChoiceButtons() {

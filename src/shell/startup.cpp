@@ -1,22 +1,17 @@
 #include "shell/startup.h"
 
-#include "air_turnover/at_pricing.h"
-#include "air_turnover/at_selection.h"
 #include "air_turnover/frm_at.h"
-#include "direct_fired/df_pricing.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
-#include "documents/documents.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_configuration.h"
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
-#include "indirect_fired/id_pricing.h"
-#include "indirect_fired/id_selection.h"
+#include "indirect_fired/id_pressure_drop.h"
 #include "jobfile/dialog_save.h"
 #include "navigation/frm_elimination.h"
 #include "navigation/frm_main.h"
@@ -27,6 +22,7 @@
 #include "platform/runtime.h"
 #include "shell/frm_splash.h"
 #include "shell/new_selection.h"
+#include "shell/product_lines.h"
 #include "shell/screen_dispatcher.h"
 #include "state/job_state.h"
 
@@ -52,26 +48,15 @@ public:
     }
     void showJobDialog(JobDialogMode mode) override { ShowJobFileDialog(mode); }
     void createDocument(DocumentKind kind, ProductLine line) override {
-        using Procedure = void (*)();
-        struct Row {
-            ProductLine line;
-            Procedure worksheet, submittal, quoteLetter;
-        };
-        static constexpr Row documents[] = {
-            {ProductLine::DirectFired, CreateDFWorksheet, CreateDFSubmittal, CreateDFQuoteLetter},
-            {ProductLine::IndirectFired, CreateIDWorksheet, CreateIDSubmittal, CreateIDQuoteLetter},
-            {ProductLine::AirTurnover, CreateATWorksheet, CreateATSubmittal, CreateATQuoteLetter},
-        };
-        for (const Row& row : documents) {
-            if (row.line != line) continue;
-            switch (kind) {
-            case DocumentKind::Worksheet:
-                return row.worksheet();
-            case DocumentKind::Submittal:
-                return row.submittal();
-            case DocumentKind::QuoteLetter:
-                return row.quoteLetter();
-            }
+        const ProductLineProcedures* procedures = ProceduresOf(line);
+        if (!procedures) return;
+        switch (kind) {
+        case DocumentKind::Worksheet:
+            return procedures->worksheet();
+        case DocumentKind::Submittal:
+            return procedures->submittal();
+        case DocumentKind::QuoteLetter:
+            return procedures->quoteLetter();
         }
     }
     void colourEngineeringScreen() override { SetColorDFEngineering(); }
@@ -82,23 +67,15 @@ public:
         form<frmIDControls>().Hide();
     }
     void repriceChoices() override {
-        if (CurrentScreen == 7) {
-            PriceDFUnits();
-            TotalDFPrices();
-            FillDFChoiceGrid();
-        } else if (CurrentScreen == 36) {
-            PriceIDUnits();
-            TotalIDPrices();
-            FillIDChoiceGrid();
-        } else if (CurrentScreen == 54) {
-            PriceATUnits();
-            TotalATPrices();
-            FillATChoiceGrid();
+        if (const ProductLineProcedures* procedures = ProceduresOfChoiceScreen(CurrentScreen)) {
+            procedures->price();
+            procedures->total();
+            procedures->fillChoiceGrid();
         }
     }
     void listLargerMotors(int column) override {
-        if (CurrentScreen == 54) ListATLargerMotors(column);
-        if (CurrentScreen == 36) ListIDLargerMotors(column);
+        const ProductLineProcedures* procedures = ProceduresOfChoiceScreen(CurrentScreen);
+        if (procedures && procedures->listLargerMotors) procedures->listLargerMotors(column);
     }
     bool indirectFiredCoilHousing() override { return form<frmIDHousing>().optCoilHousing.Value(); }
     bool airTurnoverShown() override {
@@ -108,11 +85,23 @@ public:
     }
 };
 
+// The fuel and the "not required" buttons of the direct-fired screens, for the indirect-fired pressure-drop
+// terms of the older series.
+void readDirectFiredPressureOptions(PressureDropOptions& options) {
+    const auto& eng = form<frmDFEngineering>();
+    const auto& air = form<frmAirflow>();
+    options.gasFuel = eng.optFuelNat.Value() || eng.optFuelPropane.Value();
+    options.dfDischargeDamperNotRequired = air.optDisDampNo.Value();
+    options.dfFilterSectionNotRequired = air.optFiltNo.Value();
+    options.dfInletDamperNotRequired = air.optInletNo.Value();
+}
+
 } // namespace
 
 void RegisterKorvaneForms() {
     static KorvaneServices services;
     setProgramServices(&services);
+    InstallDirectFiredOptionsReader(readDirectFiredPressureOptions);
     registerForm<frmSplash>();
     registerForm<frmMain>();
     registerForm<frmElimination>();

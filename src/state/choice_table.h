@@ -5,7 +5,10 @@
 
 namespace korvane {
 
-// The fields every line's selection writes and every later step reads, by name.
+// The fields of the candidate table that every line shares, by name: what the selection writes (0 to 8)
+// and the totals of pricing (198 to 200) that the choice page and the documents read. Each line names its
+// own pricing fields in a header of its own (direct-fired: direct_fired/df_fields.h); code never reads
+// the table by bare field numbers.
 namespace ChoiceField {
 inline constexpr int ExternalSP = 0; // external static pressure (direct-fired); base motor HP (others)
 inline constexpr int Model = 1;      // model designation
@@ -15,10 +18,10 @@ inline constexpr int TotalSP = 4;
 inline constexpr int FanRPM = 5;
 inline constexpr int BrakeHP = 6;
 inline constexpr int MotorHP = 7;
-inline constexpr int HeatType = 8; // air turnover
-inline constexpr int GasTrainSize = 198;
-inline constexpr int WeightTotal = 199;
-inline constexpr int ListTotal = 200;
+inline constexpr int HeatType = 8;       // air turnover
+inline constexpr int GasTrainSize = 198; // the gas manifold's pipe size in inches, not a price
+inline constexpr int WeightTotal = 199;  // shipping weight total, pounds
+inline constexpr int ListTotal = 200;    // list-price total
 } // namespace ChoiceField
 
 // The candidate table shared by selection, pricing, the grids, the documents and the job file:

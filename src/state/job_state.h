@@ -51,10 +51,12 @@ namespace korvane {
     X(std::int32_t, GasPressureWc, 0)                                                                      \
     X(std::int16_t, ExtraSectionCount, 0)                                                                  \
     /* What the selection driver sets: the job's CFM, the supplemental items' added internal static        \
-       pressure and the air-density ratio of the altitude (1 at sea level). */                              \
+       pressure, the air-density ratio of the altitude (1 at sea level) and, on the indirect-fired line,   \
+       the model index of the candidate sized last (0 for a designation the model table lacks). */         \
     X(std::int32_t, SelectionCFM, 0)                                                                       \
     X(double, AccessoryISP, 0)                                                                             \
     X(double, AltitudeRatio, 0)                                                                            \
+    X(std::int16_t, ModelIndex, 0)                                                                         \
     /* The version tag of the last job file opened ("NEW" or "V2.0"), and the choice row a quotation      \
        letter quotes. */                                                                                    \
     X(std::string, JobFileVersion, )                                                                       \

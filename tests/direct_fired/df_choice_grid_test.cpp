@@ -144,6 +144,14 @@ TEST_F(DFChoiceGridTest, EachFillRebuildsTheGrid) {
     event([] { form<frmSpecials>().txtAdd01.setText("Curb adapter"); });
     fill();
     ASSERT_EQ(grid().Rows(), 16);
+    // The rep chose the second model: its column is selected from the top row to the last.
+    event([] {
+        Grid& g = form<frmMain>().grdKVSelect;
+        g.setRow(0);
+        g.setCol(2);
+        g.setRowSel(g.Rows() - 1);
+        g.setColSel(2);
+    });
 
     ChoiceTable.erase();
     candidate(1, "T-1000", 1.1, 10, 30000);
@@ -158,6 +166,9 @@ TEST_F(DFChoiceGridTest, EachFillRebuildsTheGrid) {
     EXPECT_EQ(grid().Rows(), 15);
     EXPECT_EQ(row(0), (Cells{"Model", "T-1000"}));
     EXPECT_EQ(row(14), (Cells{"Canada Dest", "$650"}));
+    // Nothing of the earlier choice is highlighted in the new grid: the selection is the current cell.
+    EXPECT_EQ(grid().RowSel(), grid().Row());
+    EXPECT_EQ(grid().ColSel(), grid().Col());
 }
 
 TEST_F(DFChoiceGridTest, WorkedPriceExampleOfThreeModels) {

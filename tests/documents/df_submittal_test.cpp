@@ -243,7 +243,7 @@ TEST_F(DFSubmittalTest, TheSubmittalOfAFixedJob) {
     EXPECT_EQ(form<frmDFEngineering>().txtAltitude.Text(), "0");
     EXPECT_EQ(BtuhOutput, 486000);
     EXPECT_EQ(BtuhInput, 607500);
-    EXPECT_EQ(ListY, 408);
+    EXPECT_EQ(ListY, 417);
 
     const auto picture = testing::RecordedImage{PageHeaderPicture(), 0, -20, 100};
     const auto rule = testing::RecordedLine{0, 50, 504, 50, 1, {}, LineStyle::Solid};
@@ -277,7 +277,7 @@ TEST_F(DFSubmittalTest, TheSubmittalOfAFixedJob) {
     // The data sheet: its header, the four tables, the construction features and the options list.
     std::vector<RecordedTextArea> sheet{
         left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
-        left("Job Title: Harbor Street Kitchen", 300, 40, 200, 20, Helvetica, 9),
+        left("Job Title: Harbor Street Kitchen", 300, 40, 200, 10.8, Helvetica, 9),
         left("Make-Up Air", 0, 50, 504, 20, Helvetica, 9),
         left("Unit Tag: MAU-1", 300, 50, 100, 20, Helvetica, 9),
     };
@@ -334,7 +334,9 @@ TEST_F(DFSubmittalTest, TheSubmittalOfAFixedJob) {
         "VFD for Exhaust/Pwr by Unit (3 HP)",
         "VFD Kit for Exhaust Control",
         "Single Auxiliary Motor Starter (2 HP)",
-        "19\" Roof Curb, Full Perimeter (Burner/Blower Section)",
+        // Too long for the column even at 6 points: it goes on over a row of its own.
+        "19\" Roof Curb, Full Perimeter",
+        "  (Burner/Blower Section)",
         "Dbl Wall Liner on Burner/Blower Section",
         "24\" Legs",
         "XL Compliant Gas Train",
@@ -738,17 +740,17 @@ TEST_F(DFSubmittalTest, ALongOptionsListGoesOnToAFurtherPageUnderTheSameHeader) 
     EXPECT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
     const auto& pages = document().pages;
     ASSERT_EQ(pages.size(), 4u);
-    // 62 lines: the data sheet holds 56 (y 174 to 669, each 15 points high, inside the page), the further
-    // page the rest from the top of its content.
+    // 63 lines (the curb's over two): the data sheet holds 56 (y 174 to 669, each 15 points high, inside the
+    // page), the further page the rest from the top of its content.
     const std::vector<std::string> onSheet = listRows(1), further = listRows(2);
     ASSERT_EQ(onSheet.size(), 56u);
-    ASSERT_EQ(further.size(), 6u);
+    ASSERT_EQ(further.size(), 7u);
     EXPECT_EQ(onSheet.front(), "Base Unit");
-    EXPECT_EQ(onSheet[41], "Unit Destination: Canada");
-    EXPECT_EQ(onSheet.back(), "Item 14");
-    EXPECT_EQ(further.front(), "Item 15");
+    EXPECT_EQ(onSheet[42], "Unit Destination: Canada");
+    EXPECT_EQ(onSheet.back(), "Item 13");
+    EXPECT_EQ(further.front(), "Item 14");
     EXPECT_EQ(further.back(), "Item 20");
-    EXPECT_EQ(pages[1].findText("Item 14")->y, 669);
+    EXPECT_EQ(pages[1].findText("Item 13")->y, 669);
     for (const auto& area : pages[1].textAreas())
         EXPECT_LE(area.y + area.height, PdfContentHeight) << area.text;
 
@@ -758,15 +760,15 @@ TEST_F(DFSubmittalTest, ALongOptionsListGoesOnToAFurtherPageUnderTheSameHeader) 
     EXPECT_TRUE(page.rectangles().empty());
     std::vector<RecordedTextArea> expected{
         left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
-        left("Job Title: Harbor Street Kitchen", 300, 40, 200, 20, Helvetica, 9),
+        left("Job Title: Harbor Street Kitchen", 300, 40, 200, 10.8, Helvetica, 9),
         left("Make-Up Air", 0, 50, 504, 20, Helvetica, 9),
         left("Unit Tag: MAU-1", 300, 50, 100, 20, Helvetica, 9),
         listHeading(75),
     };
-    for (int n = 15; n <= 20; ++n)
-        expected.push_back(listRow("Item " + std::to_string(n), 89 + 9 * (n - 15)));
+    for (int n = 14; n <= 20; ++n)
+        expected.push_back(listRow("Item " + std::to_string(n), 89 + 9 * (n - 14)));
     EXPECT_EQ(page.textAreas(), expected);
-    EXPECT_EQ(ListY, 89 + 9 * 6);
+    EXPECT_EQ(ListY, 89 + 9 * 7);
     // The notes close the document.
     EXPECT_EQ(pages[3].texts().back().rfind("Important Notes:", 0), 0u);
 }

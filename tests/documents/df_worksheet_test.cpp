@@ -162,13 +162,14 @@ TEST_F(DFWorksheetTest, TheWorksheetOfAFixedJob) {
     // The empty altitude box was given its 0.
     EXPECT_EQ(form<frmDFEngineering>().txtAltitude.Text(), "0");
 
-    // Page 1: the job information, then the key parameters and the costing.
+    // Page 1: the job information (50 texts, a line of a block each), then the key parameters and the
+    // costing.
     const std::vector<Placed> page1 = placedTexts(doc.pages[0]);
-    ASSERT_EQ(page1.size(), 14u + 49);
+    ASSERT_EQ(page1.size(), 50u + 49);
     EXPECT_EQ(page1[2].text, "Page 1");
     const std::string btuh = form<frmDFEngineering>().lblBTUH.Caption();
     EXPECT_EQ(
-        std::vector<Placed>(page1.begin() + 14, page1.end()),
+        std::vector<Placed>(page1.begin() + 50, page1.end()),
         (std::vector<Placed>{
             {"Make-Up Air System Key Performance Parameters and Selection:", 0, 355, 504, 70, Bold, -1},
             {"Performance Specs:", 15, 380, 110, 15, Helvetica, -1},

@@ -113,34 +113,36 @@ TEST_F(PageFrameTest, JobInformationShowsTheRepTheProjectAndTheInvoice) {
     DrawJobInformation();
     const RecordedPage& page = document().pages.at(0);
     const std::vector<Placed> texts = placedTexts(page);
-    ASSERT_EQ(texts.size(), 14u);
+    ASSERT_EQ(texts.size(), 3u + 2 + 3 * (5 + 6 + 4));
     EXPECT_EQ(texts[2].text, "Page 1");
-    EXPECT_EQ(std::vector<Placed>(texts.begin() + 3, texts.end()),
-              (std::vector<Placed>{
-                  {"Rep:\r\n\r\n\r\nContact:\r\nProj Status:", 15, 75, 80, 70, Helvetica, -1},
-                  {"Brannock & Pell Equipment Co.\r\n4120 Larkspur Avenue\r\nDunmore Falls, OH  43099\r\n"
-                   "Dana Brannock\r\nReleased for Production",
-                   90, 75, 170, 70, Helvetica, -1},
-                  {"Phone: (555) 014-2200\r\nFax:   (555) 014-2201\r\nE-mail: quotes@brannockpell.example\r\n"
-                   "Quotation Date: " +
-                       TodayShortDate() + "\r\nSimilar to: Job 2231",
-                   280, 75, 200, 80, Helvetica, -1},
-                  {"Project Information:", 0, 155, 504, 70, Bold, -1},
-                  {"Project: \r\n\r\nShip to:\r\n\r\n\r\nContact:", 15, 175, 90, 90, Helvetica, -1},
-                  {"Harbor Street Kitchen\r\n\r\nHarbor Street LLC\r\n200 Harbor Street\r\nPort Alder,  WA  "
-                   "98999 \r\n",
-                   75, 175, 170, 90, Helvetica, -1},
-                  {"Ship Date: 06/15\r\n\r\nShipping Instructions:\r\nCall 48 hrs ahead - 555-010-4400\r\n"
-                   "Contact: Lee\r\nShip Via: Prepaid/Add",
-                   280, 175, 220, 90, Helvetica, -1},
-                  {"Invoice Information:", 0, 270, 504, 70, Bold, -1},
-                  {"Invoice to: \r\n\r\n\r\nContact: ", 15, 290, 90, 60, Helvetica, -1},
-                  {"Northline Mechanical\r\n9 Depot Road\r\nPort Alder, WA  98998\r\nRobin", 75, 290, 170, 60,
-                   Helvetica, -1},
-                  {"Phone: 555-010-1000\r\nFax:   555-010-1001\r\nE-mail: ap@northline.example\r\n"
-                   "Purchase Order: PO-7781",
-                   280, 290, 200, 60, Helvetica, -1},
-              }));
+    std::vector<Placed> expected;
+    // Each line of a column is a text of its own, 14.4 points (a line at 12 points) below the one before.
+    auto column = [&](std::vector<std::string> lines, double x, double y, double width) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            expected.push_back({lines[i], x, y + 14.4 * static_cast<double>(i), width, 14.4, Helvetica, -1});
+    };
+    column({"Rep:", "", "", "Contact:", "Proj Status:"}, 15, 75, 80);
+    column({"Brannock & Pell Equipment Co.", "4120 Larkspur Avenue", "Dunmore Falls, OH  43099",
+            "Dana Brannock", "Released for Production"},
+           90, 75, 170);
+    column({"Phone: (555) 014-2200", "Fax:   (555) 014-2201", "E-mail: quotes@brannockpell.example",
+            "Quotation Date: " + TodayShortDate(), "Similar to: Job 2231"},
+           280, 75, 200);
+    expected.push_back({"Project Information:", 0, 155, 504, 70, Bold, -1});
+    column({"Project: ", "", "Ship to:", "", "", "Contact:"}, 15, 175, 90);
+    column({"Harbor Street Kitchen", "", "Harbor Street LLC", "200 Harbor Street", "Port Alder,  WA  98999 ",
+            ""},
+           75, 175, 170);
+    column({"Ship Date: 06/15", "", "Shipping Instructions:", "Call 48 hrs ahead - 555-010-4400",
+            "Contact: Lee", "Ship Via: Prepaid/Add"},
+           280, 175, 220);
+    expected.push_back({"Invoice Information:", 0, 270, 504, 70, Bold, -1});
+    column({"Invoice to: ", "", "", "Contact: "}, 15, 290, 90);
+    column({"Northline Mechanical", "9 Depot Road", "Port Alder, WA  98998", "Robin"}, 75, 290, 170);
+    column({"Phone: 555-010-1000", "Fax:   555-010-1001", "E-mail: ap@northline.example",
+            "Purchase Order: PO-7781"},
+           280, 290, 200);
+    EXPECT_EQ(std::vector<Placed>(texts.begin() + 3, texts.end()), expected);
     std::vector<testing::RecordedRectangle> frames;
     for (double y : {70, 170, 285})
         frames.push_back({0,
@@ -161,17 +163,23 @@ TEST_F(PageFrameTest, WithTheOrderScreenEmptyEveryLabelAndLiteralIsStillPrinted)
     StartPdfDocument();
     DrawJobInformation();
     const std::vector<std::string> texts = document().pages.at(0).texts();
-    ASSERT_EQ(texts.size(), 14u);
-    EXPECT_EQ(texts[4],
-              "Brannock & Pell Equipment Co.\r\n4120 Larkspur Avenue\r\nDunmore Falls, OH  43099\r\n\r\n");
-    EXPECT_EQ(texts[5], "Phone: (555) 014-2200\r\nFax:   (555) 014-2201\r\nE-mail: \r\nQuotation Date: " +
-                            TodayShortDate() + "\r\nSimilar to: ");
-    EXPECT_EQ(texts[8], "\r\n\r\n\r\n\r\n,   \r\n");
-    EXPECT_EQ(texts[9],
-              "Ship Date: \r\n\r\nShipping Instructions:\r\nCall  hrs ahead - \r\nContact: \r\nShip Via: ");
-    EXPECT_EQ(texts[12], "\r\n\r\n,   \r\n");
+    ASSERT_EQ(texts.size(), 50u);
+    auto lines = [&](std::size_t first, std::size_t count) {
+        return std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(first),
+                                        texts.begin() + static_cast<std::ptrdiff_t>(first + count));
+    };
+    EXPECT_EQ(lines(8, 5), (std::vector<std::string>{"Brannock & Pell Equipment Co.", "4120 Larkspur Avenue",
+                                                     "Dunmore Falls, OH  43099", "", ""}));
+    EXPECT_EQ(lines(13, 5),
+              (std::vector<std::string>{"Phone: (555) 014-2200", "Fax:   (555) 014-2201",
+                                        "E-mail: ", "Quotation Date: " + TodayShortDate(), "Similar to: "}));
+    EXPECT_EQ(lines(25, 6), (std::vector<std::string>{"", "", "", "", ",   ", ""}));
+    EXPECT_EQ(lines(31, 6), (std::vector<std::string>{"Ship Date: ", "", "Shipping Instructions:",
+                                                      "Call  hrs ahead - ", "Contact: ", "Ship Via: "}));
+    EXPECT_EQ(lines(42, 4), (std::vector<std::string>{"", "", ",   ", ""}));
     // The customer's phone and fax boxes hold a blank as designed, printed as it stands.
-    EXPECT_EQ(texts[13], "Phone:  \r\nFax:    \r\nE-mail: \r\nPurchase Order: ");
+    EXPECT_EQ(lines(46, 4),
+              (std::vector<std::string>{"Phone:  ", "Fax:    ", "E-mail: ", "Purchase Order: "}));
 }
 
 TEST_F(PageFrameTest, TheChosenRowIsTheIndexOfTheSetChoiceButton) {

@@ -99,13 +99,14 @@ class NavigationBar : public KorvaneTest {
 protected:
     void SetUp() override {
         startAndAccept();
-        // The selection is not the bar's business: every choice screen offers models. The other lines' empty
-        // selections keep ten passing rows; the direct-fired selection finds two for a job of 4,000 CFM.
+        // The selection is not the bar's business: every choice screen offers models. The air-turnover
+        // line's empty selection keeps ten passing rows; the direct-fired selection finds two for a job of
+        // 4,000 CFM, the indirect-fired one three when the job's 60 degrees need 259 MBH.
         offerTenModels();
         ChoiceCount = 10;
         event([] {
             testing::EnterDirectFiredJob("4000");
-            testing::EnterIndirectFiredJob("4000");
+            testing::EnterIndirectFiredJob("4000", "60");
             testing::EnterAirTurnoverJob("5000");
         });
     }

@@ -105,8 +105,8 @@ TEST_F(NavigationMenu, NewSelectionReturnsToTheStartPageWithoutEndingTheProgram)
         for (int row = 1; row <= 10; ++row)
             ChoiceTable(row, 2) = Variant("GOOD");
         UnitType = c.screen < 30 ? "DF" : c.screen < 50 ? "ID" : "AT";
-        // An indirect-fired job that passes its checks, so the choice of units is shown.
-        event([] { testing::EnterIndirectFiredJob("4000"); });
+        // An indirect-fired job that passes its checks and finds models, so the choice of units is shown.
+        event([] { testing::EnterIndirectFiredJob("4000", "60"); });
         showScreen(c.screen);
         // Something of the job entered on the air-turnover screen.
         event([] { form<frmAT>().optVolOther.setValue(true); });
@@ -318,7 +318,7 @@ TEST_F(NavigationMenu, PrintCommandsOnTheOrderFormKeepTheChoiceOfTheChoicePage) 
     for (int row = 1; row <= 10; ++row)
         ChoiceTable(row, 2) = Variant("GOOD");
     UnitType = "ID";
-    event([] { testing::EnterIndirectFiredJob("4000"); });
+    event([] { testing::EnterIndirectFiredJob("4000", "60"); });
     showScreen(36);
     event([] { form<frmMain>().optSelect(4).setValue(true); });
     event([] { form<frmMain>().cmdM(10).userClick(); });

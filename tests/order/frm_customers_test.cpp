@@ -24,8 +24,12 @@ protected:
         event([] { Program().showCustomerList(); });
         ASSERT_TRUE(window().Visible());
     }
+    // As the rep clicks: the button takes the focus, then its Click runs.
     void click(CommandButton& button) {
-        event([&] { button.userClick(); });
+        event([&] {
+            Runtime::instance().focus(&button);
+            button.userClick();
+        });
     }
     // The rep types over the whole text of a box, key by key.
     void type(int field, const std::string& text) {
@@ -69,6 +73,8 @@ TEST_F(CustomerWindowTest, OnAnEmptyTableAddCreatesTheFirstRowAndUpdateListsItAt
     click(window().cmdAdd);
     EXPECT_EQ(shown(), (std::vector<std::string>{"Record: 1", "", ""}));
     EXPECT_FALSE(window().txtFields(0).Locked());
+    // What the rep types next goes into the new customer's name.
+    EXPECT_EQ(Runtime::instance().focused(), &window().txtFields(0));
     const std::string name = "O'Brien <Heating> & \"Sons\"";
     type(0, name);
     type(3, "Troy");

@@ -119,8 +119,11 @@ TEST(HaruPdfKit, PlacesTextInsideItsBox) {
     EXPECT_NEAR(gamma->yMin - alpha->yMin, 14.4, 0.01);
     EXPECT_NEAR(gamma->xMin, onPage(0), 0.5);
 
-    EXPECT_NE(findWord(words, "shown"), nullptr);
-    EXPECT_EQ(findWord(words, "hidden"), nullptr) << "a second line does not fit a box 20 high at 12 points";
+    // A second line does not fit a box 20 high at 12 points: both lines are drawn smaller, inside the box.
+    insideBox("shown", 0, 440, 200, 20);
+    insideBox("hidden", 0, 440, 200, 20);
+    const PdfWord* shown = findWord(words, "shown");
+    EXPECT_LT(shown->yMax - shown->yMin, findWord(words, "Left")->yMax - findWord(words, "Left")->yMin);
 }
 
 // Red pixels of a page rendered at 72 dpi: one pixel per point.
@@ -231,7 +234,7 @@ TEST(HaruPdfKit, RefusedCallsBecomeRuntimeFailuresNamingWhatFailed) {
     const Case cases[] = {
         {"font size beyond the library's limit",
          [](PdfPage& p, const fs::path&) {
-             p.AddTextArea("Big", 0, 0, 504, 700, TextAlign::Left, PdfFont::Default, 700);
+             p.AddTextArea("Big", 0, 0, 2000, 900, TextAlign::Left, PdfFont::Default, 700);
          },
          "Drawing the text \"Big\" failed: the font size"},
         {"missing picture", [](PdfPage& p, const fs::path& f) { p.AddImage(f / "missing.jpg", 0, 0, 100); },

@@ -1,5 +1,6 @@
 #include "platform/runtime.h"
 #include "qt/renderer.h"
+#include "qt/renderer_fixture.h"
 #include "qt/widgets.h"
 
 #include <QApplication>
@@ -144,16 +145,10 @@ template <class W> std::function<bool(QWidget*)> shows(std::function<bool(const 
     };
 }
 
-class RendererTest : public ::testing::Test {
+class RendererTest : public testing::RendererFixture {
 protected:
     static void SetUpTestSuite() {
-        // Always off the screen, whatever the desktop the tests run on.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "korvane_qt_tests";
-        static char* argv[] = {name, nullptr};
-        // Lives as long as the test program: Qt wants one application object for all tests.
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        RendererFixture::SetUpTestSuite();
         registerForm<frmEveryKind>();
         registerForm<frmNoControlBox>();
         registerForm<frmFirst>();
@@ -161,52 +156,7 @@ protected:
         registerForm<frmThird>();
     }
 
-    void SetUp() override {
-        Runtime::instance().reset();
-        front_ = std::make_unique<QtFrontEnd>(false);
-    }
-
-    void TearDown() override {
-        Runtime::instance().reset();
-        front_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    frmEveryKind& showForm() {
-        frmEveryKind* f = nullptr;
-        Runtime::instance().dispatch([&] {
-            f = &form<frmEveryKind>();
-            f->Show();
-        });
-        front_->sync();
-        return *f;
-    }
-
-    // Changes made by the forms' code, as one event.
-    void byCode(const std::function<void()>& code) { front_->deliver(nullptr, code); }
-
-    template <class W> W* widget(const Form& f, const char* name) {
-        auto* w = qobject_cast<W*>(front_->widgetOf(f.control(name)));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
-    static void type(QWidget* w, int key, const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &press);
-    }
-
-    static void click(QWidget* w, QPoint at = {-1, -1}) {
-        if (at.x() < 0) at = w->rect().center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
-    }
-
-    std::unique_ptr<QtFrontEnd> front_;
+    frmEveryKind& showForm() { return show<frmEveryKind>(); }
 };
 
 TEST_F(RendererTest, WindowStandsWhereTheFormSaysWithItsClientArea) {
@@ -1052,7 +1002,10 @@ TEST_F(RendererTest, EveryPropertySetByCodeIsDrawn) {
                  if (c->canTakeFocus() && front_->widgetOf(*c) != w) last = c.get();
              return tabbedTo(front_->widgetOf(*last)) == owner(w);
          },
-         focusable},
+         // An option button that is not its group's one Tab stop is reached by the arrow keys instead.
+         [&](const Control& c) {
+             return focusable(c) && (front_->widgetOf(c)->focusPolicy() & Qt::TabFocus);
+         }},
     };
     for (const auto& control : showForm().controls())
         for (const Common& p : common)
@@ -1107,16 +1060,7 @@ TEST_F(RendererTest, TheFormsChoiceOfActiveWindowStandsAgainstTheDesktopsLateAns
     };
     const auto handle = [&](const char* name) { return front_->windowOf(window(name))->windowHandle(); };
     const auto desktopActivates = [&](const char* name) { handle(name)->requestActivate(); };
-    const auto repPressesIn = [&](const char* name) {
-        QWindow* w = handle(name);
-        const QPointF at(20, 20);
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
-    };
+    const auto repPressesIn = [&](const char* name) { leftClick(handle(name), QPointF(20, 20)); };
     const auto messageBox = [] {
         QTimer::singleShot(0, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))

@@ -80,12 +80,13 @@ protected:
     }
 
     // The direct-fired and air-turnover selections run for real: a job of 5,000 CFM gives one model of
-    // each line, the T-650 and the TAR-136. The indirect-fired job passes its input checks, so its choice
-    // run reaches the selection.
+    // each line, the T-650 and the TAR-136. The indirect-fired job passes its input checks and its
+    // selection runs for real too: 60 degrees give the TMA-35, TMA-45 and TMA-50 their heat at 4,000 and
+    // 5,000 CFM.
     void enterJobs(const std::string& cfm = "5000") {
         event([&] {
             testing::EnterDirectFiredJob(cfm);
-            testing::EnterIndirectFiredJob(cfm);
+            testing::EnterIndirectFiredJob(cfm, "60");
             testing::EnterAirTurnoverJob(cfm);
         });
     }
@@ -342,7 +343,7 @@ TEST_F(ShellDispatcherTest, ChoiceRunShowsTheChoicePage) {
     const std::vector<Case> cases = {
         // The air-turnover line looks at twenty rows.
         {53, 54, 15, " Air-Turnover Choice of Units", true, "T-15"},
-        {35, 36, 4, " Indirect-Fired Choice of Units", true, "T-4"},
+        {35, 36, 0, " Indirect-Fired Choice of Units", true, "TMA-35"},
         // Last: nothing shows the larger-motor list again once the direct-fired page has hidden it.
         {6, 7, 0, " Direct-Fired Choice of Units", false, "T-650"},
     };

@@ -2,6 +2,7 @@
 #include "platform/runtime.h"
 #include "platform/services.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -38,12 +39,13 @@ public:
     }
 };
 
-// Installs the recording services on the runtime for one test and puts a fresh runtime back afterwards.
+// Installs the recording services on the runtime for one test and puts a fresh runtime back afterwards,
+// with the forms registered as they were before the test, so no test sees the forms of another.
 class ServicesFixture {
 public:
     RecordingMessageBoxes messages;
     RecordingShell shell;
-    ServicesFixture() {
+    ServicesFixture() : registered_(Runtime::instance().registeredForms()) {
         auto& rt = Runtime::instance();
         rt.reset();
         rt.setMessageBoxService(&messages);
@@ -54,7 +56,13 @@ public:
         rt.reset();
         rt.setMessageBoxService(nullptr);
         rt.setShellService(nullptr);
+        for (const std::string& name : rt.registeredForms())
+            if (std::find(registered_.begin(), registered_.end(), name) == registered_.end())
+                rt.unregisterForm(name);
     }
+
+private:
+    std::vector<std::string> registered_;
 };
 
 } // namespace korvane::testing
