@@ -220,6 +220,10 @@ TEST_F(IDPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
             }
         }
     }
+    // Every size the trains hold has its regulator, reached by a bracket or not.
+    for (const Row& row :
+         database.query("SELECT GTSIZE FROM ManifoldGas UNION SELECT GTSIZE FROM ManifoldComboGas"))
+        trainSizes.insert(row.field("GTSIZE").toText());
     for (const std::string& size : trainSizes)
         check(RegulatorLookup(size), train, parts);
 
