@@ -3,19 +3,13 @@
 #include "direct_fired/frm_df_engineering.h"
 #include "documents/document_state.h"
 #include "documents/documents.h"
-#include "documents/important_notes.h"
 #include "documents/job_readers.h"
 #include "documents/page_frame.h"
 #include "documents/submittal_sheet.h"
 #include "navigation/frm_main.h"
-#include "order/frm_shipping.h"
-#include "platform/dates.h"
 #include "platform/runtime.h"
-#include "platform/values.h"
 #include "state/choice_table.h"
-#include "state/job_state.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 

@@ -10,12 +10,9 @@
 #include "indirect_fired/id_job_texts.h"
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"
-#include "platform/values.h"
-#include "state/job_state.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace korvane {
 
@@ -41,7 +38,7 @@ void DrawIDDataSheetTables() {
     const std::string arrangement = GetIDArrangement();
     const std::string voltage = GetIDVoltage();
     const std::optional<std::string> fuel = fuelAndPressure(e);
-    // The output is read (and BtuhOutput set) before the input, as its cell is drawn first.
+    // Sets BtuhOutput and BtuhInput.
     const HeatingMbh mbh = ReadHeatingCaption(e.lblBTUH.Caption());
     std::optional<std::string> discharge;
     if (!arrangement.empty()) discharge = arrangement;
