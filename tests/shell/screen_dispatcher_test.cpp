@@ -335,24 +335,25 @@ TEST_F(ShellDispatcherTest, NoModelLeftReportsAndShowsTheEliminations) {
 
 TEST_F(ShellDispatcherTest, ChoiceRunShowsTheChoicePage) {
     struct Case {
-        int from, choice, passingRow; // passingRow 0: the selection finds the model itself
+        int from, choice;
         const char* caption;
         bool largerMotorShown;
         const char* model;
     };
     const std::vector<Case> cases = {
-        // The air-turnover line looks at twenty rows.
-        {53, 54, 15, " Air-Turnover Choice of Units", true, "T-15"},
-        {35, 36, 0, " Indirect-Fired Choice of Units", true, "TMA-35"},
+        // The air-turnover line looks at twenty rows: at 24,000 CFM and 50 degrees only the TAR-248 variants
+        // of rows 13 and 14 can give the output.
+        {53, 54, " Air-Turnover Choice of Units", true, "TAR-248"},
+        {35, 36, " Indirect-Fired Choice of Units", true, "TMA-35"},
         // Last: nothing shows the larger-motor list again once the direct-fired page has hidden it.
-        {6, 7, 0, " Direct-Fired Choice of Units", false, "T-650"},
+        {6, 7, " Direct-Fired Choice of Units", false, "T-650"},
     };
     enterJobs();
+    event([] { testing::EnterAirTurnoverJob("24000"); });
     auto& main = form<frmMain>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
         ChoiceTable.erase();
-        if (c.passingRow) passingCandidate(c.passingRow);
         go(c.from);
         event([&] {
             main.cboLargerHP.AddItem("10");
