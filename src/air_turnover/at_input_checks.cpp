@@ -7,9 +7,7 @@
 #include "state/input_checks.h"
 #include "state/job_state.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,16 +36,6 @@ struct ATInputs {
 
 using Check = InputCheck<ATInputs>;
 using In = const ATInputs&;
-
-// A figure as a 64-bit whole number, halves to even; beyond the range it stops at the nearest limit, so
-// no figure from the screen ends the program.
-std::int64_t wholeSaturated(double value) {
-    if (std::isnan(value)) return 0;
-    const double rounded = RoundHalfEven(value);
-    if (rounded >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
-    if (rounded <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(rounded);
-}
 
 // Steps 3 to 10: the firing-rate window of oil, the entries every job needs, the gas pressure.
 const std::vector<Check>& entryChecks() {
@@ -117,8 +105,8 @@ int CheckATInputs() {
     // the job is never checked, selected or priced on an earlier job's figure. A caption without a number
     // (an output below half a BTUH) is 0 too, and every conversion stops at its type's limits, so an entry
     // of any size reaches the checks and their messages.
-    BtuhOutput = wholeSaturated(ParseNumber(RemoveCommas(at.lblBTUH.Caption())).value_or(0));
-    BtuhInput = wholeSaturated(static_cast<double>(BtuhOutput) / 0.8);
+    BtuhOutput = CLngLngSaturated(ParseNumber(RemoveCommas(at.lblBTUH.Caption())).value_or(0));
+    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / 0.8);
     OilGph = CIntSaturated(static_cast<double>(BtuhInput) / 140000);
     InputMbh = static_cast<double>(BtuhInput) / 1000;
     GasPressureWc = CLngSaturated(Val(at.txtInletGas.Text()) * (at.optInletWC.Value() ? 1 : 27.584));
