@@ -1,5 +1,6 @@
 #include "navigation/frm_main.h"
 
+#include "navigation/choice_grid.h"
 #include "navigation/frm_elimination.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
@@ -195,22 +196,18 @@ void frmMain::txtFreight_LostFocus() { txtFreight.setText(FormatText(txtFreight.
 void frmMain::cmdEliminatedModels_Click() { form<frmElimination>().Show(); }
 
 void frmMain::UpdateChoicePrices() {
-    const double q = Val(RemoveCommas(txtQty.Text()));
-    const double f = Val(RemoveCommas(txtFreight.Text()));
     const Variant& designation = ChoiceTable(1, ChoiceField::Model);
     // With no model of any line in row 1 there is no price row to write.
     auto rows = priceRowsFor(designation.isText() ? designation.toText() : std::string());
     if (!rows) return;
     auto& choices = grdKVSelect;
     for (int i = 1; i <= ChoiceCount; ++i) {
-        const double m = Val(txtMultiplier.Text());
         const double total = ChoiceTable(i, ChoiceField::ListTotal).toDouble();
-        choices.setTextMatrix(rows->finalPrice, i, FormatNumber(q * (m * total) + f, "$###,###,###"));
+        choices.setTextMatrix(rows->finalPrice, i, FormatNumber(FinalRepPrice(total), "$###,###,###"));
     }
     for (int i = 1; i <= ChoiceCount; ++i) {
-        const double m = Val(txtMultiplier.Text());
         const double total = ChoiceTable(i, ChoiceField::ListTotal).toDouble();
-        choices.setTextMatrix(rows->repPrice, i, FormatNumber(m * total, "$###,###,###"));
+        choices.setTextMatrix(rows->repPrice, i, FormatNumber(UnitRepPrice(total), "$###,###,###"));
     }
 }
 
