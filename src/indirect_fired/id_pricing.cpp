@@ -127,8 +127,4 @@ void PriceIDUnits() {
     book.reportMissing();
 }
 
-void TotalIDPrices() {}
-
-void FillIDChoiceGrid() {}
-
 } // namespace korvane
