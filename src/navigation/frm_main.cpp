@@ -3,10 +3,12 @@
 #include "navigation/choice_grid.h"
 #include "navigation/frm_elimination.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -155,8 +157,31 @@ void frmMain::optSelect_Click(int) {
 
 void frmMain::cboLargerHP_Click() {
     if (ChosenColumn == 0) return;
+    // A size typed into the box, or remembered as typed and set again by the choice page, is taken only when
+    // the model's list offers it: the pricing has no motor of any other size.
+    if ((CurrentScreen == 36 || CurrentScreen == 54) && !largerMotorListed(cboLargerHP.Text())) {
+        const std::string typed = cboLargerHP.Text();
+        cboLargerHP.setText(CellText(ChosenColumn, ChoiceField::MotorHP));
+        MsgBox("The motor size " + typed +
+                   " is not available for this model.  Please select a motor size from the list.",
+               vbCritical, "Korvane Message");
+        return;
+    }
     ChoiceTable(ChosenColumn, ChoiceField::MotorHP) = Variant(Val(cboLargerHP.Text()));
     Program().repriceChoices();
+}
+
+void frmMain::ListLargerMotors(const std::string& shown, const std::vector<std::string>& sizes) {
+    cboLargerHP.Clear();
+    cboLargerHP.setText(shown);
+    for (const std::string& size : sizes)
+        cboLargerHP.AddItem(size);
+    listedLargerHP_ = shown;
+}
+
+bool frmMain::largerMotorListed(const std::string& text) const {
+    const auto& sizes = cboLargerHP.items();
+    return text == listedLargerHP_ || std::find(sizes.begin(), sizes.end(), text) != sizes.end();
 }
 
 void frmMain::txtQty_KeyPress(int& keyAscii) {

@@ -2,6 +2,9 @@
 #include "navigation/screen_form.h"
 #include "platform/grid.h"
 
+#include <string>
+#include <vector>
+
 namespace korvane {
 
 // The main window: the start page, where the rep picks the product line, and the choice page, where the
@@ -89,6 +92,10 @@ public:
     // Rewrites the two price rows of the choice grid from quantity, multiplier and freight.
     void UpdateChoicePrices();
 
+    // A line's larger-motor list for the chosen model: the box emptied, then the size it shows and the
+    // sizes it offers. The larger-motor rule takes only a size the list offers, or the size it shows.
+    void ListLargerMotors(const std::string& shown, const std::vector<std::string>& sizes);
+
     // Rules of the start page and the choice page.
     Reaction cmdDF_Click();
     Reaction cmdIF_Click();
@@ -109,6 +116,10 @@ protected:
     Rules rules() override;
 
 private:
+    bool largerMotorListed(const std::string& text) const;
+
+    std::string listedLargerHP_;
+
     ControlDesign<CommandButton> lineButton(std::string name, Rect place, const char* picture);
     ControlDesign<TextBox> entryBox(std::string name, Rect place);
 };
