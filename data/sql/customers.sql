@@ -16,3 +16,5 @@ CREATE TABLE Customers (
     EmailAddress TEXT,
     Notes        TEXT
 );
+-- A picked name is looked up by this index, however many customers the rep keeps.
+CREATE INDEX CustomersByName ON Customers (CustomerName);

@@ -82,8 +82,6 @@ constexpr DFOptionRule DischargeAccessory[] = {
 };
 // clang-format on
 
-bool checked(const CheckBox& box) { return box.Value() == 1; }
-
 // The exhaust fan's VFD and, when the unit powers it, the kit for the exhaust control on the unit.
 void priceExhaustVfd(Row row) {
     auto& a = airflow();

@@ -16,7 +16,6 @@ constexpr OptionCriteria CodeOnly = OptionCriteria::CodeOnly;
 
 frmControls& controls() { return form<frmControls>(); }
 frmDFEngineering& engineering() { return form<frmDFEngineering>(); }
-bool checked(const CheckBox& box) { return box.Value() == 1; }
 
 // The number of auxiliary relays: the leading number of the quantity box.
 double relayCount() { return Val(controls().txtAuxiliaryRelay.Text()); }

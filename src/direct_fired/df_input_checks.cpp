@@ -12,12 +12,8 @@
 #include "state/input_checks.h"
 #include "state/job_state.h"
 
-#include <array>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -27,7 +23,6 @@ namespace {
 // What the checks read: the screens of the job and the values derived from them.
 struct DFInputs {
     frmDFEngineering& eng;
-    frmConfiguration& arrangement;
     frmAirflow& airflow;
     frmHousing& housing;
     frmControls& controls;
@@ -37,47 +32,18 @@ struct DFInputs {
 
     bool H() const { return code.starts_with('H'); }
     bool V() const { return code.starts_with('V'); }
-    bool upright() const {
-        return arrangement.optUnitVT.Value() || arrangement.optUnitVTL.Value() ||
-               arrangement.optUnitVTR.Value();
-    }
 };
 
 using Check = InputCheck<DFInputs>;
-
-// A figure as a 64-bit whole number, halves to even; beyond the range it stops at the nearest limit, so
-// no figure from the screen ends the program.
-std::int64_t wholeSaturated(double value) {
-    if (std::isnan(value)) return 0;
-    const double rounded = RoundHalfEven(value);
-    if (rounded >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
-    if (rounded <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(rounded);
-}
 
 // The heating output the engineering screen shows. A caption without a number never keeps another job's
 // figure: one blank (CFM or rise 0) and the empty caption (an output below half a BTUH) are 0, and a
 // caption the width guard replaced is the output computed again from the CFM and the rise.
 std::int64_t heatingOutput(const frmDFEngineering& eng) {
     const std::string& caption = eng.lblBTUH.Caption();
-    if (const auto number = ParseNumber(RemoveCommas(caption))) return wholeSaturated(*number);
+    if (const auto number = ParseNumber(RemoveCommas(caption))) return CLngLngSaturated(*number);
     if (caption.empty() || caption == " ") return 0;
-    return wholeSaturated(Val(eng.txtCFM.Text()) * Val(eng.txtTempRise.Text()) * 1.08);
-}
-
-std::string arrangementCode(const frmConfiguration& f) {
-    const std::array<std::pair<const OptionButton*, const char*>, 6> buttons = {{
-        {&f.optUnitHHL, "HHL"},
-        {&f.OptUnitHBL, "HBL"},
-        {&f.OptUnitHTL, "HTL"},
-        {&f.optUnitVT, "VT"},
-        {&f.optUnitVTL, "VTL"},
-        {&f.optUnitVTR, "VTR"},
-    }};
-    std::string code;
-    for (const auto& [button, buttonCode] : buttons)
-        if (button->Value()) code = buttonCode;
-    return code;
+    return CLngLngSaturated(Val(eng.txtCFM.Text()) * Val(eng.txtTempRise.Text()) * 1.08);
 }
 
 constexpr double FivePsi = 137.92;
@@ -192,10 +158,10 @@ const std::vector<Check>& checks() {
          "You selected 24\" Legs for an Upright Arrangement. Please correct before continuing."},
         {30, [](In in) { return in.V() && in.housing.optLegs36.Value(); }, Error,
          "You selected 36\" Legs for an Upright Arrangement. Please correct before continuing."},
-        {31, [](In in) { return in.upright() && !in.housing.optCurbNo.Value(); }, Error,
+        {31, [](In in) { return in.V() && !in.housing.optCurbNo.Value(); }, Error,
          "You have selected an Upright Configuration with a Curb. This combination is not available. Please "
          "re-enter the arrangement screen or the Options screen to correct this issue."},
-        {32, [](In in) { return in.upright() && !in.airflow.optHoodNo.Value(); }, Error,
+        {32, [](In in) { return in.V() && !in.airflow.optHoodNo.Value(); }, Error,
          "You have selected an Upright Configuration with a Hood. This combination is not available. Please "
          "re-enter the arrangement screen or the Options screen to correct this issue."},
         {33, [](In in) { return in.V() && in.airflow.optHeadSplashPlate.Value(); }, Error,
@@ -208,6 +174,10 @@ const std::vector<Check>& checks() {
          "before making a selection."},
         {35, [](In in) { return AltitudeRatioAt(in.eng.txtAltitude.Text()) <= 0; }, Error,
          "Your Altitude is above the program limit.  Please re-enter your Altitude before making a selection."},
+        // A pressure is read up to its first comma: "0,75" would select as 0 without a word.
+        {36, [](In in) { return in.eng.txtESP.Text().find(',') != std::string::npos; }, Error,
+         "Your External Static Pressure must be entered with a decimal point, not a comma.  Please re-enter your "
+         "External Static Pressure before making a selection."},
     };
     // clang-format on
     return table;
@@ -223,13 +193,12 @@ int CheckDFInputs() {
     GasPressureWc = CLngSaturated(Val(eng.txtInletDFGas.Text()) * (eng.optInletWC.Value() ? 1 : 27.584));
 
     const DFInputs inputs{eng,
-                          form<frmConfiguration>(),
                           form<frmAirflow>(),
                           form<frmHousing>(),
                           form<frmControls>(),
                           GasPressureWc,
                           InputMbh,
-                          arrangementCode(form<frmConfiguration>())};
+                          form<frmConfiguration>().ArrangementCode()};
     return RunInputChecks(checks(), inputs);
 }
 

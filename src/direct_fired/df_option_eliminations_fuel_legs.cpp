@@ -54,23 +54,18 @@ const DFModelRule GasPressureRules[] = {
 // The legs a large upright unit may stand on, with the words its leg-height reasons begin with.
 struct LegsChoice {
     int inches;
-    OptionButton& (*button)();
+    ControlRef<OptionButton> button;
     const char* text;
 };
 
-const LegsChoice Legs[] = {
-    {24, []() -> OptionButton& { return housing().optLegs24; },
-     " was eliminated because you selected 24\" legs and a SCFM of "},
-    {36, []() -> OptionButton& { return housing().optLegs36; },
-     " was eliminated because you selected 36\" legs and a SCFM of "},
-    {48, []() -> OptionButton& { return housing().optLegs48; },
-     " was eliminated because you selected 48\" legs and a SCFM of "},
-    {60, []() -> OptionButton& { return housing().optLegs60; },
-     " was eliminated because you selected 60\" legs and a SCFM of "},
-    {72, []() -> OptionButton& { return housing().optLegs72; },
-     " was eliminated because you selected 72\" legs and a SCFM of "},
-    {84, []() -> OptionButton& { return housing().optLegs84; },
-     " was eliminated because you selected 84\" legs and a SCFM of "},
+constexpr ControlsOf<frmHousing> hou;
+constexpr LegsChoice Legs[] = {
+    {24, hou("optLegs24"), " was eliminated because you selected 24\" legs and a SCFM of "},
+    {36, hou("optLegs36"), " was eliminated because you selected 36\" legs and a SCFM of "},
+    {48, hou("optLegs48"), " was eliminated because you selected 48\" legs and a SCFM of "},
+    {60, hou("optLegs60"), " was eliminated because you selected 60\" legs and a SCFM of "},
+    {72, hou("optLegs72"), " was eliminated because you selected 72\" legs and a SCFM of "},
+    {84, hou("optLegs84"), " was eliminated because you selected 84\" legs and a SCFM of "},
 };
 
 // A leg height too short for the job's airflow: legs of that height, with the SCFM above one figure and at
@@ -137,10 +132,8 @@ const LegsChoice* legsOf(int inches) {
     return nullptr;
 }
 
-bool upright() {
-    const auto& f = configuration();
-    return !f.optUnitHHL.Value() && !f.OptUnitHBL.Value() && !f.OptUnitHTL.Value();
-}
+// Any unit that is not a horizontal one.
+bool upright() { return !configuration().ArrangementCode().starts_with('H'); }
 
 } // namespace
 

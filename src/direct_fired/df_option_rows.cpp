@@ -18,8 +18,6 @@ frmAirflow& air() { return form<frmAirflow>(); }
 frmHousing& hou() { return form<frmHousing>(); }
 frmControls& ctl() { return form<frmControls>(); }
 
-bool checked(const CheckBox& box) { return box.Value() == 1; }
-
 constexpr int NoField = -1;
 
 // One entry of the option list. Entries that share an order number are alternatives for one row: the

@@ -47,7 +47,6 @@ inline frmControls& controls() { return form<frmControls>(); }
 inline frmHousing& housing() { return form<frmHousing>(); }
 inline frmConfiguration& configuration() { return form<frmConfiguration>(); }
 // A check box counts as checked only at 1, never when grayed.
-inline bool checked(const CheckBox& box) { return box.Value() == 1; }
 
 // Quoted values the groups share: the motor HP with the blank a non-negative number is written with
 // (an empty field gives " 0"), and the same without that blank.

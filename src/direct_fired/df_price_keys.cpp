@@ -90,10 +90,7 @@ double CfmStep(std::string_view model, double cfm) {
 double PricingCfm() { return Val(RemoveCommas(form<frmDFEngineering>().txtCFM.Text())); }
 
 std::string UnitOrientation() {
-    auto& arrangement = form<frmConfiguration>();
-    const bool horizontal =
-        arrangement.optUnitHHL.Value() || arrangement.OptUnitHBL.Value() || arrangement.OptUnitHTL.Value();
-    return horizontal ? "H" : "V";
+    return form<frmConfiguration>().ArrangementCode().starts_with('H') ? "H" : "V";
 }
 
 std::string AirflowStyleSuffix() {

@@ -13,7 +13,7 @@ namespace korvane {
 
 namespace {
 
-using Button = const OptionButton& (*)();
+using Button = ControlRef<OptionButton>;
 
 // The first set button of a list names the weight column; with none set the item weighs nothing.
 template <std::size_t N> const char* columnOf(const std::array<std::pair<Button, const char*>, N>& table) {
@@ -22,29 +22,29 @@ template <std::size_t N> const char* columnOf(const std::array<std::pair<Button,
     return nullptr;
 }
 
-frmAirflow& airflow() { return form<frmAirflow>(); }
-frmHousing& housing() { return form<frmHousing>(); }
+constexpr ControlsOf<frmAirflow> air;
+constexpr ControlsOf<frmHousing> hou;
 
 // clang-format off
-const std::array<std::pair<Button, const char*>, 3> DischargeAccessoryWeights = {{
-    {[]() -> const OptionButton& { return airflow().optHead1Way; }, "OneWayHeadWeight"},
-    {[]() -> const OptionButton& { return airflow().optHead3Way; }, "ThreeWayHeadWeight"},
-    {[]() -> const OptionButton& { return airflow().optHeadSplashPlate; }, "SplashPlateWeight"},
+constexpr std::array<std::pair<Button, const char*>, 3> DischargeAccessoryWeights = {{
+    {air("optHead1Way"), "OneWayHeadWeight"},
+    {air("optHead3Way"), "ThreeWayHeadWeight"},
+    {air("optHeadSplashPlate"), "SplashPlateWeight"},
 }};
 
 // The 30-inch and the 72-inch stand are the model's own stand.
-const std::array<std::pair<Button, const char*>, 11> StandWeights = {{
-    {[]() -> const OptionButton& { return housing().opt30Stand; }, "StandWeight"},
-    {[]() -> const OptionButton& { return housing().opt53Stand; }, "Stand53Weight"},
-    {[]() -> const OptionButton& { return housing().opt72Stand; }, "StandWeight"},
-    {[]() -> const OptionButton& { return housing().optLegs46; }, "Legs46Weight"},
-    {[]() -> const OptionButton& { return housing().optLegs24; }, "Legs24Weight"},
-    {[]() -> const OptionButton& { return housing().optLegs36; }, "Legs36Weight"},
-    {[]() -> const OptionButton& { return housing().optLegs48; }, "Legs48Weight"},
-    {[]() -> const OptionButton& { return housing().optLegs60; }, "Legs60Weight"},
-    {[]() -> const OptionButton& { return housing().optLegs72; }, "Legs72Weight"},
-    {[]() -> const OptionButton& { return housing().optLegs84; }, "Legs84Weight"},
-    {[]() -> const OptionButton& { return housing().optLegs96; }, "Legs96Weight"},
+constexpr std::array<std::pair<Button, const char*>, 11> StandWeights = {{
+    {hou("opt30Stand"), "StandWeight"},
+    {hou("opt53Stand"), "Stand53Weight"},
+    {hou("opt72Stand"), "StandWeight"},
+    {hou("optLegs46"), "Legs46Weight"},
+    {hou("optLegs24"), "Legs24Weight"},
+    {hou("optLegs36"), "Legs36Weight"},
+    {hou("optLegs48"), "Legs48Weight"},
+    {hou("optLegs60"), "Legs60Weight"},
+    {hou("optLegs72"), "Legs72Weight"},
+    {hou("optLegs84"), "Legs84Weight"},
+    {hou("optLegs96"), "Legs96Weight"},
 }};
 // clang-format on
 
@@ -63,14 +63,15 @@ void WeighDFUnit(DFPricingRow& row) {
         else
             row.book.noteEmptyValue(lookup, column);
     };
-    auto& a = airflow();
+    auto& a = form<frmAirflow>();
     weigh(DFField::BaseWeight, "BaseWeight");
     weigh(DFField::FilterSectionWeight, a.optFiltNo.Value() ? nullptr : "FilterWeight");
     weigh(DFField::InletHoodWeight, a.optHoodNo.Value() ? nullptr : "HoodWeight");
     weigh(DFField::InletDamperWeight, a.optInletNo.Value() ? nullptr : "InletDamperWeight");
     weigh(DFField::DischargeDamperWeight, a.optDisDampNo.Value() ? nullptr : "DischargeDamperWeight");
     weigh(DFField::DischargeAccessoryWeight, columnOf(DischargeAccessoryWeights));
-    weigh(DFField::SuspensionFrameWeight, housing().optSFrame.Value() ? "SuspensionWeight" : nullptr);
+    weigh(DFField::SuspensionFrameWeight,
+          form<frmHousing>().optSFrame.Value() ? "SuspensionWeight" : nullptr);
     weigh(DFField::StandWeight, columnOf(StandWeights));
 }
 

@@ -1,5 +1,7 @@
 #include "direct_fired/frm_configuration.h"
 
+#include <utility>
+
 namespace korvane {
 
 frmConfiguration::frmConfiguration()
@@ -13,6 +15,16 @@ ControlDesign<OptionButton> frmConfiguration::arrangement(std::string name, Rect
         .graphical()
         .picture(std::string("pictures/arrangement_") + code + ".png")
         .back(Palette::PanelGrey);
+}
+
+std::string frmConfiguration::ArrangementCode() const {
+    const std::pair<const OptionButton&, const char*> arrangements[] = {
+        {optUnitHHL, "HHL"}, {OptUnitHBL, "HBL"}, {OptUnitHTL, "HTL"},
+        {optUnitVT, "VT"},   {optUnitVTL, "VTL"}, {optUnitVTR, "VTR"},
+    };
+    for (const auto& [button, code] : arrangements)
+        if (button.Value()) return code;
+    return {};
 }
 
 void frmConfiguration::Form_Load() {

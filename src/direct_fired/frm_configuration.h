@@ -37,6 +37,10 @@ public:
                                 .wordWrap().transparent();
     // clang-format on
 
+    // The code of the set arrangement ("HHL", "HBL", "HTL", "VT", "VTL" or "VTR"): the letter H begins the
+    // horizontal units, V the upright ones. Empty when none is set.
+    std::string ArrangementCode() const;
+
 private:
     ControlDesign<OptionButton> arrangement(std::string name, Rect place, const char* code);
 };

@@ -15,9 +15,7 @@
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -36,16 +34,6 @@ std::string formattedField(int field, std::string_view pattern) {
     return FormatText(plainField(field), pattern);
 }
 
-// A heating figure as a 64-bit whole number, halves to even; beyond the range it stops at the nearest
-// limit, so no caption, however large, ends the program.
-std::int64_t wholeSaturated(double value) {
-    if (std::isnan(value)) return 0;
-    const double rounded = RoundHalfEven(value);
-    if (rounded >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
-    if (rounded <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(rounded);
-}
-
 // The heating output the engineering screen shows, in MBH, for both the output and the input cell; the
 // burner is 100% efficient, so the input cell shows the output as well. Sets BtuhOutput and BtuhInput
 // from the caption. The caption's commas are taken out before its figure is read, so a caption restored
@@ -57,9 +45,9 @@ std::optional<std::string> heatingMbhText() {
         BtuhInput = 0;
         return std::nullopt;
     }
-    BtuhOutput = wholeSaturated(Val(RemoveCommas(caption)));
+    BtuhOutput = CLngLngSaturated(Val(RemoveCommas(caption)));
     const std::string mbh = FormatNumber(static_cast<double>(BtuhOutput) / 1000, "#,###.#");
-    BtuhInput = wholeSaturated(static_cast<double>(BtuhOutput) / 0.8);
+    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / 0.8);
     return mbh;
 }
 

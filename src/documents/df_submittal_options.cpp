@@ -78,8 +78,6 @@ void drawRows(const std::vector<OptionRow>& rows) {
     }
 }
 
-bool checked(const CheckBox& box) { return box.Value() == 1; }
-
 void drawConstructionFeatures() {
     DrawText("T", 280, 75, 50, 15, PdfFont::Helvetica, 12);
     DrawText("Unit is constructed of galvanized steel panels, reinforced with a rugged integral frame. "

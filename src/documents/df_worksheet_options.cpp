@@ -43,8 +43,6 @@ struct OptionRow {
     RowKind kind = RowKind::Entry;
 };
 
-bool checked(const CheckBox& box) { return box.Value() == 1; }
-
 const Variant& chosen(int field) { return ChoiceTable(GetSelectedRow(), field); }
 
 void drawRows(const std::vector<OptionRow>& rows) {

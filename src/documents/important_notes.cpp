@@ -2,22 +2,21 @@
 
 #include "platform/encoding.h"
 #include "platform/errors.h"
+#include "platform/file_contents.h"
 #include "platform/services.h"
 #include "state/job_state.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace korvane {
 
 std::filesystem::path ImportantNotesFile() { return DataFolder() / "KORVANE-QX-OP.FIL"; }
 
 std::string ReadImportantNotes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw RuntimeFailure("The important-notes file \"" + file.string() + "\" cannot be opened.");
-    const std::string content = Windows1252ToUtf8(
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-    if (in.bad()) throw RuntimeFailure("The important-notes file \"" + file.string() + "\" cannot be read.");
+    const FileContents read = ReadRegularFile(file);
+    if (read.failure == FileContents::Failure::CannotOpen)
+        throw RuntimeFailure("The important-notes file \"" + file.string() + "\" cannot be opened.");
+    if (read.failure == FileContents::Failure::CannotRead)
+        throw RuntimeFailure("The important-notes file \"" + file.string() + "\" cannot be read.");
+    const std::string content = Windows1252ToUtf8(read.bytes);
     std::string text;
     std::size_t at = 0;
     for (int lineCount = 0; lineCount < 100 && at < content.size(); ++lineCount) {

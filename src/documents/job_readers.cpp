@@ -15,19 +15,7 @@ std::int16_t GetSelectedRow() {
     return row;
 }
 
-std::string GetDFArrangement() {
-    auto& f = form<frmConfiguration>();
-    const struct {
-        const OptionButton& button;
-        const char* code;
-    } arrangements[] = {
-        {f.OptUnitHBL, "HBL"}, {f.optUnitHHL, "HHL"}, {f.OptUnitHTL, "HTL"},
-        {f.optUnitVT, "VT"},   {f.optUnitVTL, "VTL"}, {f.optUnitVTR, "VTR"},
-    };
-    for (const auto& a : arrangements)
-        if (a.button.Value()) return a.code;
-    return {};
-}
+std::string GetDFArrangement() { return form<frmConfiguration>().ArrangementCode(); }
 
 std::string GetDFVoltage() {
     auto& f = form<frmDFEngineering>();

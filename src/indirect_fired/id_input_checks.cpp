@@ -11,9 +11,7 @@
 #include "state/input_checks.h"
 #include "state/job_state.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -56,23 +54,13 @@ struct IDInputs {
 using Check = InputCheck<IDInputs>;
 using In = const IDInputs&;
 
-// A figure as a 64-bit whole number, halves to even; beyond the range it stops at the nearest limit, so
-// no figure from the screen ends the program.
-std::int64_t wholeSaturated(double value) {
-    if (std::isnan(value)) return 0;
-    const double rounded = RoundHalfEven(value);
-    if (rounded >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
-    if (rounded <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(rounded);
-}
-
 // The heating output of the job. The label keeps its last figure when the CFM or the rise is made 0, but a
 // job with no air volume or no rise has no output: it is never sized on the earlier figure. A caption that
 // holds no number (the product rounded to nothing) is 0 as well.
 std::int64_t heatingOutput(const frmIDEngineering& eng) {
     if (Val(eng.txtCFM.Text()) == 0 || Val(eng.txtTempRise.Text()) == 0) return 0;
     const auto number = ParseNumber(RemoveCommas(eng.lblBTUH.Caption()));
-    return number ? wholeSaturated(*number) : 0;
+    return number ? CLngLngSaturated(*number) : 0;
 }
 
 constexpr const char* Above2200 =
@@ -276,7 +264,7 @@ int CheckIDInputs() {
     // The derived values come first and whatever the checks find; every conversion stops at its type's
     // limits, so an entry of any size reaches the checks and their messages.
     BtuhOutput = heatingOutput(eng);
-    BtuhInput = wholeSaturated(static_cast<double>(BtuhOutput) / 0.8);
+    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / 0.8);
     OilGph = CIntSaturated(static_cast<double>(BtuhInput) / 140000);
     InputMbh = static_cast<double>(BtuhInput) / 1000;
     GasPressureWc = CLngSaturated(Val(eng.txtInletGas.Text()) * (eng.optInletWC.Value() ? 1 : 27.584));

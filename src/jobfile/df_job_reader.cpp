@@ -12,6 +12,7 @@
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/encoding.h"
+#include "platform/file_contents.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/values.h"
@@ -19,29 +20,31 @@
 #include "state/job_state.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <span>
 
 namespace korvane {
 
 JobFileLines::JobFileLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw JobFileError("The job file cannot be opened: " + path);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) throw JobFileError("The job file cannot be read: " + path);
+    FileContents contents = ReadRegularFile(path);
+    if (contents.failure == FileContents::Failure::CannotOpen)
+        throw JobFileError("The job file cannot be opened: " + path);
+    if (contents.failure == FileContents::Failure::CannotRead)
+        throw JobFileError("The job file cannot be read: " + path);
+    bytes_ = std::move(contents.bytes);
 }
 
 bool JobFileLines::next(std::string& line) {
     if (pos_ >= bytes_.size()) return false;
-    const std::size_t end = bytes_.find_first_of("\r\n", pos_);
-    if (end == std::string::npos) {
-        line.assign(bytes_, pos_);
+    const char* const begin = bytes_.data() + pos_;
+    const char* const stop = bytes_.data() + bytes_.size();
+    const char* const end = std::find_if(begin, stop, [](char c) { return c == '\r' || c == '\n'; });
+    line.assign(begin, end);
+    if (end == stop) {
         pos_ = bytes_.size();
         return true;
     }
-    line.assign(bytes_, pos_, end - pos_);
-    pos_ = end + (bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n' ? 2 : 1);
+    pos_ = static_cast<std::size_t>(end - bytes_.data()) +
+           (*end == '\r' && end + 1 < stop && end[1] == '\n' ? 2 : 1);
     return true;
 }
 
@@ -244,6 +247,7 @@ void DFJobReader::readRecord() {
     read(); // motor HP of the chosen model
     readOption(VoltageField);
     readText(main.txtMultiplier);
+    main.ApplyMultiplierBounds();
     readText(main.txtFreight);
 
     LoadCustomerNames();

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/control.h"
+#include "platform/runtime.h"
 
 #include <span>
 #include <string_view>
@@ -10,9 +10,9 @@ namespace korvane {
 // and the reader. The readers compare them exactly, letter case included, so they are kept exactly as the
 // reps' files have always held them.
 
-using OptionRef = OptionButton& (*)();
-using CheckRef = CheckBox& (*)();
-using TextRef = TextBox& (*)();
+using OptionRef = ControlRef<OptionButton>;
+using CheckRef = ControlRef<CheckBox>;
+using TextRef = ControlRef<TextBox>;
 
 // One option of a group and its token.
 struct OptionToken {
@@ -31,7 +31,7 @@ struct OptionField {
     // its design default here, should it ever be left with none.
     std::string_view noneSet;
     // Set by the reader for a value that matches no token; without one the group stays as it is.
-    OptionRef fallback = nullptr;
+    OptionRef fallback = {};
     // The reader unsets every option of the group for the none-set token, so the choice of a job opened
     // earlier does not stay on the screen.
     bool noneSetClears = false;

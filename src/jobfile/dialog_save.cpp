@@ -2,14 +2,15 @@
 
 #include "jobfile/df_job_reader.h"
 #include "jobfile/df_job_writer.h"
+#include "navigation/frm_main.h"
 #include "platform/errors.h"
+#include "platform/file_contents.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "state/job_state.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace korvane {
 
@@ -110,6 +111,8 @@ void DialogSave::SaveJob() {
         return;
     case ProductLine::DirectFired:
         try {
+            // The file holds a multiplier its box would keep.
+            form<frmMain>().ApplyMultiplierBounds();
             SaveDFJob(path);
         } catch (const RuntimeFailure& failure) {
             dialogMessage(failure.what());
@@ -157,8 +160,8 @@ void ShowJobFileDialog(JobDialogMode mode) {
     std::string folder;
     try {
         // Only the first line counts; a line feed alone does not end it.
-        std::ifstream in(ProgramFolder() / "KORVANE.txt", std::ios::binary);
-        if (in && !std::getline(in, folder, '\r')) folder.clear();
+        const FileContents read = ReadRegularFile(ProgramFolder() / "KORVANE.txt");
+        if (read.ok()) folder = read.bytes.substr(0, read.bytes.find('\r'));
     } catch (const std::exception&) {
         folder.clear();
     }

@@ -206,6 +206,8 @@ void frmMain::txtMultiplier_LostFocus() {
     UpdateChoicePrices();
 }
 
+void frmMain::ApplyMultiplierBounds() { txtMultiplier_LostFocus(); }
+
 void frmMain::txtFreight_KeyPress(int& keyAscii) {
     if (!isDigit(keyAscii) && keyAscii != ',') txtFreight.setText("");
 }

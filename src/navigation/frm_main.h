@@ -91,6 +91,10 @@ public:
 
     // Rewrites the two price rows of the choice grid from quantity, multiplier and freight.
     void UpdateChoicePrices();
+    // The multiplier's bounds, as the box applies them when the focus leaves it, for a multiplier that
+    // reaches a document or a job file without the focus ever leaving the box: the program menu takes no
+    // focus, and a job file is read into the box.
+    void ApplyMultiplierBounds();
 
     // A line's larger-motor list for the chosen model: the box emptied, then the size it shows and the
     // sizes it offers. The larger-motor rule takes only a size the list offers, or the size it shows.

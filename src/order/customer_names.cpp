@@ -3,7 +3,10 @@
 #include "order/frm_shipping.h"
 #include "platform/database.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,12 +14,42 @@ namespace korvane {
 
 namespace {
 
-std::vector<Row> customerRows() {
-    // The program folder's file, never one found from the working folder: the maintenance window edits
-    // this same file.
-    auto db = Database::open(DataFolder() / "KORVANECustomers.db", false);
-    return db.table("Customers");
+// The program folder's file, never one found from the working folder: the maintenance window edits this
+// same file. It is kept open between the procedures, so a pick or a look at the lists costs no opening.
+Database& customerDatabase(KeptDatabase& kept) { return kept.at(DataFolder() / "KORVANECustomers.db"); }
+
+KeptDatabase& keptCustomerDatabase() {
+    static KeptDatabase kept(DatabaseAccess::ReadWrite);
+    return kept;
 }
+
+// A customer database made before the program looked names up by index gets the index at its first
+// opening. Without it (another user holding the file, a read-only folder) the lookups still find the
+// same rows, only more slowly.
+void indexTheNames(Database& db) {
+    try {
+        db.executeScript("CREATE INDEX IF NOT EXISTS CustomersByName ON Customers (CustomerName)");
+    } catch (const RuntimeFailure&) {
+    }
+}
+
+Database& openCustomerDatabase() {
+    KeptDatabase& kept = keptCustomerDatabase();
+    const std::uint64_t before = kept.openings();
+    Database& db = customerDatabase(kept);
+    if (kept.openings() != before) indexTheNames(db);
+    return db;
+}
+
+// What the two name lists were last filled from: the state of the table and the lists as they stood
+// afterwards. The lists are filled again only when either has changed since.
+struct FilledLists {
+    std::uint64_t opening = 0;
+    std::int64_t dataVersion = 0;
+    std::uint64_t customerList = 0, shipToList = 0;
+    bool operator==(const FilledLists&) const = default;
+};
+std::optional<FilledLists> lastFilled;
 
 // One field of the table copied into one box of the order-information screen.
 struct Copy {
@@ -24,60 +57,84 @@ struct Copy {
     TextBox& box;
 };
 
-// Every row whose name is the text of the name box exactly, case included, copies its fields into the
-// boxes; the walk does not stop at a match, so the last matching row in table order wins. A Null name
-// matches nothing; an empty or Null field gives its box one blank.
-void fillFromMatchingRows(const ComboBox& nameBox, const std::vector<Copy>& copies) {
-    const std::string key = nameBox.Text();
-    for (const Row& row : customerRows()) {
-        const Variant name = row.field("CustomerName");
-        if (name.isNull() || name.toText() != key) continue;
-        for (const Copy& copy : copies) {
-            const Variant value = row.field(copy.field);
-            const bool blank = value.isNull() || (value.isText() && value.toText().empty());
-            copy.box.setText(blank ? std::string(" ") : value.toText());
-        }
+// The row whose name is the text of the name box exactly, case included, copies its fields into the
+// boxes; where several rows carry the name, the last in table order wins. A Null name matches nothing;
+// an empty or Null field gives its box one blank. With no such row nothing changes.
+void fillFromMatchingRow(const ComboBox& nameBox, const std::vector<Copy>& copies) {
+    std::string sql = "SELECT ";
+    for (const Copy& copy : copies)
+        sql += QuoteSqlName(copy.field) + (&copy == &copies.back() ? "" : ", ");
+    sql += " FROM Customers WHERE CustomerName = ? COLLATE BINARY ORDER BY rowid DESC LIMIT 1";
+    const std::optional<Row> row = openCustomerDatabase().queryFirst(sql, {nameBox.Text()});
+    if (!row) return;
+    for (const Copy& copy : copies) {
+        const Variant value = row->field(copy.field);
+        const bool blank = value.isNull() || (value.isText() && value.toText().empty());
+        copy.box.setText(blank ? std::string(" ") : value.toText());
     }
+}
+
+// Another user holding the database for longer than the program waits (a second copy of the program
+// saving a customer, say) is no reason to end the program and lose the job: the rep is told, and the
+// screen keeps what it shows.
+template <class Work> void unlessBusy(const char* what, Work work) {
+    try {
+        work();
+    } catch (const DatabaseBusy&) {
+        MsgBox(std::string(what) +
+                   " could not be read: another program is using the customer database. The screen keeps "
+                   "what it shows; please try again in a moment.",
+               vbCritical, "Korvane Message");
+    }
+}
+
+void fillNameLists() {
+    auto& shipping = form<frmShipping>();
+    KeptDatabase& kept = keptCustomerDatabase();
+    Database& db = openCustomerDatabase();
+    Database::Reading reading(db);
+    FilledLists now{kept.openings(), db.dataVersion(), shipping.cboCustName.itemsRevision(),
+                    shipping.cboShipTo.itemsRevision()};
+    if (lastFilled == now) return;
+    // Every name that is not Null, in table order; an empty name is an empty entry. Each list sorts the
+    // names once, without regard to case, keeping equal names in table order. The name the rep typed or
+    // picked for this job stays in the box.
+    std::vector<std::string> names =
+        db.queryTexts("SELECT CustomerName FROM Customers WHERE CustomerName IS NOT NULL ORDER BY rowid");
+    shipping.cboCustName.setItems(std::move(names));
+    shipping.cboShipTo.setItems(shipping.cboCustName.items());
+    now.customerList = shipping.cboCustName.itemsRevision();
+    now.shipToList = shipping.cboShipTo.itemsRevision();
+    lastFilled = now;
 }
 
 } // namespace
 
-void LoadCustomerNames() {
-    const auto rows = customerRows();
-    auto& shipping = form<frmShipping>();
-    for (ComboBox* list : {&shipping.cboCustName, &shipping.cboShipTo}) {
-        // The name the rep typed or picked for this job stays in the box while its list is refilled.
-        const std::string shown = list->Text();
-        list->Clear();
-        // The list sorts itself, without regard to case, keeping equal names in table order; an
-        // empty name is an empty entry.
-        for (const auto& row : rows) {
-            const Variant name = row.field("CustomerName");
-            if (!name.isNull()) list->AddItem(name.toText());
-        }
-        list->setText(shown);
-    }
-}
+void LoadCustomerNames() { unlessBusy("The customer list", fillNameLists); }
 
 void FillCustomerFields() {
     auto& f = form<frmShipping>();
-    fillFromMatchingRows(f.cboCustName, {{"Contact", f.txtCustContact},
-                                         {"Address1", f.txtCustAddress1},
-                                         {"Address2", f.txtCustAddress2},
-                                         {"City", f.txtCustCity},
-                                         {"State", f.txtCustState},
-                                         {"ZipCode", f.txtCustZip},
-                                         {"PhoneNumber", f.txtCustPhone},
-                                         {"FaxNumber", f.txtCustFax}});
+    unlessBusy("The customer's address", [&] {
+        fillFromMatchingRow(f.cboCustName, {{"Contact", f.txtCustContact},
+                                            {"Address1", f.txtCustAddress1},
+                                            {"Address2", f.txtCustAddress2},
+                                            {"City", f.txtCustCity},
+                                            {"State", f.txtCustState},
+                                            {"ZipCode", f.txtCustZip},
+                                            {"PhoneNumber", f.txtCustPhone},
+                                            {"FaxNumber", f.txtCustFax}});
+    });
 }
 
 void FillShipToFields() {
     auto& f = form<frmShipping>();
-    fillFromMatchingRows(f.cboShipTo, {{"Address1", f.txtShipToAddress1},
-                                       {"Address2", f.txtShipToAddress2},
-                                       {"City", f.txtShipToCity},
-                                       {"State", f.txtShipToState},
-                                       {"ZipCode", f.txtShipToZipCode}});
+    unlessBusy("The destination's address", [&] {
+        fillFromMatchingRow(f.cboShipTo, {{"Address1", f.txtShipToAddress1},
+                                          {"Address2", f.txtShipToAddress2},
+                                          {"City", f.txtShipToCity},
+                                          {"State", f.txtShipToState},
+                                          {"ZipCode", f.txtShipToZipCode}});
+    });
 }
 
 } // namespace korvane

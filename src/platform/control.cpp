@@ -5,9 +5,11 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 namespace korvane {
 
@@ -394,35 +396,106 @@ std::optional<PropertyValue> CheckBox::property(std::string_view name) const {
 
 // --- Lists ------------------------------------------------------------------------------------
 
+namespace {
+
+// The order of a sorted list: without regard to case.
+bool sortsBefore(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// Sorts as sortsBefore, equal entries keeping their order, for lists of many thousand entries: each
+// entry's key is put in lower case once, so that the sort compares plain bytes, and a list that comes
+// sorted already (the second of two lists filled alike) is only looked over.
+void sortWithoutRegardToCase(std::vector<std::string>& items) {
+    std::array<unsigned char, 256> lower{};
+    for (int c = 0; c < 256; ++c)
+        lower[static_cast<std::size_t>(c)] = static_cast<unsigned char>(std::tolower(c));
+    const auto before = [&](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
+            return lower[static_cast<unsigned char>(x)] < lower[static_cast<unsigned char>(y)];
+        });
+    };
+    if (std::is_sorted(items.begin(), items.end(), before)) return;
+    // The keys lie back to back in one text; each entry's first eight key bytes, as one number, decide
+    // most comparisons without looking further.
+    struct Key {
+        std::uint64_t head = 0;
+        std::uint32_t at = 0, size = 0;
+        std::size_t index = 0;
+    };
+    std::string text;
+    std::vector<Key> keys(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Key& key = keys[i];
+        key.at = static_cast<std::uint32_t>(text.size());
+        key.size = static_cast<std::uint32_t>(items[i].size());
+        key.index = i;
+        for (std::size_t k = 0; k < items[i].size(); ++k) {
+            const unsigned char c = lower[static_cast<unsigned char>(items[i][k])];
+            text += static_cast<char>(c);
+            if (k < 8) key.head |= static_cast<std::uint64_t>(c) << (56 - 8 * k);
+        }
+    }
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        if (a.head != b.head) return a.head < b.head;
+        const int c =
+            std::string_view(text).substr(a.at, a.size).compare(std::string_view(text).substr(b.at, b.size));
+        return c < 0 || (c == 0 && a.index < b.index);
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(items.size());
+    for (const Key& key : keys)
+        sorted.push_back(std::move(items[key.index]));
+    items = std::move(sorted);
+}
+
+std::uint64_t nextItemsRevision() {
+    static std::uint64_t revisions = 0;
+    return ++revisions;
+}
+
+} // namespace
+
+ListBase::ListBase(ControlKind kind, std::string name, int index)
+    : Control(kind, std::move(name), index), itemsRevision_(nextItemsRevision()) {}
+
+void ListBase::itemsChanged() {
+    itemsRevision_ = nextItemsRevision();
+    touched();
+}
+
 void ListBase::AddItem(const std::string& item, int index) {
     if (index >= 0) {
         if (index > ListCount()) throw RuntimeFailure("Invalid procedure call or argument");
         items_.insert(items_.begin() + index, item);
     } else if (sorted_) {
-        auto at = std::upper_bound(items_.begin(), items_.end(), item, [](const auto& a, const auto& b) {
-            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-                return std::tolower(static_cast<unsigned char>(x)) <
-                       std::tolower(static_cast<unsigned char>(y));
-            });
-        });
-        items_.insert(at, item);
+        items_.insert(std::upper_bound(items_.begin(), items_.end(), item, sortsBefore), item);
     } else {
         items_.push_back(item);
     }
-    touched();
+    itemsChanged();
+}
+
+void ListBase::setItems(std::vector<std::string> items) {
+    if (sorted_) sortWithoutRegardToCase(items);
+    items_ = std::move(items);
+    listIndex_ = -1;
+    itemsChanged();
 }
 
 void ListBase::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) throw RuntimeFailure("Invalid procedure call or argument");
     items_.erase(items_.begin() + index);
     if (listIndex_ >= ListCount()) listIndex_ = -1;
-    touched();
+    itemsChanged();
 }
 
 void ListBase::Clear() {
     items_.clear();
     listIndex_ = -1;
-    touched();
+    itemsChanged();
 }
 
 const std::string& ListBase::List(int i) const {

@@ -3,6 +3,7 @@
 #include "platform/font.h"
 #include "platform/geometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -312,13 +313,22 @@ private:
     int value_ = 0;
 };
 
+// Whether the box is checked; a grayed box is not.
+inline bool checked(const CheckBox& box) { return box.Value() == 1; }
+
 // --- Lists ----------------------------------------------------------------------------------
 class ListBase : public Control {
 public:
-    using Control::Control;
+    ListBase(ControlKind kind, std::string name, int index = -1);
     void AddItem(const std::string& item, int index = -1);
+    // Replaces the whole list at once; a sorted list sorts it once, equal entries keeping their order, as
+    // the same entries added one by one would stand.
+    void setItems(std::vector<std::string> items);
     void RemoveItem(int index);
     void Clear();
+    // Changes whenever the entries change, and is never the same for two lists: whoever has shown or
+    // read the entries needs to look at them again only when it differs.
+    std::uint64_t itemsRevision() const { return itemsRevision_; }
     int ListCount() const { return static_cast<int>(items_.size()); }
     const std::string& List(int i) const;
     const std::vector<std::string>& items() const { return items_; }
@@ -332,7 +342,9 @@ protected:
     void setListIndexQuiet(int i);
 
 private:
+    void itemsChanged();
     std::vector<std::string> items_;
+    std::uint64_t itemsRevision_ = 0;
     int listIndex_ = -1;
     bool sorted_ = false;
 };

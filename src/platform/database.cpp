@@ -162,10 +162,11 @@ Database Database::open(const std::filesystem::path& file, DatabaseAccess access
         sqlite3_close_v2(handle);
         throw RuntimeFailure(prefix + ": " + reason + ".");
     }
+    // Before the first statement: the schema read below already meets another user's lock.
+    configure(handle);
     // SQLite reads the file lazily; reading the schema now turns a file that is no database into a
     // failure of the opening rather than of the first lookup.
     status = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    configure(handle);
     if (status != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(handle);
         sqlite3_close_v2(handle);

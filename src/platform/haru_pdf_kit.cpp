@@ -2,6 +2,7 @@
 
 #include "platform/encoding.h"
 #include "platform/errors.h"
+#include "platform/file_contents.h"
 #include "platform/picture_file.h"
 #include "platform/standard_fonts.h"
 #include "platform/text_layout.h"
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <random>
@@ -254,9 +254,9 @@ const Picture& HaruDocument::picture(const std::filesystem::path& filePath) {
     auto found = pictures_.find(filePath);
     if (found != pictures_.end()) return found->second;
     const std::string what = "Drawing the picture " + quoted(filePath);
-    std::ifstream in(filePath, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) throw RuntimeFailure(what + " failed: the file cannot be read");
+    const FileContents read = ReadRegularFile(filePath);
+    if (!read.ok()) throw RuntimeFailure(what + " failed: the file cannot be read");
+    const std::string& bytes = read.bytes;
     Picture pic;
     pic.facts = readPictureFacts(bytes);
     const auto* data = reinterpret_cast<const HPDF_BYTE*>(bytes.data());

@@ -127,6 +127,40 @@ template <class F> void registerForm() {
     Runtime::instance().registerForm(F::Name, [] { return std::make_unique<F>(); });
 }
 
+// A control named by its form and its own name (with its index in a control array), as a table row hands
+// one over: the row holds no code, and calling it gives the control of the form, loading the form on first
+// reference as form<F>() does. A form without that control, or a control of another kind, is a
+// RuntimeFailure naming both. Write rows through ControlsOf, which takes the form's name from its class.
+struct ControlName {
+    const char* form = nullptr;
+    const char* control = nullptr;
+    int index = -1;
+};
+template <class K> class ControlRef {
+public:
+    constexpr ControlRef() = default;
+    constexpr ControlRef(ControlName name) : name_(name) {}
+    K& operator()() const {
+        Control& c = Runtime::instance().form(name_.form).control(name_.control, name_.index);
+        if (auto* kind = dynamic_cast<K*>(&c)) return *kind;
+        throw RuntimeFailure("Control " + c.path() + " of " + name_.form +
+                             " is not of the kind its table expects");
+    }
+    // False for a row that names no control.
+    constexpr explicit operator bool() const { return name_.form != nullptr; }
+    constexpr const ControlName& name() const { return name_; }
+
+private:
+    ControlName name_;
+};
+//   constexpr ControlsOf<frmAirflow> air;
+//   constexpr OptionToken InletDampers[] = {{"Motorized Inlet Damper", air("optInlet")}, ...};
+template <class F> struct ControlsOf {
+    constexpr ControlName operator()(const char* control, int index = -1) const {
+        return {F::Name, control, index};
+    }
+};
+
 // Ends the program at once.
 [[noreturn]] inline void End() { Runtime::instance().end(); }
 

@@ -287,6 +287,15 @@ std::int32_t CLngSaturated(double value) {
     return static_cast<std::int32_t>(std::clamp(RoundHalfEven(value), -2147483648.0, 2147483647.0));
 }
 
+std::int64_t CLngLngSaturated(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = RoundHalfEven(value);
+    // 2^63 is the first double beyond the range; every double below it converts exactly.
+    if (rounded >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+    if (rounded <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(rounded);
+}
+
 std::string FormatNumber(double value, std::string_view pattern) {
     if (pattern.empty()) return ShortestDecimal(value);
     const std::size_t pointAt = pattern.find('.');

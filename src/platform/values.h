@@ -42,6 +42,8 @@ std::int32_t CLng(double value);
 // limit (40000 gives 32767, -1e300 gives -2147483648) and NaN gives 0, so no entry ends the program.
 std::int16_t CIntSaturated(double value);
 std::int32_t CLngSaturated(double value);
+// The 64-bit one, for the heating figures: 1e300 gives 9223372036854775807.
+std::int64_t CLngLngSaturated(double value);
 
 // The value written with a picture pattern such as "$###,###" or "#.##": "#" is a digit printed only
 // when significant, "0" a digit always printed, a "," among the integer placeholders groups the

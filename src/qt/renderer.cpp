@@ -52,8 +52,6 @@ QtFrontEnd::QtFrontEnd(bool installServices) {
         rt.setShellService(shell_.get());
     }
     rt.addObserver(this);
-    for (Form* f : rt.loadedForms())
-        build(*f);
     // The rep always sees which control the keyboard acts on; tool tips speak in the forms' face.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ringAround(now); });
@@ -102,10 +100,9 @@ QtFrontEnd::View* QtFrontEnd::viewOf(const Control* control) const {
 
 // --- Observing the forms ------------------------------------------------------------------------
 
-void QtFrontEnd::formLoaded(Form& form) {
-    build(form);
-    scheduleSync();
-}
+// A window is built when its form is first shown: the forms loaded hidden at start-up, and those that are
+// never shown, cost no widgets.
+void QtFrontEnd::formLoaded(Form&) { scheduleSync(); }
 
 void QtFrontEnd::formUnloaded(Form& form) { drop(&form); }
 
@@ -263,7 +260,10 @@ void QtFrontEnd::syncAll() {
     Flag quiet(syncing_);
     try {
         for (Form* f : rt.loadedForms()) {
-            if (!formViewOf(f)) build(*f);
+            if (!formViewOf(f)) {
+                if (!f->Visible()) continue;
+                build(*f);
+            }
             syncForm(*formViewOf(f));
         }
         syncFocusAndActivation();

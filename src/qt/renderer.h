@@ -44,7 +44,8 @@ public:
     // the widget the rep acted on is brought back in line with its control in any case.
     void deliver(QWidget* source, const std::function<void()>& action);
 
-    // The window of a loaded form and the widget of one of its controls (nullptr when there is none).
+    // The window of a loaded form and the widget of one of its controls (nullptr when there is none: a form
+    // gets its window when it is first shown).
     QWidget* windowOf(const Form& form) const;
     QWidget* widgetOf(const Control& control) const;
 

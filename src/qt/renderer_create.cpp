@@ -50,6 +50,9 @@ void QtFrontEnd::remake(View& view) {
     view.disabledPicture.reset();
     view.downPicture.reset();
     view.folder.reset();
+    view.itemsRevision = 0;
+    view.appliedText.reset();
+    view.appliedSelection.reset();
     view.owner->appliedOrder.erase(view.control->container());
     view.owner->appliedTabOrder.clear();
     if (appliedFocus_ == view.control) appliedFocus_ = nullptr;

@@ -236,6 +236,11 @@ void QtFrontEnd::ringAround(QWidget* focused) {
 
 void QtFrontEnd::textEdited(QWidget* widget) {
     if (syncing_ || modal_ > 0) return;
+    // The widget holds the rep's text now, whatever it was last given.
+    if (View* v = viewOf(widget)) {
+        v->appliedText.reset();
+        v->appliedSelection.reset();
+    }
     const std::string text = modelText(textOf(widget), isMultiLine(widget));
     const Selection at = modelSelection(widget);
     act(widget, [text, at](Control& control) {

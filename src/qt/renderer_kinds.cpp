@@ -1,7 +1,9 @@
 #include "qt/renderer.h"
 
+#include "platform/file_contents.h"
 #include "platform/file_lists.h"
 #include "platform/grid.h"
+#include "platform/picture_file.h"
 #include "qt/renderer_text.h"
 #include "qt/renderer_views.h"
 #include "qt/widgets.h"
@@ -108,8 +110,13 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
     case ControlKind::TextBox: {
         const auto& box = static_cast<const TextBox&>(c);
         const Qt::Alignment align = horizontal(box.Alignment());
-        const QString text = boxText(box.Text(), isMultiLine(w));
+        // A multi-line box may hold megabytes: its text and selection are brought over only when they
+        // differ from what it was last given, which costs one comparison of the forms' own texts.
+        const bool sameText = v.appliedText && *v.appliedText == box.Text();
+        const std::pair selection{box.SelStart(), box.SelLength()};
+        const bool sameSelection = sameText && v.appliedSelection == selection;
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const QString text = boxText(box.Text(), false);
             // The edit field keeps the typing limit itself, so a paste is cut where it goes in; a longer
             // text set by code still shows whole. The limit is set before the text, which it would cut.
             constexpr int NoLimit = 32767; // the edit field's own default
@@ -120,7 +127,11 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
             if (e->isReadOnly() != box.Locked()) e->setReadOnly(box.Locked());
             if (e->alignment() != (align | Qt::AlignVCenter)) e->setAlignment(align | Qt::AlignVCenter);
         } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-            if (textOf(e) != text) replaceText(e, text);
+            if (!sameText) {
+                const QString text = boxText(box.Text(), true);
+                if (textOf(e) != text) replaceText(e, text);
+                v.appliedText = box.Text();
+            }
             if (e->isReadOnly() != box.Locked()) {
                 e->setReadOnly(box.Locked());
                 // A locked box is still read, selected and scrolled with the keyboard.
@@ -141,7 +152,10 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
                 e->document()->setDefaultTextOption(option);
             }
         }
-        applySelection(w, box);
+        if (!sameSelection) {
+            applySelection(w, box);
+            if (isMultiLine(w)) v.appliedSelection = selection;
+        }
         setColors(w, {{QPalette::Base, c.BackColor()}, {QPalette::Text, c.ForeColor()}}, fresh);
         return place;
     }
@@ -240,7 +254,11 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
         const auto& combo = static_cast<const ComboBox&>(c);
         auto* box = static_cast<QComboBox*>(w);
         QSignalBlocker quiet(box);
-        setItems(box, shownList(combo.items()));
+        // A list of many thousand entries is looked at only when its entries changed.
+        if (v.itemsRevision != combo.itemsRevision()) {
+            setItems(box, shownList(combo.items()));
+            v.itemsRevision = combo.itemsRevision();
+        }
         if (box->currentIndex() != combo.ListIndex()) box->setCurrentIndex(combo.ListIndex());
         if (box->isEditable()) {
             const QString text = shown(combo.Text());
@@ -266,7 +284,10 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
         const auto& listBox = static_cast<const ListBox&>(c);
         auto* list = static_cast<QListWidget*>(w);
         QSignalBlocker quiet(list);
-        setItems(list, shownList(listBox.items()));
+        if (v.itemsRevision != listBox.itemsRevision()) {
+            setItems(list, shownList(listBox.items()));
+            v.itemsRevision = listBox.itemsRevision();
+        }
         setCurrentRow(list, listBox.ListIndex());
         setColors(list, {{QPalette::Base, c.BackColor()}, {QPalette::Text, c.ForeColor()}}, fresh);
         return place;
@@ -434,7 +455,24 @@ QPixmap QtFrontEnd::picture(const std::string& name) {
     const QString path = QString::fromStdString((DataFolder() / relative).string());
     if (auto it = pictures_.constFind(path); it != pictures_.constEnd()) return *it;
     QPixmap loaded;
-    loaded.load(path); // a missing file gives no picture
+    // A missing file, or anything but a regular file, gives no picture. The kind is told by the file's
+    // leading bytes and named to the reader, which would otherwise load every picture plugin to ask each.
+    const FileContents read = ReadRegularFile(DataFolder() / relative);
+    if (read.ok()) {
+        const auto* data = reinterpret_cast<const uchar*>(read.bytes.data());
+        const auto size = static_cast<uint>(read.bytes.size());
+        switch (readPictureFacts(read.bytes).kind) {
+        case PictureKind::Png:
+            loaded.loadFromData(data, size, "PNG");
+            break;
+        case PictureKind::Jpeg:
+            loaded.loadFromData(data, size, "JPEG");
+            break;
+        case PictureKind::Unknown:
+            loaded.loadFromData(data, size);
+            break;
+        }
+    }
     pictures_.insert(path, loaded);
     return loaded;
 }

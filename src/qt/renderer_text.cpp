@@ -11,11 +11,22 @@
 
 namespace korvane {
 
+// The line ends are changed in one pass over the text: a replacement of one length by another inside a
+// QString moves the rest of the text for each batch of line ends, which a text of many megabytes and
+// lines pays many times over.
 QString shown(const std::string& text) {
-    QString q = QString::fromStdString(text);
-    q.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return q;
+    if (text.find('\r') == std::string::npos) return QString::fromStdString(text);
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            lines += text[i];
+        } else {
+            lines += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        }
+    }
+    return QString::fromStdString(lines);
 }
 
 QString boxText(const std::string& text, bool multiLine) {
@@ -23,10 +34,17 @@ QString boxText(const std::string& text, bool multiLine) {
 }
 
 std::string modelText(const QString& text, bool multiLine) {
-    if (!multiLine) return text.toStdString();
-    QString q = text;
-    q.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return q.toStdString();
+    std::string plain = text.toStdString();
+    if (!multiLine) return plain;
+    const auto feeds = static_cast<std::size_t>(std::count(plain.begin(), plain.end(), '\n'));
+    if (feeds == 0) return plain;
+    std::string lines;
+    lines.reserve(plain.size() + feeds);
+    for (char c : plain) {
+        if (c == '\n') lines += '\r';
+        lines += c;
+    }
+    return lines;
 }
 
 int shownIndex(const std::string& text, int offset, bool multiLine) {
@@ -99,10 +117,20 @@ void replaceText(QPlainTextEdit* e, const QString& text) {
     int tail = 0;
     while (tail < common - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail])
         ++tail;
-    QTextCursor c(e->document());
+    QTextDocument* document = e->document();
+    // A change of that size is no keystroke but a text put in by the program (a job file opened): the box
+    // forgets what it could undo, as the old edit box did, rather than keep megabytes to undo.
+    const qsizetype changed = (old.size() - head - tail) + (text.size() - head - tail);
+    const bool typed = changed < (qsizetype{1} << 16);
+    if (!typed) document->setUndoRedoEnabled(false);
+    QTextCursor c(document);
+    // One edit: the document lays itself out once for it, not once for each of its lines.
+    c.beginEditBlock();
     c.setPosition(head);
     c.setPosition(static_cast<int>(old.size()) - tail, QTextCursor::KeepAnchor);
     c.insertText(text.mid(head, text.size() - head - tail));
+    c.endEditBlock();
+    if (!typed) document->setUndoRedoEnabled(true);
 }
 
 int keyAsciiOf(const QKeyEvent* e) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -29,6 +30,11 @@ struct QtFrontEnd::View {
     std::optional<std::string> disabledPicture;
     std::optional<std::string> downPicture;
     std::optional<std::string> folder; // the folder a folder list shows
+    std::uint64_t itemsRevision = 0;   // the revision of the list entries shown; 0 for none
+    // What a multi-line box was last given, while the rep has not changed the widget since: its text and
+    // its selection (start and length).
+    std::optional<std::string> appliedText;
+    std::optional<std::pair<int, int>> appliedSelection;
 };
 
 struct QtFrontEnd::FormView {

@@ -143,9 +143,9 @@ void QtFrontEnd::syncFocusAndActivation() {
     const Control* focused = rt.focused();
     if (focused != appliedFocus_) {
         View* v = viewOf(focused);
-        if (!v) {
-            appliedFocus_ = focused;
-        } else if (v->widget->isVisible() && v->widget->isEnabled()) {
+        if (!focused) {
+            appliedFocus_ = nullptr;
+        } else if (v && v->widget->isVisible() && v->widget->isEnabled()) {
             v->widget->setFocus(Qt::OtherFocusReason);
             appliedFocus_ = focused;
         }

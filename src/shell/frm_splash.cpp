@@ -6,14 +6,13 @@
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "platform/encoding.h"
+#include "platform/file_contents.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/job_state.h"
 #include "state/product_database.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -66,11 +65,10 @@ void frmSplash::Form_Load() {
 }
 
 std::string ReadAgreementText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw RuntimeFailure("The agreement file \"" + file.string() + "\" cannot be opened.");
+    const FileContents read = ReadRegularFile(file);
+    if (!read.ok()) throw RuntimeFailure("The agreement file \"" + file.string() + "\" cannot be opened.");
     // The file is written in the reps' Windows code page; the box holds UTF-8.
-    const std::string content = Windows1252ToUtf8(
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const std::string content = Windows1252ToUtf8(read.bytes);
     std::string text;
     size_t at = 0;
     // A file that ends before its marker simply ends the reading.

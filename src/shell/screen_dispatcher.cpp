@@ -35,48 +35,51 @@ template <class F> ScreenForm& formOf() { return form<F>(); }
 struct ScreenRow {
     int screen;
     FormRef form;
-    Frame* (*page)(); // nullptr: the form has one page
+    ControlRef<Frame> page; // none: the form has one page
     const char* caption;
-    int marker;          // the bar button the markers stand under
-    bool clears;         // whether the choice buttons are cleared first
-    Control* (*focus)(); // the control that gets the focus at the end
+    int marker;                // the bar button the markers stand under
+    bool clears;               // whether the choice buttons are cleared first
+    ControlRef<Control> focus; // the control that gets the focus at the end
 };
+
+constexpr ControlsOf<frmMain> mainWindow;
+constexpr ControlsOf<frmConfiguration> arrangement;
+constexpr ControlsOf<frmDFEngineering> dfEngineering;
+constexpr ControlsOf<frmSpecials> specials;
+constexpr ControlsOf<frmIDEngineering> idEngineering;
+constexpr ControlsOf<frmAT> airTurnover;
 
 // Every screen of the system, by number.
 // clang-format off
 const std::array<ScreenRow, 23> Screens = {{
-    {0, formOf<frmMain>, []() -> Frame* { return &form<frmMain>().fraMainBegin; }, " Korvane Pricing Program", 0, false, nullptr},
-    {1, formOf<frmConfiguration>, []() -> Frame* { return &form<frmConfiguration>().fraMainUnit; },
-     " Direct-Fired Arrangement", 3, true, nullptr},
-    {2, formOf<frmDFEngineering>, []() -> Frame* { return &form<frmDFEngineering>().fraMainMotor; },
-     " Direct-Fired Engineering", 4, true, []() -> Control* { return &form<frmDFEngineering>().txtCFM; }},
-    {3, formOf<frmAirflow>, nullptr, " Direct-Fired Airflow", 5, true, nullptr},
-    {4, formOf<frmControls>, nullptr, " Direct-Fired Controls", 6, true, nullptr},
-    {5, formOf<frmHousing>, nullptr, " Direct-Fired Housing", 7, true, nullptr},
-    {6, formOf<frmSpecials>, []() -> Frame* { return &form<frmSpecials>().fraMainSpecials; }, " Direct-Fired Supplemental Items",
-     8, true, nullptr},
-    {7, formOf<frmMain>, []() -> Frame* { return &form<frmMain>().fraMainSelect; }, " Direct-Fired Choice of Units", 9, true,
-     []() -> Control* { return &form<frmMain>().txtQty; }},
-    {8, formOf<frmShipping>, nullptr, " Direct-Fired Complete Order Information", 10, false, nullptr},
-    {30, formOf<frmIDConfiguration>, nullptr, " Indirect-Fired Arrangement", 3, true, nullptr},
-    {31, formOf<frmIDEngineering>, []() -> Frame* { return &form<frmIDEngineering>().fraIFMainMotor; },
-     " Indirect-Fired Engineering", 4, true, []() -> Control* { return &form<frmIDEngineering>().txtCFM; }},
-    {32, formOf<frmIDAirflow>, nullptr, " Indirect-Fired Airflow", 5, true, nullptr},
-    {33, formOf<frmIDControls>, nullptr, " Indirect-Fired Controls", 6, true, nullptr},
-    {34, formOf<frmIDHousing>, nullptr, " Indirect-Fired Housing", 7, true, nullptr},
-    {35, formOf<frmSpecials>, []() -> Frame* { return &form<frmSpecials>().fraMainSpecials; },
-     " Indirect-Fired Supplemental Items", 8, true, nullptr},
-    {36, formOf<frmMain>, []() -> Frame* { return &form<frmMain>().fraMainSelect; }, " Indirect-Fired Choice of Units", 9, true,
-     []() -> Control* { return &form<frmMain>().txtQty; }},
-    {37, formOf<frmShipping>, nullptr, " Indirect-Fired Complete Order Information", 10, false, nullptr},
-    {50, formOf<frmAT>, []() -> Frame* { return &form<frmAT>().fraMainAT; }, " Air-Turnover Engineering", 4, true, nullptr},
-    {51, formOf<frmAT>, []() -> Frame* { return &form<frmAT>().fraATcontrols; }, " Air-Turnover Control Options", 6, true, nullptr},
-    {52, formOf<frmAT>, []() -> Frame* { return &form<frmAT>().fraATHousing; }, " Air-Turnover Housing Options", 7, true, nullptr},
-    {53, formOf<frmSpecials>, []() -> Frame* { return &form<frmSpecials>().fraMainSpecials; }, " Air-Turnover Supplemental Items",
-     8, true, nullptr},
-    {54, formOf<frmMain>, []() -> Frame* { return &form<frmMain>().fraMainSelect; }, " Air-Turnover Choice of Units", 9, true,
-     []() -> Control* { return &form<frmMain>().txtQty; }},
-    {55, formOf<frmShipping>, nullptr, " Air-Turnover Complete Order Information", 10, false, nullptr},
+    {0, formOf<frmMain>, mainWindow("fraMainBegin"), " Korvane Pricing Program", 0, false, {}},
+    {1, formOf<frmConfiguration>, arrangement("fraMainUnit"), " Direct-Fired Arrangement", 3, true, {}},
+    {2, formOf<frmDFEngineering>, dfEngineering("fraMainMotor"),
+     " Direct-Fired Engineering", 4, true, dfEngineering("txtCFM")},
+    {3, formOf<frmAirflow>, {}, " Direct-Fired Airflow", 5, true, {}},
+    {4, formOf<frmControls>, {}, " Direct-Fired Controls", 6, true, {}},
+    {5, formOf<frmHousing>, {}, " Direct-Fired Housing", 7, true, {}},
+    {6, formOf<frmSpecials>, specials("fraMainSpecials"), " Direct-Fired Supplemental Items", 8, true, {}},
+    {7, formOf<frmMain>, mainWindow("fraMainSelect"), " Direct-Fired Choice of Units", 9, true,
+     mainWindow("txtQty")},
+    {8, formOf<frmShipping>, {}, " Direct-Fired Complete Order Information", 10, false, {}},
+    {30, formOf<frmIDConfiguration>, {}, " Indirect-Fired Arrangement", 3, true, {}},
+    {31, formOf<frmIDEngineering>, idEngineering("fraIFMainMotor"),
+     " Indirect-Fired Engineering", 4, true, idEngineering("txtCFM")},
+    {32, formOf<frmIDAirflow>, {}, " Indirect-Fired Airflow", 5, true, {}},
+    {33, formOf<frmIDControls>, {}, " Indirect-Fired Controls", 6, true, {}},
+    {34, formOf<frmIDHousing>, {}, " Indirect-Fired Housing", 7, true, {}},
+    {35, formOf<frmSpecials>, specials("fraMainSpecials"), " Indirect-Fired Supplemental Items", 8, true, {}},
+    {36, formOf<frmMain>, mainWindow("fraMainSelect"), " Indirect-Fired Choice of Units", 9, true,
+     mainWindow("txtQty")},
+    {37, formOf<frmShipping>, {}, " Indirect-Fired Complete Order Information", 10, false, {}},
+    {50, formOf<frmAT>, airTurnover("fraMainAT"), " Air-Turnover Engineering", 4, true, {}},
+    {51, formOf<frmAT>, airTurnover("fraATcontrols"), " Air-Turnover Control Options", 6, true, {}},
+    {52, formOf<frmAT>, airTurnover("fraATHousing"), " Air-Turnover Housing Options", 7, true, {}},
+    {53, formOf<frmSpecials>, specials("fraMainSpecials"), " Air-Turnover Supplemental Items", 8, true, {}},
+    {54, formOf<frmMain>, mainWindow("fraMainSelect"), " Air-Turnover Choice of Units", 9, true,
+     mainWindow("txtQty")},
+    {55, formOf<frmShipping>, {}, " Air-Turnover Complete Order Information", 10, false, {}},
 }};
 
 // The screen forms in the order the dispatcher looks for the visible one.
@@ -252,7 +255,7 @@ void showPlainScreen(const ScreenRow& row) {
     if (row.clears) ClearChoiceButtons();
     ScreenForm& f = row.form();
     f.Move(ScreenLeft, ScreenTop);
-    if (row.page) row.page()->ZOrder(0);
+    if (row.page) row.page().ZOrder(0);
     if (row.screen == 0) form<frmMain>().lblpage.setCaption("Menu");
     if (row.screen == 31) form<frmIDEngineering>().lblpage.setCaption("Eng");
     placeMarkers(f, row.screen, row.marker);
@@ -266,7 +269,7 @@ void showPlainScreen(const ScreenRow& row) {
     } else {
         hideOthers(formsOfLine(row.screen), f);
     }
-    if (row.focus) row.focus()->SetFocus();
+    if (row.focus) row.focus().SetFocus();
 }
 
 } // namespace

@@ -48,6 +48,8 @@ public:
     }
     void showJobDialog(JobDialogMode mode) override { ShowJobFileDialog(mode); }
     void createDocument(DocumentKind kind, ProductLine line) override {
+        // No document prints a multiplier its box would refuse.
+        form<frmMain>().ApplyMultiplierBounds();
         const ProductLineProcedures* procedures = ProceduresOf(line);
         if (!procedures) return;
         switch (kind) {

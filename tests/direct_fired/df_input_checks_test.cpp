@@ -111,6 +111,9 @@ const std::string M32 =
     "Please re-enter the arrangement screen or the Options screen to correct this issue.";
 const std::string M33 = "You selected a Splash Plate with an Upright Configuration. This combination is not "
                         "available. Please correct before continuing.";
+const std::string CommaESP =
+    "Your External Static Pressure must be entered with a decimal point, not a comma.  Please re-enter your "
+    "External Static Pressure before making a selection.";
 const std::string NegativeESP =
     "Your External Static Pressure cannot be negative.  Please re-enter your External "
     "Static Pressure before making a selection.";
@@ -321,6 +324,15 @@ TEST_F(DFInputChecksTest, EachCheckFiresWithItsMessageInOrder) {
          {HighAltitude},
          1},
         {"the highest altitude allowed", [] { eng().txtAltitude.setText("31948"); }, {}, 0},
+        // Read up to the comma it would be 0, and select a motor too small.
+        {"a decimal comma in the external pressure", [] { eng().txtESP.setText("0,75"); }, {CommaESP}, 1},
+        {"a comma after the last check's message",
+         [] {
+             eng().txtESP.setText("-1,5");
+             eng().txtAltitude.setText("32000");
+         },
+         {NegativeESP, HighAltitude, CommaESP},
+         1},
         {"errors and warnings in the order of the list",
          [] {
              eng().txtTempRise.setText("");

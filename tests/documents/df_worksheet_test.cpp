@@ -750,6 +750,34 @@ TEST_F(DFWorksheetCasesTest, PrintWorksheetOnTheMenuMakesTheWorksheetOfTheChosen
               std::vector<std::string>{(ProgramFolder() / "KorvaneOutput.pdf").string()});
 }
 
+// The program menu takes no focus, so the multiplier box may still hold what the rep is typing or has
+// pasted: the worksheet prints it only once it has passed the box's rule.
+TEST_F(DFWorksheetCasesTest, PrintingPutsTheMultiplierInItsBoundsFirst) {
+    const struct {
+        const char* typed;
+        const char* printed;
+        const char* repCost;
+    } cases[] = {{"55", "0.5", "$5,000"},
+                 {"1e400", "0.5", "$5,000"},
+                 {"0", "0.5", "$5,000"},
+                 {"0.45", "0.45", "$4,500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        freshJob();
+        UnitType = "DF";
+        event([&] {
+            Runtime::instance().focus(&form<frmMain>().txtMultiplier);
+            form<frmMain>().txtMultiplier.userSetText(c.typed);
+            form<frmDFEngineering>().lblMenuPrwksht.userClick();
+        });
+        EXPECT_EQ(form<frmMain>().txtMultiplier.Text(), c.printed);
+        const std::vector<std::string> costed = costing();
+        ASSERT_GE(costed.size(), 3u);
+        EXPECT_EQ(costed[1], c.printed);
+        EXPECT_EQ(costed[2], c.repCost);
+    }
+}
+
 // The worksheet through libharu, in a program folder of its own holding the installed data files, read back
 // as a reader sees it.
 class DFWorksheetFileTest : public DFWorksheetTest {

@@ -1,9 +1,11 @@
 #include "scenario_driver.h"
 
+#include "platform/database.h"
 #include "platform/file_lists.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 #include "shell/screen_dispatcher.h"
 #include "shell/startup.h"
 #include "state/choice_table.h"
@@ -12,10 +14,21 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <utility>
 #include <vector>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace korvane {
 
@@ -213,7 +226,7 @@ int ScenarioDriver::run(std::istream& script) {
 }
 
 void ScenarioDriver::execute(std::string_view line) {
-    static const std::array<Command, 17> Commands{{
+    static const std::array<Command, 18> Commands{{
         {"click", &ScenarioDriver::click},
         {"invoke", &ScenarioDriver::invoke},
         {"dblclick", &ScenarioDriver::dblclick},
@@ -231,6 +244,7 @@ void ScenarioDriver::execute(std::string_view line) {
         {"table", &ScenarioDriver::table},
         {"global", &ScenarioDriver::global},
         {"screen", &ScenarioDriver::screen},
+        {"file", &ScenarioDriver::file},
     }};
     line = trimLeft(line);
     if (line.empty() || line.front() == '#') return;
@@ -242,8 +256,9 @@ void ScenarioDriver::execute(std::string_view line) {
     for (const auto& c : Commands)
         if (c.verb == verb) command = &c;
     if (!command) throw ScriptError{"unknown command " + inQuotes(verb)};
-    // Answers written before the first action are meant for the boxes the start-up may show.
-    if (verb != "answer") {
+    // Answers written before the first action are meant for the boxes the start-up may show; files are laid
+    // out before the program starts, or while it runs.
+    if (verb != "answer" && verb != "file") {
         startOnce();
         if (Runtime::instance().ended()) return;
     }
@@ -526,6 +541,127 @@ void ScenarioDriver::screen(std::string_view rest) {
         CurrentScreen = static_cast<std::int16_t>(*number);
         ShowScreen();
     });
+}
+
+// The world outside the program, as a script lays it out: paths are relative to the program folder.
+//   file folder NAME         a folder of that name
+//   file pipe NAME           a named pipe of that name (whatever was there goes)
+//   file make NAME           an empty file
+//   file readonly NAME       the file loses its write permissions
+//   file remove NAME         the file or empty folder goes
+//   file list FOLDER         the names in the folder, hidden ones included, in order
+//   file lock NAME [MS]      a second process takes the database's write lock and holds it, for MS
+//                            milliseconds or until "file unlock NAME"
+//   file unlock NAME
+void ScenarioDriver::file(std::string_view rest) {
+    namespace fs = std::filesystem;
+    auto [what, argument] = splitArgument(rest);
+    const std::string text(requiredArgument(argument, "file", "a name"));
+    // A name may hold blanks; only a lock's time follows it, as its last word.
+    std::string_view name = text;
+    std::optional<std::string_view> time;
+    if (what == "lock") {
+        const std::size_t blank = text.rfind(' ');
+        if (blank != std::string::npos && wholeNumber(std::string_view(text).substr(blank + 1))) {
+            name = std::string_view(text).substr(0, blank);
+            time = std::string_view(text).substr(blank + 1);
+        }
+    }
+    const fs::path path = ProgramFolder() / std::string(name);
+    std::error_code error;
+    const auto failed = [&](const std::string& reason) {
+        return ScriptError{"file " + std::string(what) + " " + text + ": " + reason};
+    };
+    if (what == "folder") {
+        if (!fs::create_directories(path, error) && error) throw failed(error.message());
+    } else if (what == "pipe") {
+        fs::remove(path, error);
+        if (::mkfifo(path.c_str(), 0644) != 0) throw failed(std::strerror(errno));
+    } else if (what == "make") {
+        std::ofstream(path, std::ios::binary);
+    } else if (what == "readonly") {
+        fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove, error);
+        if (error) throw failed(error.message());
+    } else if (what == "remove") {
+        if (!fs::remove(path, error)) throw failed(error ? error.message() : "no such file");
+    } else if (what == "list") {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path, error))
+            names.push_back(entry.path().filename().string());
+        if (error) throw failed(error.message());
+        std::sort(names.begin(), names.end());
+        std::string line = "files in " + text + ":";
+        for (const auto& n : names)
+            line += " " + escapeText(n);
+        transcript_.line(line);
+    } else if (what == "lock") {
+        std::optional<int> milliseconds;
+        if (time) {
+            milliseconds = wholeNumber(*time);
+            if (!milliseconds || *milliseconds < 0) throw failed("the time is no number of milliseconds");
+        }
+        int ready[2], release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0) throw failed(std::strerror(errno));
+        const pid_t pid = ::fork();
+        if (pid < 0) throw failed(std::strerror(errno));
+        if (pid == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            int status = 3;
+            try {
+                Database db = Database::open(path, false);
+                db.executeScript("BEGIN EXCLUSIVE");
+                const char taken = 1;
+                if (::write(ready[1], &taken, 1) == 1) {
+                    char ignored;
+                    if (milliseconds)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(*milliseconds));
+                    else
+                        while (::read(release[0], &ignored, 1) > 0) {
+                        }
+                    db.executeScript("COMMIT");
+                    status = 0;
+                }
+            } catch (...) {
+            }
+            ::_exit(status);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        char taken = 0;
+        const bool held = ::read(ready[0], &taken, 1) == 1;
+        ::close(ready[0]);
+        LockHolder holder{std::string(name), pid, release[1]};
+        if (milliseconds) {
+            ::close(holder.release);
+            holder.release = -1;
+        }
+        locks_.push_back(holder);
+        if (!held) throw failed("the second process could not take the lock");
+    } else if (what == "unlock") {
+        auto held = std::find_if(locks_.begin(), locks_.end(),
+                                 [&](const LockHolder& h) { return h.file == name && h.release >= 0; });
+        if (held == locks_.end()) throw failed("no lock is held on it");
+        letGo(*held);
+        locks_.erase(held);
+    } else {
+        throw ScriptError{"unknown file command " + inQuotes(what) +
+                          " (folder, pipe, make, readonly, remove, list, lock, unlock)"};
+    }
+}
+
+void ScenarioDriver::letGo(LockHolder& holder) {
+    if (holder.release >= 0) ::close(holder.release);
+    holder.release = -1;
+    int status = 0;
+    if (holder.pid > 0) ::waitpid(holder.pid, &status, 0);
+    holder.pid = -1;
+}
+
+ScenarioDriver::~ScenarioDriver() {
+    for (LockHolder& holder : locks_)
+        letGo(holder);
 }
 
 } // namespace korvane

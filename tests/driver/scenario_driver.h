@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane {
 
@@ -25,6 +26,10 @@ struct ControlPath {
 class ScenarioDriver {
 public:
     explicit ScenarioDriver(Transcript& transcript) : transcript_(transcript) {}
+    // Lets go of every lock a script still holds.
+    ~ScenarioDriver();
+    ScenarioDriver(const ScenarioDriver&) = delete;
+    ScenarioDriver& operator=(const ScenarioDriver&) = delete;
 
     // Runs the script to its end, or until the program ends. Returns the exit status: 0, or 2 after
     // writing "error: ..." for the first line that cannot be carried out.
@@ -52,6 +57,9 @@ private:
     void table(std::string_view rest);
     void global(std::string_view rest);
     void screen(std::string_view rest);
+    // The world outside the program: folders, pipes, read-only files and a second process holding a
+    // database's lock (file folder|pipe|make|readonly|remove|list|lock|unlock NAME).
+    void file(std::string_view rest);
 
     void execute(std::string_view line);
     void startOnce();
@@ -63,8 +71,18 @@ private:
     // focus moves to it. False (after writing "ignored VERB PATH") when the rep cannot reach it.
     bool reach(Control& control, std::string_view verb, const ControlPath& path);
 
+    // A second process holding a database's write lock, as another copy of the program does while it
+    // commits: it lets go when its pipe closes, or by itself after a time.
+    struct LockHolder {
+        std::string file;
+        int pid = -1;
+        int release = -1; // the pipe's end whose closing lets go; -1 for a lock held for a time
+    };
+    void letGo(LockHolder& holder);
+
     Transcript& transcript_;
     bool started_ = false;
+    std::vector<LockHolder> locks_;
 };
 
 } // namespace korvane

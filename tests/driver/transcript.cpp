@@ -22,6 +22,17 @@ constexpr std::array<AnswerName, 7> AnswerNames{{
     {vbYes, "Yes"},
     {vbNo, "No"},
 }};
+// The program folder lies elsewhere on every machine: a text names it as {program folder}.
+std::string withoutProgramFolder(std::string text) {
+    const std::string folder = ProgramFolder().lexically_normal().string();
+    if (folder.size() < 2 || folder.front() != '/') return text;
+    const std::string_view trimmed = folder.back() == '/'
+                                         ? std::string_view(folder).substr(0, folder.size() - 1)
+                                         : std::string_view(folder);
+    for (std::size_t at = text.find(trimmed); at != std::string::npos; at = text.find(trimmed, at))
+        text.replace(at, trimmed.size(), "{program folder}");
+    return text;
+}
 } // namespace
 
 std::string escapeText(std::string_view text) {
@@ -69,7 +80,7 @@ std::string answerName(int answer) {
 void Transcript::line(const std::string& text) { out_ << text << '\n' << std::flush; }
 
 int Transcript::show(const MessageBoxRequest& request) {
-    line("message " + escapeText(request.title) + ": " + escapeText(request.text));
+    line("message " + escapeText(request.title) + ": " + escapeText(withoutProgramFolder(request.text)));
     if (answers_.empty()) return request.defaultAnswer();
     int answer = answers_.front();
     answers_.pop_front();
@@ -81,7 +92,7 @@ int Transcript::show(const MessageBoxRequest& request) {
 }
 
 bool Transcript::open(const std::string& target) {
-    line("opened " + escapeText(target));
+    line("opened " + escapeText(withoutProgramFolder(target)));
     return true;
 }
 

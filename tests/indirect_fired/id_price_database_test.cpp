@@ -1,11 +1,16 @@
 // The shipped product database against the indirect-fired pricing: every lookup the pricing can make finds a
 // row with a number in every price and weight column it may read and a part number in every part column, so
 // no rep ever meets a missing price.
+#include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/id_choice_fields.h"
 #include "indirect_fired/id_price_tables.h"
 #include "indirect_fired/id_pricing_row.h"
+#include "indirect_fired/id_selection.h"
 #include "platform/database.h"
+#include "platform/runtime.h"
 #include "platform/services.h"
 #include "state/burner_pricing.h"
+#include "state/choice_table.h"
 #include "state/price_lookup.h"
 #include "support/korvane_fixture.h"
 
@@ -19,19 +24,6 @@
 
 namespace korvane {
 namespace {
-
-// The TMA-Series with the airflow window (CFM) in which the selection offers each model.
-struct ModelWindow {
-    const char* model;
-    double lowCfm, highCfm;
-};
-const std::vector<ModelWindow> Models = {
-    {"TMA-35", 3500, 6000},    {"TMA-45", 3500, 6000},    {"TMA-50", 4000, 8000},
-    {"TMA-65", 4000, 8000},    {"TMA-75", 6000, 12000},   {"TMA-85", 6000, 12000},
-    {"TMA-100", 6000, 12000},  {"TMA-125", 10000, 18000}, {"TMA-150", 13000, 24000},
-    {"TMA-175", 13000, 24000}, {"TMA-200", 21000, 37000}, {"TMA-225", 21000, 37000},
-    {"TMA-250", 21000, 45000}, {"TMA-275", 21000, 45000}, {"TMA-300", 30000, 45000},
-    {"TMA-350", 35000, 57000}, {"TMA-400", 35000, 57000}, {"TMA-450", 35000, 57000}};
 
 // Every motor HP the selection picks, which the larger-motor list offers as well.
 const std::vector<Variant> MotorHPs = {1, 1.5, 2, 3, 5, 7.5, 10, 15, 20, 25, 30, 40, 50, 60, 75, 100};
@@ -127,6 +119,23 @@ const std::vector<std::string> ModelWeights = {
 class IDPriceDatabaseTest : public testing::KorvaneTest {
 protected:
     Database database = Database::open(DataFolder() / "KORVANE.db", true);
+
+    // The models the candidate fill can offer, each with the high-efficiency filter model of every band it
+    // is offered in ("" for a CFM above the last band). Every bound of the windows and bands is a multiple
+    // of 50 CFM, so a step of 50 meets every change.
+    static std::map<std::string, std::set<std::string>> offeredModelsAndBands() {
+        std::map<std::string, std::set<std::string>> offered;
+        for (int cfm = 50; cfm <= 60000; cfm += 50) {
+            ChoiceTable.erase();
+            form<frmIDEngineering>().txtCFM.setText(std::to_string(cfm));
+            FillIDCandidates();
+            const FilterBand* band = HighEfficiencyFilterBand(cfm);
+            for (int row = 1; row <= 10 && ChoiceTable.isGood(row); ++row)
+                offered[ChoiceTable(row, IDField::Model).toText()].insert(band ? band->priceModel : "");
+        }
+        ChoiceTable.erase();
+        return offered;
+    }
 };
 
 TEST_F(IDPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
@@ -145,14 +154,16 @@ TEST_F(IDPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
                 problems.push_back(lookup.describe() + ": " + column);
     };
 
-    for (const ModelWindow& m : Models) {
-        check(IDModelLookup("IDBaseUnit", m.model), {"HeatExchanger", "Blower"},
+    const auto offered = offeredModelsAndBands();
+    EXPECT_EQ(offered.size(), 18u);
+    for (const auto& [model, bands] : offered) {
+        check(IDModelLookup("IDBaseUnit", model), {"HeatExchanger", "Blower"},
               {"PartHorizontal", "PartVertical"});
-        check(IDModelLookup("IDHousing", m.model), HousingPrices);
-        check(IDModelLookup("IDHousingPart", m.model), {}, HousingParts);
-        check(IDModelLookup("IDAirFlow", m.model), AirflowPrices);
-        check(IDModelLookup("IDAirFlowPart", m.model), {}, AirflowParts);
-        check(IDModelLookup("IDWeights", m.model), ModelWeights);
+        check(IDModelLookup("IDHousing", model), HousingPrices);
+        check(IDModelLookup("IDHousingPart", model), {}, HousingParts);
+        check(IDModelLookup("IDAirFlow", model), AirflowPrices);
+        check(IDModelLookup("IDAirFlowPart", model), {}, AirflowParts);
+        check(IDModelLookup("IDWeights", model), ModelWeights);
         // The model's first filter rows price its standard sections, its extra sets and a high-efficiency
         // section above the last band.
         std::vector<std::string> firstRowPrices = StandardFilterPrices;
@@ -160,16 +171,12 @@ TEST_F(IDPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
                               HighEfficiencyColumns.end());
         std::vector<std::string> firstRowParts = StandardFilterParts;
         firstRowParts.insert(firstRowParts.end(), HighEfficiencyColumns.begin(), HighEfficiencyColumns.end());
-        check(IDModelLookup("IDFilters", m.model), firstRowPrices);
-        check(IDModelLookup("IDFilterPart", m.model), {}, firstRowParts);
-        // Each band the model's window reaches.
-        double below = 0;
-        for (const FilterBand& band : HighEfficiencyFilterBands()) {
-            if (m.lowCfm <= band.upToCfm && m.highCfm > below) {
-                check(IDFilterLookup("IDFilters", m.model, band.priceModel), HighEfficiencyColumns);
-                check(IDFilterLookup("IDFilterPart", m.model, band.priceModel), {}, HighEfficiencyColumns);
-            }
-            below = band.upToCfm;
+        check(IDModelLookup("IDFilters", model), firstRowPrices);
+        check(IDModelLookup("IDFilterPart", model), {}, firstRowParts);
+        for (const std::string& filterModel : bands) {
+            if (filterModel.empty()) continue;
+            check(IDFilterLookup("IDFilters", model, filterModel), HighEfficiencyColumns);
+            check(IDFilterLookup("IDFilterPart", model, filterModel), {}, HighEfficiencyColumns);
         }
     }
     for (const FilterBand& band : HighEfficiencyFilterBands())

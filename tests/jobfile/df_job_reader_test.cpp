@@ -10,6 +10,7 @@
 #include "state/job_state.h"
 
 #include <map>
+#include <sys/stat.h>
 
 namespace korvane {
 namespace {
@@ -354,9 +355,45 @@ TEST_F(JobFileReader, ALineTooShortForItsField) {
     EXPECT_EQ(form<frmShipping>().txtProjectContact.Text(), "");
 }
 
-TEST_F(JobFileReader, AFileThatCannotBeOpened) {
-    event([] { LoadDFJob("/nonexistent/folder/job.KVN"); });
-    EXPECT_EQ(services.messages.texts(), Lines{Incomplete});
+TEST_F(JobFileReader, AFileThatCannotBeOpenedOrRead) {
+    // A folder, a named pipe (which would wait for a writer for ever) and a file whose reading fails.
+    std::filesystem::create_directory(folder / "dir.KVN");
+    ASSERT_EQ(::mkfifo(pathOf("fifo.KVN").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/proc/self/mem", folder / "failing.KVN");
+    for (const std::string& path : {std::string("/nonexistent/folder/job.KVN"), pathOf("dir.KVN"),
+                                    pathOf("fifo.KVN"), pathOf("failing.KVN")}) {
+        SCOPED_TRACE(path);
+        event([] { form<frmDFEngineering>().txtCFM.setText("5000"); });
+        event([&] { LoadDFJob(path); });
+        EXPECT_EQ(services.messages.texts(), Lines{Incomplete});
+        services.messages.shown.clear();
+        EXPECT_EQ(form<frmDFEngineering>().txtCFM.Text(), "5000");
+        EXPECT_FALSE(ReadJobFileHeader(path));
+    }
+    EXPECT_FALSE(Runtime::instance().ended());
+}
+
+// Quantity, multiplier and freight from a file pass the rules of their boxes, whatever the file holds.
+TEST_F(JobFileReader, QuantityMultiplierAndFreightKeepTheirBounds) {
+    const struct {
+        const char* held;
+        const char* quantity;
+        const char* multiplier;
+        const char* freight;
+    } cases[] = {
+        {"&H7FFF", "1", "0.5", "&H7FFF"},
+        {"1e400", "1", "0.5", ""},
+        {"", "1", "0.5", ""},
+        {"0.75", "0.75", "0.75", "0.75"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        const std::string line = "\"" + std::string(c.held) + "\"";
+        load(recordWith({{4, {line}}, {17, {line}}, {18, {line}}}));
+        EXPECT_EQ(form<frmMain>().txtQty.Text(), c.quantity);
+        EXPECT_EQ(form<frmMain>().txtMultiplier.Text(), c.multiplier);
+        EXPECT_EQ(form<frmMain>().txtFreight.Text(), c.freight);
+    }
 }
 
 // Lines ended by a line feed alone (a file saved by another system's editor) or a carriage return alone

@@ -6,10 +6,13 @@
 #include "order/frm_specials.h"
 #include "state/choice_table.h"
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -301,6 +304,50 @@ TEST_F(JobFileWriter, AFailedSaveKeepsTheEarlierFile) {
     EXPECT_EQ(bytesOf(pathOf("job.KVN")), "an earlier job");
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+// A rename replaces a file whatever its permissions: a file the rep made read-only is refused instead.
+TEST_F(JobFileWriter, AReadOnlyFileIsNotReplaced) {
+    writeBytes(pathOf("job.KVN"), "a protected job");
+    ASSERT_EQ(::chmod(pathOf("job.KVN").c_str(), 0444), 0);
+    std::string failure;
+    try {
+        SaveDFJob(pathOf("job.KVN"));
+    } catch (const RuntimeFailure& e) {
+        failure = e.what();
+    }
+    EXPECT_EQ(failure,
+              "The job file \"" + pathOf("job.KVN") + "\" could not be written: the file is read-only");
+    EXPECT_EQ(bytesOf(pathOf("job.KVN")), "a protected job");
+    struct stat info {};
+    ASSERT_EQ(::stat(pathOf("job.KVN").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+}
+
+// A save killed halfway leaves its hidden file behind; the next save into the folder removes those whose
+// process is gone, and this process's own, and keeps those of a save still under way and every other file.
+TEST_F(JobFileWriter, HiddenFilesOfKilledSavesAreRemovedByTheNextSave) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string own = std::to_string(::getpid()), dead = std::to_string(gone);
+    const std::vector<std::string> stale = {".job.KVN." + dead + "-0.tmp", ".other.kvn." + own + "-3.tmp"};
+    const std::vector<std::string> kept = {".job.KVN.1-0.tmp", ".notes.txt." + dead + "-0.tmp",
+                                           ".job.KVN." + dead + "-x.tmp", "job.KVN." + dead + "-0.tmp"};
+    for (const auto& name : stale)
+        writeBytes(pathOf(name), "half a job");
+    for (const auto& name : kept)
+        writeBytes(pathOf(name), "not ours to remove");
+    save();
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = kept;
+    expected.push_back("job.KVN");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(JobFileWriter, AFolderThatIsNotThereIsAFailure) {

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace korvane {
 namespace {
@@ -174,6 +175,22 @@ TEST_F(JobFileDialog, RefusedFilesChangeNothing) {
         EXPECT_EQ(UnitType, "AT");
         EXPECT_EQ(JobFileVersion, "V2.0");
         EXPECT_EQ(CurrentScreen, 3);
+        EXPECT_EQ(form<frmDFEngineering>().txtCFM.Text(), "5000");
+    }
+}
+
+// A folder, a named pipe (which would wait for a writer for ever) or a file whose reading fails is refused at
+// once as a missing file is, and the job on the screens stays.
+TEST_F(JobFileDialog, UnreadableFilesAreRefusedAsMissingOnes) {
+    std::filesystem::create_directory(folder / "dir.KVN");
+    ASSERT_EQ(::mkfifo(pathOf("fifo.KVN").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/proc/self/mem", folder / "failing.KVN");
+    event([] { form<frmDFEngineering>().txtCFM.setText("5000"); });
+    for (const char* name : {"dir.KVN", "fifo.KVN", "failing.KVN"}) {
+        SCOPED_TRACE(name);
+        use(JobDialogMode::Open, name);
+        expectOneMessage("Save file is invalid.  Please select a valid .KVN file.");
+        EXPECT_FALSE(Runtime::instance().ended());
         EXPECT_EQ(form<frmDFEngineering>().txtCFM.Text(), "5000");
     }
 }

@@ -2,6 +2,7 @@
 #include "order/customer_names.h"
 #include "order/frm_shipping.h"
 #include "shell/frm_splash.h"
+#include "state/job_state.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,47 @@ TEST_F(CustomerNamesTest, BothListsHoldEveryNamedCustomerSortedWithoutRegardToCa
     EXPECT_EQ(shipping().cboCustName.items(), expected);
     EXPECT_EQ(shipping().cboCustName.Text(), "Walk-in Customer");
     EXPECT_EQ(shipping().cboShipTo.Text(), "Zephyr Bakery");
+}
+
+TEST_F(CustomerNamesTest, TheListsAreFilledAgainOnlyWhenTheTableOrTheListsHaveChanged) {
+    addCustomers(Fixture);
+    event(LoadCustomerNames);
+    const auto revision = [] { return shipping().cboCustName.itemsRevision(); };
+    const std::uint64_t filled = revision();
+    event(LoadCustomerNames);
+    EXPECT_EQ(revision(), filled) << "nothing changed, nothing refilled";
+
+    // Another user adds a customer.
+    addCustomers({{.name = "Delta Air"}});
+    event(LoadCustomerNames);
+    EXPECT_EQ(shipping().cboShipTo.ListCount(), 8);
+    EXPECT_EQ(shipping().cboCustName.List(5), "Delta Air");
+
+    // The lists changed by other code, or a form loaded again with empty lists.
+    event([] { shipping().cboShipTo.RemoveItem(0); });
+    event(LoadCustomerNames);
+    EXPECT_EQ(shipping().cboShipTo.ListCount(), 8);
+    event([] {
+        ResettingForms = true;
+        Runtime::instance().unload(frmShipping::Name);
+        ResettingForms = false;
+    });
+    EXPECT_EQ(shipping().cboCustName.ListCount(), 8);
+
+    // The file replaced by another, which was made before the names were looked up by an index: it is
+    // read, and gets the index at its first use.
+    const fs::path older = folder / "older.db";
+    Database::create(older).executeScript(
+        "CREATE TABLE Customers (CustomerID INTEGER PRIMARY KEY, CustomerName TEXT, Contact TEXT, Address1 "
+        "TEXT, Address2 TEXT, City TEXT, State TEXT, ZipCode TEXT, PhoneNumber TEXT, FaxNumber TEXT, "
+        "EmailAddress TEXT, Notes TEXT);"
+        "INSERT INTO Customers (CustomerName, City) VALUES ('Only One', 'Erie'), ('Only One', 'Troy');");
+    fs::rename(older, customersFile);
+    event(LoadCustomerNames);
+    EXPECT_EQ(shipping().cboCustName.items(), (std::vector<std::string>{"Only One", "Only One"}));
+    pick(shipping().cboCustName, "Only One");
+    EXPECT_EQ(shipping().txtCustCity.Text(), "Troy");
+    EXPECT_FALSE(customers().query("SELECT name FROM sqlite_master WHERE name = 'CustomersByName'").empty());
 }
 
 TEST_F(CustomerNamesTest, AnEmptyTableLeavesBothListsEmpty) {

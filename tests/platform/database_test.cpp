@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace korvane {
@@ -256,6 +257,22 @@ TEST_F(DatabaseTest, AWriterKilledInsideATransactionLeavesTheTableAsItWas) {
         after.push_back(row.field("CustomerName").toText() + "|" + row.field("City").toText());
     EXPECT_EQ(after, before);
     EXPECT_EQ(db.queryFirst("PRAGMA integrity_check")->values().front().toText(), "ok");
+}
+
+TEST_F(DatabaseTest, AnotherWritersBriefLockIsWaitedForFromTheOpeningOn) {
+    // Another connection holds the write lock that keeps readers out, as a second copy of the program does
+    // while it commits a customer, and lets it go a moment later.
+    Database writer = Database::open(file_, false);
+    writer.executeScript("BEGIN EXCLUSIVE; UPDATE Customers SET Credit = 7;");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        writer.executeScript("COMMIT");
+    });
+    // The opening reads the schema: it waits for the lock instead of failing at once.
+    std::size_t count = 0;
+    EXPECT_NO_THROW(count = Database::open(file_, false).table("Customers").size());
+    release.join();
+    EXPECT_EQ(count, 3u);
 }
 
 TEST_F(DatabaseTest, KeptStatementsHoldNoLockAndSurviveBeingPushedOut) {

@@ -312,6 +312,28 @@ TEST_F(FormsTest, CheckBoxClicksOnEveryChangeAndComboClicksOnlyOnAPick) {
                                                   "cboPick.Change", "cboPick.Click", "cboPick.Change"}));
 }
 
+TEST(SortedLists, AWholeListSetAtOnceStandsAsItsEntriesAddedOneByOne) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"b", "A", "a", "", "B", "a", "ab", "Ab", " z", "zz", "Z"},
+        {"O'Brien Heating", "acme ducts", "ACME DUCTS", "Acme", "Baxter", "baxter"},
+    };
+    for (const auto& entries : cases) {
+        ComboBox added("cboAdded"), set("cboSet");
+        added.setSorted(true);
+        set.setSorted(true);
+        for (const std::string& entry : entries)
+            added.AddItem(entry);
+        const std::uint64_t before = set.itemsRevision();
+        set.setText("kept");
+        set.setItems(entries);
+        EXPECT_EQ(set.items(), added.items());
+        EXPECT_EQ(set.Text(), "kept");
+        EXPECT_NE(set.itemsRevision(), before);
+        EXPECT_NE(set.itemsRevision(), added.itemsRevision()) << "two lists never share a revision";
+    }
+}
+
 TEST_F(FormsTest, PressedButtonReportsItsValueDuringClickAndFocusMovesWithLostFocusFirst) {
     auto& f = probe();
     f.txtEntry.SetFocus();

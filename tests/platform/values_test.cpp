@@ -163,6 +163,23 @@ TEST(WholeNumbers, SaturatedConversionsStopAtTheTypesLimits) {
     }
 }
 
+TEST(WholeNumbers, TheSixtyFourBitConversionStopsAtItsLimits) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    const std::vector<std::pair<double, std::int64_t>> cases = {
+        {2.5, 2},
+        {-3.5, -4},
+        {1e15 + 0.5, 1000000000000000},
+        {9223372036854775807.0, kMax}, // 2^63, the first double beyond the range
+        {1e300, kMax},
+        {-9223372036854775808.0, kMin},
+        {-std::numeric_limits<double>::infinity(), kMin},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(CLngLngSaturated(value), expected) << value;
+}
+
 struct FormatCase {
     double value;
     std::string pattern;

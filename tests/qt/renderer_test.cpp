@@ -31,6 +31,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -244,6 +247,41 @@ TEST_F(RendererTest, ANoBreakSpaceStaysWhatItIsInAMultiLineBox) {
     plain->insertPlainText("!");
     EXPECT_EQ(notes.Text(), "10\xC2\xA0"
                             "CFM\r\nnext!");
+}
+
+// The box's text is brought over only when it differs from what the box was last given; once the rep has
+// changed the widget, the forms' text is brought back even when it is that same text again.
+TEST_F(RendererTest, AMultiLineBoxShowsTheFormsTextAfterTheRepsRefusedEdit) {
+    auto& f = showForm();
+    auto* notes = widget<QPlainTextEdit>(f, "txtNotes");
+    byCode([&] { f.txtNotes.setText("kept\r\nas it is"); });
+    EXPECT_EQ(notes->toPlainText(), "kept\nas it is");
+    // A rule that takes every edit back, as a locked entry's rules do.
+    f.txtNotes.onChange = [&] { f.txtNotes.setText("kept\r\nas it is"); };
+    notes->moveCursor(QTextCursor::End);
+    notes->insertPlainText("!");
+    EXPECT_EQ(f.txtNotes.Text(), "kept\r\nas it is");
+    EXPECT_EQ(notes->toPlainText(), "kept\nas it is");
+}
+
+// Long texts with many line ends come and go whole, in both directions.
+TEST_F(RendererTest, ALongTextOfManyLinesShowsWhole) {
+    auto& f = showForm();
+    auto* notes = widget<QPlainTextEdit>(f, "txtNotes");
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "Line " + std::to_string(i) + (i % 3 == 0 ? "\r" : "\r\n");
+    byCode([&] { f.txtNotes.setText(text); });
+    QString shownText = QString::fromStdString(text);
+    shownText.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    EXPECT_EQ(notes->toPlainText(), shownText);
+    notes->moveCursor(QTextCursor::End);
+    notes->insertPlainText("end");
+    std::string saved = text;
+    for (std::size_t at = 0; (at = saved.find('\r', at)) != std::string::npos; at += 2)
+        if (at + 1 >= saved.size() || saved[at + 1] != '\n') saved.insert(at + 1, "\n");
+    EXPECT_EQ(f.txtNotes.Text(), saved + "end");
 }
 
 TEST_F(RendererTest, EnterInAMultiLineBoxStartsANewLine) {
@@ -516,6 +554,43 @@ TEST_F(RendererTest, DoubleClickInTheFileListRaisesItsEvent) {
     files->addItem(item);
     emit files->itemDoubleClicked(item);
     EXPECT_EQ(f.fileOpens, 1);
+}
+
+// A form loaded hidden costs no widgets until it is first shown; what its controls were given meanwhile,
+// the focus included, is there when it shows.
+TEST_F(RendererTest, AHiddenFormGetsItsWindowWhenFirstShown) {
+    frmEveryKind* f = nullptr;
+    byCode([&] {
+        f = &form<frmEveryKind>();
+        f->txtCFM.setText("450");
+        f->txtCFM.SetFocus();
+    });
+    EXPECT_EQ(front_->windowOf(*f), nullptr);
+    EXPECT_EQ(front_->widgetOf(f->txtCFM), nullptr);
+    byCode([&] { f->Show(); });
+    ASSERT_NE(front_->windowOf(*f), nullptr);
+    QApplication::setActiveWindow(front_->windowOf(*f));
+    front_->syncAll();
+    auto* cfm = widget<QLineEdit>(*f, "txtCFM");
+    EXPECT_EQ(cfm->text(), "450");
+    EXPECT_TRUE(cfm->hasFocus());
+    // Hidden again, it keeps its window.
+    byCode([&] { f->Hide(); });
+    EXPECT_NE(front_->windowOf(*f), nullptr);
+}
+
+// A picture file that is a named pipe would hold the reader for ever: it shows as no picture.
+TEST_F(RendererTest, APictureThatIsNoFileShowsNothingAtOnce) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korvane-qt-pictures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "data");
+    ASSERT_EQ(::mkfifo((folder / "data" / "pipe.png").c_str(), 0644), 0);
+    Runtime::instance().setProgramFolder(folder);
+    auto& f = showForm();
+    byCode([&] { f.imgLogo.setPicture("pipe.png"); });
+    auto* logo = widget<PictureWidget>(f, "imgLogo");
+    EXPECT_TRUE(logo->picture().isNull());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(RendererTest, CloseButtonAsksTheFormAndUnloadTakesTheWindowAway) {
@@ -799,6 +874,9 @@ TEST_F(RendererTest, EveryPropertySetByCodeIsDrawn) {
         {"lstModels", "AddItem", [](Probe& f) { f.lstModels.AddItem("DF-050", 0); },
          listShows({"DF-050", "DF-100", "DF-200"})},
         {"lstModels", "RemoveItem", [](Probe& f) { f.lstModels.RemoveItem(1); }, listShows({"DF-100"})},
+        {"lstModels", "setItems", [](Probe& f) { f.lstModels.setItems({"DF-900", "DF-050"}); },
+         listShows({"DF-900", "DF-050"})},
+        {"cboSize", "setItems", [](Probe& f) { f.cboSize.setItems({"Huge"}); }, comboShows({"Huge"})},
         {"lstModels", "Clear", [](Probe& f) { f.lstModels.Clear(); },
          shows<QListWidget>([](const QListWidget& l) { return l.count() == 0; })},
         {"lstModels", "ListIndex", [](Probe& f) { f.lstModels.setListIndex(1); },
