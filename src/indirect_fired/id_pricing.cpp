@@ -128,8 +128,4 @@ void PriceIDUnits() {
     book.reportMissing();
 }
 
-void TotalIDPrices() {}
-
-void FillIDChoiceGrid() {}
-
 } // namespace korvane

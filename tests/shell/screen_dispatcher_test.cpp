@@ -401,7 +401,9 @@ TEST_F(ShellDispatcherTest, TheChoiceRunSetsTheRememberedModelAgain) {
         Variant motorOfRow;
     };
     const std::vector<Case> cases = {
-        {54, 1, 1, 1, Variant(7.5)},
+        // The air-turnover rows here have no motor: its list offers no 7.5, so the remembered size is
+        // refused and the row keeps its motor.
+        {54, 1, 1, 1, Variant()},
         {36, 2, 3, 2, Variant(7.5)},
         // The direct-fired line finds two models at 4,000 CFM and keeps the motor it selected: it has no
         // larger motor to put back.
