@@ -90,13 +90,3 @@ void PriceATUnits() {
 }
 
 } // namespace korvane
-
-namespace korvane {
-
-void TotalATPrices() {}
-
-void FillATChoiceGrid() {}
-
-void ListATLargerMotors(int& k) { (void)k; }
-
-} // namespace korvane

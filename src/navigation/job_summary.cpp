@@ -5,14 +5,14 @@
 
 namespace korvane {
 
-void WriteJobSummary(std::span<const JobSummaryRow> rows, int sizedRows) {
+void WriteJobSummary(std::span<const JobSummaryRow> rows, int sizedRows, Twips rowHeight) {
     auto& summary = form<frmMain>().grdStaticInfo;
     summary.setRow(0);
     summary.setCol(0);
     summary.setColWidth(0, 1200);
     summary.setColWidth(1, 1000);
     for (int row = 0; row < sizedRows; ++row)
-        summary.setRowHeight(row, 270);
+        summary.setRowHeight(row, rowHeight);
 
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
         if (rows[row].label) summary.setTextMatrix(row, 0, rows[row].label);

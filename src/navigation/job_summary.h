@@ -16,8 +16,8 @@ struct JobSummaryRow {
 };
 
 // Writes a line's job summary into the summary grid of the choice page, rows from row 0 down: the label
-// column 1200 twips wide and the value column 1000, the first `sizedRows` rows 270 twips high (the others
-// keep the grid's own height), every label first, then the values.
-void WriteJobSummary(std::span<const JobSummaryRow> rows, int sizedRows);
+// column 1200 twips wide and the value column 1000, the first `sizedRows` rows `rowHeight` twips high (the
+// others keep the grid's own height), every label first, then the values.
+void WriteJobSummary(std::span<const JobSummaryRow> rows, int sizedRows, Twips rowHeight = 270);
 
 } // namespace korvane
