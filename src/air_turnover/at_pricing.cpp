@@ -4,6 +4,7 @@
 #include "air_turnover/at_price_tables.h"
 #include "air_turnover/at_pricing_row.h"
 #include "air_turnover/frm_at.h"
+#include "navigation/choice_grid.h"
 #include "navigation/supply_voltage.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
@@ -13,9 +14,6 @@ namespace korvane {
 namespace {
 
 frmAT& screen() { return form<frmAT>(); }
-
-// A field as a key's text reads it; "" when it holds none.
-std::string textOf(const Variant& value) { return value.isText() || value.isNumber() ? value.toText() : ""; }
 
 // The base unit; with a filter section the unit takes the larger motor its fans need against the filters,
 // and every later step of the row prices that motor.
@@ -70,7 +68,7 @@ void PriceATUnits() {
     const std::optional<SupplyVoltage> voltage = SetSupplyVoltageOf(screen());
     for (int row = 1; row <= 10; ++row) {
         if (!ChoiceTable.isGood(row)) continue;
-        const std::string model = textOf(ChoiceTable(row, ATField::Model));
+        const std::string model = CellText(row, ATField::Model);
         ATPricingRow priced{
             {.book = book, .row = row, .model = model, .motorHP = ChoiceTable(row, ATField::MotorHP)},
             ChoiceTable(row, ATField::HeatType),
