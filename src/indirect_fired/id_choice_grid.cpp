@@ -29,7 +29,6 @@ frmIDAirflow& air() { return form<frmIDAirflow>(); }
 frmIDControls& ctl() { return form<frmIDControls>(); }
 frmIDHousing& hou() { return form<frmIDHousing>(); }
 
-bool checked(const CheckBox& box) { return box.Value() == 1; }
 bool always() { return true; }
 bool combinationFuel() { return eng().optGasLPOil.Value() || eng().optGasNatOil.Value(); }
 
