@@ -9,9 +9,12 @@
 #include "navigation/frm_main.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
+#include "platform/values.h"
 #include "shell/new_selection.h"
+#include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "support/indirect_fired_job.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -401,6 +404,39 @@ TEST_F(IDChoiceGridTest, EachFillRebuildsTheGrid) {
     // Nothing of the earlier choice is highlighted in the new grid.
     EXPECT_EQ(grid().RowSel(), grid().Row());
     EXPECT_EQ(grid().ColSel(), grid().Col());
+}
+
+// The whole choice run of a job with adjustable drives, then a larger motor for the first model: its column
+// shows the new motor, its drives priced above 10 HP and its higher prices; the other columns stay.
+TEST_F(IDChoiceGridTest, ALargerMotorRepricesItsColumn) {
+    event([] {
+        testing::EnterIndirectFiredJob("15000", "40");
+        form<frmIDEngineering>().optAdjDrYes.setValue(true);
+        CurrentScreen = 36;
+        ShowScreen();
+    });
+    ASSERT_GE(ChoiceCount, 2);
+    ASSERT_EQ(row(0)[1], "TMA-125");
+    const int hp = rowOf("HP"), drives = rowOf("Adj. Drives"), motor = rowOf("Motor");
+    const std::vector<Cells> before = {row(hp), row(drives), row(motor), row(hp + 1)};
+    ASSERT_EQ(before[0][1], "7.5");
+    ASSERT_EQ(before[1][1], "Std");
+    const double listBefore = ChoiceTable(1, ListTotal).toDouble();
+
+    // The TMA-125 carries up to 30 HP; the 30 HP motor and its drives replace the 7.5 HP ones, whose drives
+    // the grid shows as standard though their price counts in the total.
+    event([] { main().optSelect(1).userClick(); });
+    ComboBox& box = main().cboLargerHP;
+    ASSERT_EQ(box.List(box.ListCount() - 1), "30");
+    event([&] { box.userPick(box.ListCount() - 1); });
+    EXPECT_EQ(row(hp)[1], "30");
+    EXPECT_EQ(row(motor)[1], "$3,330");
+    EXPECT_EQ(row(drives)[1], "$4,880");
+    EXPECT_DOUBLE_EQ(ChoiceTable(1, ListTotal).toDouble() - listBefore, (3330 - 1080) + (4880 - 1960));
+    EXPECT_EQ(row(hp + 1)[1], FormatNumber(listBefore + 5170, "$###,###"));
+    for (int k = 2; k <= ChoiceCount; ++k)
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(row(std::vector<int>{hp, drives, motor, hp + 1}[r])[k], before[r][k]) << k;
 }
 
 } // namespace

@@ -11,16 +11,14 @@
 #include "platform/services.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "support/korvane_fixture.h"
+#include "support/pricing_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace korvane {
@@ -29,25 +27,10 @@ namespace {
 using namespace IDField;
 using Sizes = std::vector<std::string>;
 
-class IDLargerMotorsTest : public testing::KorvaneTest {
+// On the shipped product database, or on a copy changed to hold the table a case needs.
+class IDLargerMotorsTest : public testing::PricingTest {
 protected:
-    ~IDLargerMotorsTest() override {
-        std::error_code ec;
-        if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
-    }
     void SetUp() override { startAndAccept(); }
-
-    // A copy of the shipped data folder whose product database the SQL has changed; the program uses it.
-    void useProductDatabase(const std::string& changes) {
-        namespace fs = std::filesystem;
-        scratch_ = fs::temp_directory_path() / ("korvane-larger-motors-" + std::to_string(::getpid()) + "-" +
-                                                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::create_directories(scratch_ / "data");
-        fs::copy_file(fs::path(KORVANE_TEST_PROGRAM_FOLDER) / "data" / "KORVANE.db",
-                      scratch_ / "data" / "KORVANE.db", fs::copy_options::overwrite_existing);
-        Database::open(scratch_ / "data" / "KORVANE.db", false).executeScript(changes);
-        Runtime::instance().setProgramFolder(scratch_);
-    }
 
     // The list of the candidate in the row, with the base motor and the motor it carries now.
     void list(int row, const std::string& model, const Variant& base, const Variant& motor) {
@@ -62,9 +45,6 @@ protected:
         });
     }
     static ComboBox& box() { return form<frmMain>().cboLargerHP; }
-
-private:
-    std::filesystem::path scratch_;
 };
 
 TEST_F(IDLargerMotorsTest, FromTheBaseSizeUpToTheLargestMotorOfTheModel) {
