@@ -11,6 +11,7 @@
 #include "documents/letter_lines.h"
 #include "documents/quote_letter.h"
 #include "documents/quote_letter_closing.h"
+#include "navigation/first_set_text.h"
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"
 #include "platform/values.h"

@@ -6,6 +6,7 @@
 #include "documents/job_readers.h"
 #include "documents/page_frame.h"
 #include "documents/submittal_sheet.h"
+#include "navigation/first_set_text.h"
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"

@@ -11,6 +11,7 @@
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_choice_fields.h"
 #include "indirect_fired/id_job_texts.h"
+#include "navigation/first_set_text.h"
 #include "platform/runtime.h"
 
 #include <string>
