@@ -9,6 +9,7 @@
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
+#include "indirect_fired/id_arrangement.h"
 #include "indirect_fired/id_choice_fields.h"
 #include "indirect_fired/id_job_texts.h"
 #include "navigation/first_set_text.h"
@@ -26,7 +27,7 @@ namespace {
 void typeUnitDescription() {
     const auto& e = form<frmIDEngineering>();
     TypeLetterLine("(" + form<frmMain>().txtQty.Text() + ")\tKorvane model " +
-                   QuotedFieldText(IDField::Model) + "-" + GetIDArrangement() +
+                   QuotedFieldText(IDField::Model) + "-" + GetIDArrangement().value_or("") +
                    " indirect-fired make-up air unit capable of ");
     TypeLetterLine("\t" + FormatText(e.txtCFM.Text(), "###,###") + " CFM at " +
                    QuotedFieldFormatted(IDField::TotalSP, "#.##") + " TSP with a capacity of " +

@@ -6,6 +6,7 @@
 #include "documents/page_frame.h"
 #include "documents/submittal_sheet.h"
 #include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/id_arrangement.h"
 #include "indirect_fired/id_choice_fields.h"
 #include "indirect_fired/id_job_texts.h"
 #include "navigation/first_set_text.h"
@@ -36,13 +37,11 @@ void DrawIDDataSheetTables() {
     auto& e = form<frmIDEngineering>();
     if (e.txtAltitude.Text().empty()) e.txtAltitude.setText("0");
 
-    const std::string arrangement = GetIDArrangement();
+    const std::optional<std::string> arrangement = GetIDArrangement();
     const std::string voltage = GetIDVoltage();
     const std::optional<std::string> fuel = fuelAndPressure(e);
     // Sets BtuhOutput and BtuhInput.
     const HeatingMbh mbh = ReadHeatingCaption(e.lblBTUH.Caption());
-    std::optional<std::string> discharge;
-    if (!arrangement.empty()) discharge = arrangement;
 
     DrawSheetRows({
         {"Description:",
@@ -54,7 +53,7 @@ void DrawIDDataSheetTables() {
          {
              {0, 30, "Qty", form<frmMain>().txtQty.Text()},
              {30, 100, "Model", SheetFieldText(IDField::Model)},
-             {130, 70, "Discharge", discharge},
+             {130, 70, "Discharge", arrangement},
              {200, 70, "Location", e.optLocateIn.Value() ? "Indoor" : "Outdoor"},
          }},
         {nullptr,
@@ -64,7 +63,7 @@ void DrawIDDataSheetTables() {
          155,
          25,
          {
-             {0, 70, "Arrangement", arrangement.starts_with("H") ? "Horizontal" : "Vertical"},
+             {0, 70, "Arrangement", arrangement.value_or("").starts_with("H") ? "Horizontal" : "Vertical"},
              {70, 100, "Approx. Weight (lb)", SheetFieldText(IDField::WeightTotal)},
              {170, 70, "Elevation (ft)", e.txtAltitude.Text()},
          }},

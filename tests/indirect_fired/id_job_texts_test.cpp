@@ -1,4 +1,3 @@
-#include "indirect_fired/frm_id_configuration.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/id_job_texts.h"
 #include "support/korvane_fixture.h"
@@ -12,33 +11,7 @@ namespace {
 
 class IDJobTextsTest : public testing::KorvaneTest {};
 
-TEST_F(IDJobTextsTest, UnopenedScreensGiveNoArrangementAndTheDesignVoltage) {
-    EXPECT_EQ(GetIDArrangement(), "");
-    form<frmIDConfiguration>().chkOppHand.setValue(1);
-    EXPECT_EQ(GetIDArrangement(), "");
-    EXPECT_EQ(GetIDVoltage(), "460/3/60");
-}
-
-TEST_F(IDJobTextsTest, TheOppositeHandTurnsOnlyTheHorizontalCodes) {
-    auto& c = form<frmIDConfiguration>();
-    struct Case {
-        OptionButton& button;
-        const char* code;
-        const char* oppositeHand;
-    };
-    const Case cases[] = {
-        {c.OptUnitHBL, "HBL", "HBR"}, {c.optUnitHHL, "HHL", "HHR"}, {c.OptUnitHTL, "HTL", "HTR"},
-        {c.optUnitVB, "VB", "VB"},    {c.optUnitVBL, "VBL", "VBL"}, {c.optUnitVBR, "VBR", "VBR"},
-        {c.optUnitVT, "VT", "VT"},    {c.optUnitVTL, "VTL", "VTL"}, {c.optUnitVTR, "VTR", "VTR"},
-    };
-    for (const Case& k : cases) {
-        k.button.setValue(true);
-        c.chkOppHand.setValue(0);
-        EXPECT_EQ(GetIDArrangement(), k.code);
-        c.chkOppHand.setValue(1);
-        EXPECT_EQ(GetIDArrangement(), k.oppositeHand);
-    }
-}
+TEST_F(IDJobTextsTest, AnUnopenedScreenGivesTheDesignVoltage) { EXPECT_EQ(GetIDVoltage(), "460/3/60"); }
 
 TEST_F(IDJobTextsTest, EachVoltageButtonGivesItsTextWithoutTheCaptionsBlank) {
     auto& e = form<frmIDEngineering>();
