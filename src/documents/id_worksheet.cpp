@@ -18,7 +18,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace korvane {
 
@@ -44,20 +43,6 @@ void DrawIDKeyParameters() {
     if (e.txtAltitude.Text().empty()) e.txtAltitude.setText("0");
 
     const std::string model = ChosenFieldText(IDField::Model);
-    // The fuel's name, in a box as wide as the longest names need.
-    std::pair<std::optional<std::string>, double> fuel{std::nullopt, 60};
-    const std::pair<const OptionButton&, std::pair<const char*, double>> fuels[] = {
-        {e.optGasLP, {"LP Gas", 60}},
-        {e.optGasOil, {"Oil", 60}},
-        {e.optGasNat, {"Natural Gas", 80}},
-        {e.optGasLPOil, {"Combo LP Gas/Oil", 120}},
-        {e.optGasNatOil, {"Combo Nat.Gas/Oil", 120}},
-    };
-    for (const auto& [button, name] : fuels)
-        if (button.Value()) {
-            fuel = {name.first, name.second};
-            break;
-        }
     DrawKeyParameters({
         {"Performance Specs:",
          380,
@@ -94,17 +79,7 @@ void DrawIDKeyParameters() {
              {"BHP", 360, 40, 40, FormatNumber(ChosenFieldNumber(IDField::BrakeHP), "###.##")},
              {"Voltage", 430, 70, 70, unlessEmpty(GetIDVoltage())},
          }},
-        {"Heat Source:",
-         458,
-         {
-             {"Gas Type", 130, 60, fuel.second, fuel.first},
-             // The pressure stands right of its label's start, clear of a long fuel name.
-             {"Gas Pressure", 220, 80, 80, e.txtInletGas.Text() + (e.optInletPSI.Value() ? " PSI" : " W.C."),
-              30},
-             {"Insurance", 300, 80, 80,
-              FirstSetText({{&e.optGasTrainFM, "FM Compliant"}, {&e.optGasTrainIRI, "XL Compliant"}})},
-             {"Gas Train Size", 400, 100, 100, ChosenFieldText(IDField::GasTrainSize) + " inch"},
-         }},
+        HeatSourceLine(458, HeatSourceControlsOf(e), ChosenFieldText(IDField::GasTrainSize)),
     });
     DrawText("Finish Color: QD White", 15, 484, 300, 15, PdfFont::Helvetica);
     DrawText("Operating Weight: " + ChosenFieldText(IDField::WeightTotal) + " lbs", 300, 484, 200, 15,

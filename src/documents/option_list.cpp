@@ -10,6 +10,8 @@
 #include "platform/values.h"
 #include "state/choice_table.h"
 
+#include <algorithm>
+
 namespace korvane {
 
 namespace {
@@ -106,8 +108,8 @@ void StartOptionListColumn(std::int16_t column) {
 
 void DrawOptionEntry(const std::vector<std::string>& entryLines, const std::optional<std::string>& weight,
                      const std::optional<std::string>& price, bool breakCheck,
-                     const std::optional<std::string>& partNumber, double descriptionWidth,
-                     bool priceOnLastLine) {
+                     const std::optional<std::string>& partLine, double descriptionWidth,
+                     bool priceOnLastLine, double weightWidth) {
     std::vector<std::string> lines;
     for (const std::string& line : entryLines)
         for (std::string& row : ListRows(line, descriptionWidth, PdfFont::Helvetica, RowFontSize))
@@ -117,13 +119,13 @@ void DrawOptionEntry(const std::vector<std::string>& entryLines, const std::opti
         if (i > 0) ListY = advanced(ListY, RowStep);
         if (!lines[i].empty()) drawRowText(lines[i], ListDescX, descriptionWidth);
         if (i != priceLine) continue;
-        if (weight) drawRowText(*weight, ListWeightX, 35);
+        if (weight) drawRowText(*weight, ListWeightX, weightWidth);
         if (price) drawRowText(*price, ListPriceX, 40);
     }
     ListY = advanced(ListY, RowStep);
     std::size_t count = lines.size();
-    if (partNumber) {
-        drawRowText("-(" + *partNumber + ")", advanced(ListDescX, PartIndent), 140);
+    if (partLine) {
+        drawRowText(*partLine, advanced(ListDescX, PartIndent), 140);
         ListY = advanced(ListY, RowStep);
         ++count;
     }
@@ -154,7 +156,8 @@ void DrawOptionRows(const std::vector<OptionRow>& rows) {
                 price =
                     OptionPriceText(row.priceField == NoField ? Variant() : chosen(row.priceField), row.rule);
             // A part number prints as stored, as a weight does.
-            if (row.partField != NoField) part = OptionWeightText(chosen(row.partField));
+            if (row.partField != NoField)
+                part = row.partOpening + OptionWeightText(chosen(row.partField)) + ")";
             DrawOptionEntry(row.lines, weight, price, row.breakCheck, part, row.width, row.priceOnLastLine);
             break;
         }
@@ -185,8 +188,9 @@ void AddOptionListPage() {
     DrawOptionListPageTop();
 }
 
-void DrawSupplementalItems() {
-    OptionRowStep(false);
+void DrawSupplementalItems(const SupplementalItemsLayout& layout) {
+    if (layout.breakCheckAroundOpening) CheckOptionListBreak();
+    OptionRowStep(layout.breakCheckAroundOpening);
     DrawText("Other:", ListDescX, ListY, 140, 15, PdfFont::HelveticaBold);
     OptionRowStep(true);
     auto& specials = form<frmSpecials>();
@@ -196,7 +200,10 @@ void DrawSupplementalItems() {
         std::optional<std::string> weight, price;
         if (!item.weight.Text().empty()) weight = item.weight.Text();
         if (!item.listPrice.Text().empty()) price = FormatText(item.listPrice.Text(), "$###,###");
-        DrawOptionEntry({item.description.Text()}, weight, price, true);
+        const bool wide = std::find(layout.wideWeightItems.begin(), layout.wideWeightItems.end(), n) !=
+                          layout.wideWeightItems.end();
+        DrawOptionEntry({item.description.Text()}, weight, price, true, std::nullopt, 140, false,
+                        wide ? 40 : 35);
     }
 }
 

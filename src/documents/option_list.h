@@ -46,14 +46,14 @@ void StartOptionListColumn(std::int16_t column);
 
 // One entry at the cursor: its first line (its last, when priceOnLastLine) with the weight text (when
 // given) and the price text (when given), each further line 13 points lower; an empty line draws no
-// text. With a part number, the line after the last is "-(" part ")", indented 10 points. Then the cursor
-// moves 13 points past the last line, the row count grows by the number of lines, and the break check
-// follows when asked. A line too long for the description's width even in a smaller size goes on over
-// further lines (ListRows).
+// text. With a part-number line (such as "-(" part ")"), it stands after the last line, indented 10
+// points. Then the cursor moves 13 points past the last line, the row count grows by the number of lines,
+// and the break check follows when asked. A line too long for the description's width even in a smaller
+// size goes on over further lines (ListRows). The weight area is weightWidth points wide.
 void DrawOptionEntry(const std::vector<std::string>& lines, const std::optional<std::string>& weight,
                      const std::optional<std::string>& price, bool breakCheck,
-                     const std::optional<std::string>& partNumber = std::nullopt,
-                     double descriptionWidth = 140, bool priceOnLastLine = false);
+                     const std::optional<std::string>& partLine = std::nullopt, double descriptionWidth = 140,
+                     bool priceOnLastLine = false, double weightWidth = 35);
 
 // A candidate-table field that a row does not print.
 inline constexpr int NoField = -1;
@@ -83,6 +83,8 @@ struct OptionRow {
     RowKind kind = RowKind::Entry;
     double width = 140; // of the description
     bool priceOnLastLine = false;
+    // What opens the part-number line, which the part number follows and ")" closes.
+    const char* partOpening = "-(";
 };
 
 // Draws the rows that hold, in their order, at the cursor.
@@ -99,8 +101,17 @@ void CheckOptionListBreak();
 // last page then bears the next number.
 void AddOptionListPage();
 
-// Ends the direct-fired option list: a blank row, the "Other:" heading, and a row for each supplemental item
+// Where the worksheets' "Other:" sections differ.
+struct SupplementalItemsLayout {
+    // A break check before and after the blank row that opens the section, so that its heading never
+    // stands below a column's 25th row; without, the heading may fall on the 26th.
+    bool breakCheckAroundOpening = false;
+    // The items (1 to 20) whose weight area is 40 points wide; the others' is 35.
+    std::vector<int> wideWeightItems;
+};
+
+// Ends a worksheet's option list: a blank row, the "Other:" heading, and a row for each supplemental item
 // the rep described on the supplemental-items screen.
-void DrawSupplementalItems();
+void DrawSupplementalItems(const SupplementalItemsLayout& layout = {});
 
 } // namespace korvane

@@ -147,6 +147,33 @@ void DrawJobInformation() {
          {280, 290, 200, &BlockLine::right}});
 }
 
+KeyParameterLine HeatSourceLine(double y, const HeatSourceControls& c, const std::string& gasTrainSize) {
+    std::pair<std::optional<std::string>, double> fuel{std::nullopt, 60};
+    const std::pair<const OptionButton&, std::pair<const char*, double>> fuels[] = {
+        {c.gasLP, {"LP Gas", 60}},
+        {c.gasOil, {"Oil", 60}},
+        {c.gasNat, {"Natural Gas", 80}},
+        {c.gasLPOil, {"Combo LP Gas/Oil", 120}},
+        {c.gasNatOil, {"Combo Nat.Gas/Oil", 120}},
+    };
+    for (const auto& [button, name] : fuels)
+        if (button.Value()) {
+            fuel = {name.first, name.second};
+            break;
+        }
+    return {
+        "Heat Source:",
+        y,
+        {
+            {"Gas Type", 130, 60, fuel.second, fuel.first},
+            // The pressure stands right of its label's start, clear of a long fuel name.
+            {"Gas Pressure", 220, 80, 80, c.inletGas.Text() + (c.inletPSI.Value() ? " PSI" : " W.C."), 30},
+            {"Insurance", 300, 80, 80,
+             FirstSetText({{&c.trainFM, "FM Compliant"}, {&c.trainIRI, "XL Compliant"}})},
+            {"Gas Train Size", 400, 100, 100, gasTrainSize + " inch"},
+        }};
+}
+
 void DrawKeyParameters(const std::vector<KeyParameterLine>& lines) {
     DrawText("Make-Up Air System Key Performance Parameters and Selection:", 0, 355, 504, 70,
              PdfFont::HelveticaBold);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/control.h"
 #include "platform/variant.h"
 
 #include <filesystem>
@@ -61,6 +62,29 @@ struct KeyParameterLine {
     double y;
     std::vector<KeyParameter> cells;
 };
+
+// The fuel and gas-train controls of an engineering screen that the "Heat Source:" line reads.
+struct HeatSourceControls {
+    const OptionButton& gasLP;
+    const OptionButton& gasOil;
+    const OptionButton& gasNat;
+    const OptionButton& gasLPOil;
+    const OptionButton& gasNatOil;
+    const TextBox& inletGas;
+    const OptionButton& inletPSI;
+    const OptionButton& trainFM;
+    const OptionButton& trainIRI;
+};
+
+// The controls of a screen that names them as the lines' engineering screens do.
+template <class Screen> HeatSourceControls HeatSourceControlsOf(const Screen& s) {
+    return {s.optGasLP,    s.optGasOil,   s.optGasNat,     s.optGasLPOil,   s.optGasNatOil,
+            s.txtInletGas, s.optInletPSI, s.optGasTrainFM, s.optGasTrainIRI};
+}
+
+// The "Heat Source:" line of the key parameters at y: the set fuel's name (in a box as wide as the longest
+// names need), the inlet gas pressure, the insurance compliance and the gas-train size in inches.
+KeyParameterLine HeatSourceLine(double y, const HeatSourceControls& c, const std::string& gasTrainSize);
 
 // Page 1 below the job information: the title of the key performance parameters, their frame and the
 // lines of cells.
