@@ -4,9 +4,7 @@ namespace korvane {
 
 // The documents of the direct-fired and indirect-fired lines each have a file of their own:
 // df_worksheet.cpp, df_submittal.cpp, df_quote_letter.cpp, id_worksheet.cpp, id_submittal.cpp and
-// id_quote_letter.cpp, and at_worksheet.cpp.
-
-void CreateATSubmittal() {}
+// id_quote_letter.cpp, at_worksheet.cpp and at_submittal.cpp.
 
 void CreateATQuoteLetter() {}
 

@@ -10,7 +10,6 @@
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_choice_fields.h"
-#include "order/frm_specials.h"
 #include "platform/runtime.h"
 
 #include <string>
@@ -19,17 +18,6 @@
 namespace korvane {
 
 namespace {
-
-void drawConstructionFeatures() {
-    DrawText("TMA-", 280, 75, 50, 15, PdfFont::Helvetica, 12);
-    DrawText("Unit is constructed of heavy gauge cold rolled steel formed and welded. "
-             "Units are washed with a two-part solution, dried and prime coated inside "
-             "and outside and exterior finish coated with an air dry enamel. "
-             "Forward curved steel blower housings. Motor pulleys are adjustable "
-             "through 10HP and fixed for 15HP and greater.",
-             280, 90, 220, 100, PdfFont::Helvetica, 9);
-    DrawText("Standard Construction Features", 320, 75, 300, 15, PdfFont::HelveticaBoldOblique, 10);
-}
 
 // The engineering and airflow screens' options, with the weatherizing of an outdoor unit at the end.
 std::vector<SubmittalEntry> unitEntries() {
@@ -149,22 +137,18 @@ std::vector<SubmittalEntry> controlEntries() {
 }
 
 // The supplemental items, each as the rep described it (blanks count), with no price or weight.
-std::vector<SubmittalEntry> supplementalEntries() {
-    auto& specials = form<frmSpecials>();
-    std::vector<SubmittalEntry> entries;
-    for (int n = 1; n <= 20; ++n) {
-        const std::string description = specials.itemRow(n).description.Text();
-        entries.push_back({49 + n, !description.empty(), {description}});
-    }
-    return entries;
-}
-
 } // namespace
 
 void DrawIDSubmittalOptions() {
-    drawConstructionFeatures();
+    DrawConstructionFeatures("TMA-",
+                             "Unit is constructed of heavy gauge cold rolled steel formed and welded. "
+                             "Units are washed with a two-part solution, dried and prime coated inside "
+                             "and outside and exterior finish coated with an air dry enamel. "
+                             "Forward curved steel blower housings. Motor pulleys are adjustable "
+                             "through 10HP and fixed for 15HP and greater.");
     StartSubmittalList();
-    for (const auto& entries : {unitEntries(), housingEntries(), controlEntries(), supplementalEntries()})
+    for (const auto& entries :
+         {unitEntries(), housingEntries(), controlEntries(), SupplementalSubmittalEntries(50)})
         DrawSubmittalEntries(entries, IDSheetTitle);
 }
 

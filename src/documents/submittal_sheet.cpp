@@ -5,6 +5,7 @@
 #include "documents/job_readers.h"
 #include "documents/page_frame.h"
 #include "order/frm_shipping.h"
+#include "order/frm_specials.h"
 #include "platform/dates.h"
 #include "platform/pdf_kit.h"
 #include "platform/runtime.h"
@@ -55,7 +56,7 @@ void drawEntry(const std::vector<std::string>& entryLines, const std::string& ti
 
 } // namespace
 
-MotorAmperage SupplyMotorAmperage(const std::string& voltage, double hp) {
+MotorAmperage SupplyMotorAmperage(const std::string& voltage, double hp, int blowers) {
     // The name-plate amperage is the horsepower times the factors in their order; the MCA is the
     // amperage times the circuit factor plus the adder (single-phase circuits carry no factor).
     const struct {
@@ -72,6 +73,7 @@ MotorAmperage SupplyMotorAmperage(const std::string& voltage, double hp) {
         double amperage = hp;
         for (double factor : s.amperageFactors)
             amperage *= factor;
+        amperage *= blowers;
         return {amperage, amperage * s.mcaFactor + s.mcaAdder};
     }
     return {};
@@ -110,11 +112,11 @@ void DrawSubmittalCover() {
         if (t.drawn) DrawText(t.text, t.x, t.y, t.width, t.height, t.font, t.size);
 }
 
-void DrawSubmittalPageHeader(const std::string& title) {
+void DrawSubmittalPageHeader(const std::string& title, bool withJobTitle) {
     auto& s = form<frmShipping>();
     DrawPageHeaderTop();
     // The unit tag stands on the next line, under the job title.
-    DrawTextLine("Job Title: " + s.txtProject.Text(), 300, 40, 200, PdfFont::Helvetica, 9);
+    if (withJobTitle) DrawTextLine("Job Title: " + s.txtProject.Text(), 300, 40, 200, PdfFont::Helvetica, 9);
     DrawText(title, 0, 50, 504, 20, PdfFont::Helvetica, 9);
     DrawText("Unit Tag: " + s.txtTag.Text(), 300, 50, 100, 20, PdfFont::Helvetica, 9);
 }
@@ -185,7 +187,7 @@ SheetRow HeatingSheetRow(const HeatingCells& cells) {
             25,
             {
                 {0, 50, "Heating", cells.heating},
-                {50, 60, "Gas Type/\r\nPressure", cells.fuel, cells.fuelSize},
+                {50, 60, cells.fuelHeader, cells.fuel, cells.fuelSize},
                 {110, 40, "Temp.\r\nRise", cells.rise},
                 {190, 45, "Output\r\nMBH", cells.mbh.output},
                 {150, 40, "Input\r\nMBH", cells.mbh.input},
@@ -219,6 +221,22 @@ void DrawSubmittalEntries(const std::vector<SubmittalEntry>& entries, const std:
         drawnGroup = entry.group;
         drawEntry(entry.lines, title);
     }
+}
+
+void DrawConstructionFeatures(const char* series, const std::string& paragraph) {
+    DrawText(series, 280, 75, 50, 15, PdfFont::Helvetica, 12);
+    DrawText(paragraph, 280, 90, 220, 100, PdfFont::Helvetica, 9);
+    DrawText("Standard Construction Features", 320, 75, 300, 15, PdfFont::HelveticaBoldOblique, 10);
+}
+
+std::vector<SubmittalEntry> SupplementalSubmittalEntries(int firstGroup) {
+    auto& specials = form<frmSpecials>();
+    std::vector<SubmittalEntry> entries;
+    for (int n = 1; n <= 20; ++n) {
+        const std::string description = specials.itemRow(n).description.Text();
+        entries.push_back({firstGroup + n - 1, !description.empty(), {description}});
+    }
+    return entries;
 }
 
 void DrawSubmittalNotesPage() {

@@ -19,15 +19,16 @@ struct MotorAmperage {
 };
 
 // The amperage and MCA of a motor of hp horsepower at a voltage text ("460/3/60" ... "208/1/60"); both 0
-// for a voltage the table does not know.
-MotorAmperage SupplyMotorAmperage(const std::string& voltage, double hp);
+// for a voltage the table does not know. A unit of several blowers, each with such a motor, draws that
+// many times the amperage, and its MCA is taken from the whole amperage.
+MotorAmperage SupplyMotorAmperage(const std::string& voltage, double hp, int blowers = 1);
 
 // Page 1: the cover, with the job's title and site, today's date and who submits it.
 void DrawSubmittalCover();
 
 // The header of the data sheet and of every page its option list goes on to: the header picture, the rule
-// and the version, the job title, the line's title ("Make-Up Air") and the unit tag.
-void DrawSubmittalPageHeader(const std::string& title);
+// and the version, the job title (when asked), the line's title ("Make-Up Air") and the unit tag.
+void DrawSubmittalPageHeader(const std::string& title, bool withJobTitle = true);
 
 // A field of the chosen model's row exactly as it holds it; a field without a value prints nothing.
 std::string SheetFieldText(int field);
@@ -83,6 +84,7 @@ struct HeatingCells {
     HeatingMbh mbh;
     const char* efficiency;
     std::optional<std::string> insurance;
+    const char* fuelHeader = "Gas Type/\r\nPressure";
 };
 
 // The heating table's row, its output column drawn before its input column.
@@ -108,6 +110,13 @@ struct SubmittalEntry {
 // onto a further page under the data sheet's header (with the line's title), so no row is ever placed
 // where it cannot be read.
 void DrawSubmittalEntries(const std::vector<SubmittalEntry>& entries, const std::string& title);
+
+// The data sheet's construction features in its right column: the series, the heading "Standard
+// Construction Features" and the paragraph.
+void DrawConstructionFeatures(const char* series, const std::string& paragraph);
+
+// An entry for each supplemental item the rep described, in their order, in groups firstGroup onwards.
+std::vector<SubmittalEntry> SupplementalSubmittalEntries(int firstGroup);
 
 // The last page: "Important Notes:", the currency line and the important-notes file. The file is read
 // before the page is added.
