@@ -1,12 +1,13 @@
 // The shipped product database against the direct-fired pricing: every lookup the pricing can make finds a
 // row with a number in every column it may read, so no rep ever meets a missing price.
 #include "direct_fired/df_price_keys.h"
-#include "direct_fired/df_price_lookup.h"
 #include "direct_fired/df_price_tables.h"
 #include "direct_fired/df_pricing_row.h"
 #include "platform/database.h"
 #include "platform/services.h"
+#include "state/price_lookup.h"
 #include "support/korvane_fixture.h"
+#include "support/pricing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,10 @@ protected:
 };
 
 TEST_F(DFPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
-    DFPriceBook book(Database::open(DataFolder() / "KORVANE.db", true));
+    PriceBook book(Database::open(DataFolder() / "KORVANE.db", true));
     std::vector<std::string> problems;
     std::map<std::string, int> made; // lookups per table
-    const auto check = [&](const DFLookup& lookup, const std::vector<std::string>& columns) {
+    const auto check = [&](const PriceLookup& lookup, const std::vector<std::string>& columns) {
         ++made[lookup.table];
         const auto row = book.find(lookup);
         if (!row) return; // the book keeps it
@@ -129,14 +130,7 @@ TEST_F(DFPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
 // Bigger models, larger CFM steps and larger motors cost more; the contact-factory marker is the only price
 // below 0 besides the credit of an unpainted cabinet.
 TEST_F(DFPriceDatabaseTest, PricesAreConsistent) {
-    const auto ascending = [&](const std::string& sql) {
-        std::vector<double> values;
-        for (const Row& row : database.query(sql))
-            values.push_back(row.values().front().toDouble());
-        for (std::size_t i = 1; i < values.size(); ++i)
-            if (values[i] <= values[i - 1]) return false;
-        return values.size() > 1;
-    };
+    const auto ascending = [&](const std::string& sql) { return testing::RisesStrictly(database, sql); };
     // The smallest MUA unit of each model, in model order.
     EXPECT_TRUE(ascending("SELECT MIN(HPrice) FROM DFBaseUnit WHERE Model LIKE '%-MUA' GROUP BY Model "
                           "ORDER BY MIN(HPrice)"));
