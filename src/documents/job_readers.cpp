@@ -32,13 +32,6 @@ std::string GetDFVoltage() {
     return voltage;
 }
 
-std::optional<std::string>
-FirstSetText(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons) {
-    for (const auto& [button, text] : buttons)
-        if (button->Value()) return text;
-    return std::nullopt;
-}
-
 std::optional<std::string> DFOrientationText(const std::string& arrangement) {
     static constexpr std::pair<const char*, const char*> orientations[] = {
         {"HHL", "Hor/Hor Disch"},  {"HBL", "Hor/Bot Disch"}, {"HTL", "Hor/Top Disch"},
