@@ -107,20 +107,6 @@ protected:
             if (p.y == head->y + 13 && p.x >= head->x && p.x < head->x + head->width) return p;
         return std::nullopt;
     }
-
-    // The lines of the costing block's value column.
-    std::vector<std::string> costing() const {
-        for (const auto& a : document().pages.at(0).textAreas())
-            if (a.x == 160 && a.y == 540) {
-                std::vector<std::string> lines;
-                std::size_t at = 0;
-                for (std::size_t end; (end = a.text.find("\r\n", at)) != std::string::npos; at = end + 2)
-                    lines.push_back(a.text.substr(at, end - at));
-                lines.push_back(a.text.substr(at));
-                return lines;
-            }
-        return {};
-    }
 };
 
 // A list row as the worksheet draws it: description, then its weight and its price where given.
@@ -280,6 +266,65 @@ TEST_F(IDWorksheetTest, TheWorksheetOfADefaultJob) {
                       0, 80, 475, 670, PdfFont::Default, -1}));
     for (const RecordedPage& page : doc.pages)
         EXPECT_EQ(page.images().size(), 1u);
+}
+
+TEST_F(IDWorksheetTest, KeyParametersReadTheScreens) {
+    struct Case {
+        const char* label;
+        std::function<void()> setup;
+        std::optional<Placed> value; // none: nothing under the label
+    };
+    // Each case runs on a new job, whose screens are loaded afresh.
+    const auto e = []() -> frmIDEngineering& { return form<frmIDEngineering>(); };
+    const Case cases[] = {
+        {"Gas Type", [=] { e().optGasNatOil.setValue(true); },
+         Placed{"Combo Nat.Gas/Oil", 130, 471, 120, 15, Helvetica, -1}},
+        {"Gas Pressure", [=] { e().optGasNatOil.setValue(true); },
+         Placed{"14 W.C.", 250, 471, 80, 15, Helvetica, -1}},
+        {"Gas Type", [=] { e().optGasLP.setValue(true); }, Placed{"LP Gas", 130, 471, 60, 15, Helvetica, -1}},
+        {"Gas Pressure",
+         [=] {
+             e().txtInletGas.setText("2");
+             e().optInletPSI.setValue(true);
+         },
+         Placed{"2 PSI", 250, 471, 80, 15, Helvetica, -1}},
+        {"Insurance", [=] { e().optGasTrainIRI.setValue(true); },
+         Placed{"XL Compliant", 300, 471, 80, 15, Helvetica, -1}},
+        {"Insurance", [=] { e().optGasTrainFM.setValue(false); }, std::nullopt},
+        {"Motor Type", [=] { e().optMtrTEFCStd.setValue(true); },
+         Placed{"TEFC-STD", 170, 445, 70, 15, Helvetica, -1}},
+        {"Location", [=] { e().optLocateOut.setValue(true); },
+         Placed{"Outdoor", 320, 419, 60, 15, Helvetica, -1}},
+        {"Orientation", [] { form<frmIDConfiguration>().optUnitHHL.setValue(false); }, std::nullopt},
+        {"Orientation",
+         [] {
+             form<frmIDConfiguration>().OptUnitHTL.setValue(true);
+             form<frmIDConfiguration>().chkOppHand.setValue(1);
+         },
+         Placed{"HTR", 230, 419, 70, 15, Helvetica, -1}},
+        {"Voltage", [=] { e().optVol2081.setValue(true); },
+         Placed{"208/1/60", 430, 445, 70, 15, Helvetica, -1}},
+        // Pressures at altitude: the external one as typed, the internal one with the supplemental items'.
+        {"ESP",
+         [=] {
+             AltitudeRatio = 0.8;
+             e().txtESP.setText("0.4");
+         },
+         Placed{".5", 320, 393, 40, 15, Helvetica, -1}},
+        {"ISP",
+         [] {
+             AltitudeRatio = 0.8;
+             AccessoryISP = 0.1;
+         },
+         Placed{".65", 360, 393, 40, 15, Helvetica, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshJob();
+        c.setup();
+        CreateIDWorksheet();
+        EXPECT_EQ(valueUnder(c.label), c.value);
+    }
 }
 
 TEST_F(IDWorksheetTest, RowsThatDepartFromTheCommonRule) {
@@ -667,18 +712,13 @@ protected:
 
     void SetUp() override {
         IDWorksheetTest::SetUp();
+        copyDocumentData(folder);
         setPdfKit(nullptr);
     }
 
-    // The job's documents go to a folder of their own from here on (the job is entered first: a new
-    // selection reads the customer list of the installed program folder).
-    void writeIntoOwnFolder() {
-        const auto installed = ProgramFolder() / "data";
-        std::filesystem::create_directory(folder / "data");
-        for (const char* name : {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"})
-            std::filesystem::copy_file(installed / name, folder / "data" / name);
-        Runtime::instance().setProgramFolder(folder.path());
-    }
+    // The job's documents go to the folder of the test's own from here on (the job is entered first: a
+    // new selection reads the customer list of the installed program folder).
+    void writeIntoOwnFolder() { Runtime::instance().setProgramFolder(folder.path()); }
 };
 
 TEST_F(IDWorksheetFileTest, TheWrittenWorksheetReadsBackWithItsKeyTexts) {
