@@ -644,22 +644,26 @@ TEST_F(IDWorksheetTest, AListThatOverflowsPageTwoPutsTheNotesOnTheContinuationPa
 
 TEST_F(IDWorksheetTest, CostingAndTheCurrencyLine) {
     const struct {
+        double listPrice;
         const char* quantity;
         const char* freight;
         double repCanMult;
         std::vector<std::string> costed;
         const char* currency;
     } cases[] = {
-        {"1", "", 1, {"$17,500", "0.5", "$8,750", "1", "$8,750", "$", "$8,750"}, "U.S."},
-        {"1,000",
+        {17500, "1", "", 1, {"$17,500", "0.5", "$8,750", "1", "$8,750", "$", "$8,750"}, "U.S."},
+        {17500,
+         "1,000",
          "1,200",
          0.99,
          {"$17,500", "0.5", "$8,750", "1,000", "$8,750,000", "$1,200", "$8,751,200"},
          "Canadian"},
+        // Half dollars round away from zero.
+        {17501, "3", "", 1, {"$17,501", "0.5", "$8,751", "3", "$26,252", "$", "$26,252"}, "U.S."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quantity);
-        freshJob();
+        freshJob({{IDField::ListTotal, c.listPrice}});
         RepCanMult = c.repCanMult;
         auto& m = form<frmMain>();
         m.txtMultiplier.setText("0.5");
@@ -674,7 +678,20 @@ TEST_F(IDWorksheetTest, CostingAndTheCurrencyLine) {
                   0u)
             << notes;
     }
-    RepCanMult = 1;
+}
+
+TEST_F(IDWorksheetTest, TheNotesCarryASequenceOfOperationOfTheRepsOwn) {
+    for (const bool other : {false, true}) {
+        freshJob();
+        form<frmShipping>().txtNotes.setText("Roof unit.");
+        auto& k = form<frmIDControls>();
+        k.txtSOOText.setText("Unit runs with the kitchen hood.");
+        if (other) k.optSOOOther.setValue(true);
+        CreateIDWorksheet();
+        EXPECT_EQ(document().pages.at(1).texts().back(),
+                  other ? "Notes: Roof unit.\r\nSequence of Operation: Unit runs with the kitchen hood."
+                        : "Notes: Roof unit.");
+    }
 }
 
 TEST_F(IDWorksheetTest, AMissingNotesFileIsReportedAndNothingIsWritten) {
