@@ -12,7 +12,7 @@ namespace korvane {
 namespace {
 
 using Row = const DFPricingRow&;
-constexpr DFCriteria CodeOnly = DFCriteria::CodeOnly;
+constexpr OptionCriteria CodeOnly = OptionCriteria::CodeOnly;
 
 frmControls& controls() { return form<frmControls>(); }
 frmDFEngineering& engineering() { return form<frmDFEngineering>(); }

@@ -31,7 +31,7 @@ constexpr DFOptionRule ServicePlatform[] = {
 constexpr DFOptionRule StandOrLegs[] = {
     {AllDFModels, [](Row) { return housing().opt30Stand.Value(); }, "VS", DFField::Stand},
     {AllDFModels, [](Row) { return housing().opt53Stand.Value(); },
-     "VS53", DFField::Stand, DFCriteria::CodeOnly},
+     "VS53", DFField::Stand, OptionCriteria::CodeOnly},
     {AllDFModels, [](Row) { return housing().opt72Stand.Value(); }, "VS", DFField::Stand},
     {AllDFModels, [](Row) { return housing().optLegs46.Value(); }, "LEGS46", DFField::Stand},
     {AllDFModels, [](Row) { return housing().optLegs24.Value(); }, "LEGS24", DFField::Stand},

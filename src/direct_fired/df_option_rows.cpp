@@ -1,7 +1,6 @@
 #include "direct_fired/df_option_rows.h"
 
 #include "direct_fired/df_fields.h"
-#include "direct_fired/df_price_lookup.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
@@ -9,6 +8,7 @@
 #include "direct_fired/frm_housing.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
+#include "state/price_lookup.h"
 
 namespace korvane {
 
@@ -19,7 +19,7 @@ double priceOf(const Variant& field) { return field.isEmpty() || field.isNull() 
 
 std::string priceText(double price) {
     // The marker is no amount: a rep must never read "-$9" as a price.
-    if (price == ContactFactoryPrice) return "C/F";
+    if (price == MarkerPrice) return "C/F";
     return FormatNumber(price, "$###,###");
 }
 
@@ -124,17 +124,17 @@ std::string DFOptionCell(const Variant& field, DFCellRule rule) {
         if (price == 0) return "N/C";
         break;
     case Arrangement:
-        if (price == 0 || price == ContactFactoryPrice) return "N/C";
+        if (price == 0 || price == MarkerPrice) return "N/C";
         break;
     case Motor:
         if (price == 0) return "N/C";
-        if (price == ContactFactoryPrice) return "C/F";
+        if (price == MarkerPrice) return "C/F";
         break;
     case ContactFactory:
         if (price == 0) return "C/F";
         break;
     case Standard:
-        if (price == ContactFactoryPrice) return "Std";
+        if (price == MarkerPrice) return "Std";
         break;
     case NotApplicable:
         if (price == 0) return "N/A";

@@ -6,47 +6,58 @@
 
 namespace korvane {
 
-DFLookup DFBaseUnitLookup(std::string_view model, std::string_view modelKey, const Variant& hp,
-                          double cfmStep, std::string_view baseVoltKey) {
+PriceLookup DFOptionLookup(std::string_view model, std::string_view code) {
+    return {"DFOptions",
+            {PriceKey::Text("Model", std::string(model)), PriceKey::Text("OPTION", std::string(code))}};
+}
+
+PriceLookup DFOptionCodeLookup(std::string_view code) {
+    return {"DFOptions", {PriceKey::Text("OPTION", std::string(code))}};
+}
+
+PriceLookup DFBaseUnitLookup(std::string_view model, std::string_view modelKey, const Variant& hp,
+                             double cfmStep, std::string_view baseVoltKey) {
     if (LargerDFModels.has(model))
-        return {"DFBaseUnit", {DFKey::Text("Model", std::string(modelKey)), DFKey::Number("CFM", cfmStep)}};
+        return {"DFBaseUnit",
+                {PriceKey::Text("Model", std::string(modelKey)), PriceKey::Number("CFM", cfmStep)}};
     return {"DFBaseUnit",
-            {DFKey::Text("Model", std::string(modelKey)), DFKey::Number("HP", hp),
-             DFKey::Number("CFM", cfmStep), DFKey::Text("VOLT", std::string(baseVoltKey))}};
+            {PriceKey::Text("Model", std::string(modelKey)), PriceKey::Number("HP", hp),
+             PriceKey::Number("CFM", cfmStep), PriceKey::Text("VOLT", std::string(baseVoltKey))}};
 }
 
-DFLookup DFMotors700Lookup(const Variant& hp, std::string_view voltText) {
-    return {"DFMotors700", {DFKey::Number("HP", hp), DFKey::Text("VOLT", std::string(voltText))}};
+PriceLookup DFMotors700Lookup(const Variant& hp, std::string_view voltText) {
+    return {"DFMotors700", {PriceKey::Number("HP", hp), PriceKey::Text("VOLT", std::string(voltText))}};
 }
 
-DFLookup DFMotors40to410Lookup(const Variant& hp, double cfmStep, std::string_view model) {
-    return {
-        "DFMotors40to410",
-        {DFKey::Number("HP", hp), DFKey::Number("CFM", cfmStep), DFKey::Text("MODEL", std::string(model))}};
+PriceLookup DFMotors40to410Lookup(const Variant& hp, double cfmStep, std::string_view model) {
+    return {"DFMotors40to410",
+            {PriceKey::Number("HP", hp), PriceKey::Number("CFM", cfmStep),
+             PriceKey::Text("MODEL", std::string(model))}};
 }
 
-DFLookup DFVFDUnitLookup(const Variant& hp, std::string_view voltText) {
-    return {"DFVFDUnit", {DFKey::Number("HP", hp), DFKey::Text("VOLT", std::string(voltText))}};
+PriceLookup DFVFDUnitLookup(const Variant& hp, std::string_view voltText) {
+    return {"DFVFDUnit", {PriceKey::Number("HP", hp), PriceKey::Text("VOLT", std::string(voltText))}};
 }
 
-DFLookup DFVFDKitPBOLookup(const Variant& exhaustHP, std::string_view voltText) {
-    return {"DFVFDKitPBO", {DFKey::Number("HP", exhaustHP), DFKey::Text("VOLT", std::string(voltText))}};
+PriceLookup DFVFDKitPBOLookup(const Variant& exhaustHP, std::string_view voltText) {
+    return {"DFVFDKitPBO",
+            {PriceKey::Number("HP", exhaustHP), PriceKey::Text("VOLT", std::string(voltText))}};
 }
 
-DFLookup DFVFDKitPBULookup(const Variant& hp, const Variant& exhaustHP, std::string_view exhaustVoltKey) {
+PriceLookup DFVFDKitPBULookup(const Variant& hp, const Variant& exhaustHP, std::string_view exhaustVoltKey) {
     return {"DFVFDKitPBU",
-            {DFKey::Number("HP", hp), DFKey::Number("VFDHP", exhaustHP),
-             DFKey::Text("VOLT", std::string(exhaustVoltKey))}};
+            {PriceKey::Number("HP", hp), PriceKey::Number("VFDHP", exhaustHP),
+             PriceKey::Text("VOLT", std::string(exhaustVoltKey))}};
 }
 
-DFLookup DFAuxMotorStartersLookup(const Variant& hp, std::string_view voltText, std::string_view type) {
+PriceLookup DFAuxMotorStartersLookup(const Variant& hp, std::string_view voltText, std::string_view type) {
     return {"DFAuxMotorStarters",
-            {DFKey::Number("HP", hp), DFKey::Text("VOLT", std::string(voltText)),
-             DFKey::Text("TYPE", std::string(type))}};
+            {PriceKey::Number("HP", hp), PriceKey::Text("VOLT", std::string(voltText)),
+             PriceKey::Text("TYPE", std::string(type))}};
 }
 
-DFLookup DFWeightsLookup(std::string_view model) {
-    return {"DFWeights", {DFKey::Text("Model", std::string(model))}};
+PriceLookup DFWeightsLookup(std::string_view model) {
+    return {"DFWeights", {PriceKey::Text("Model", std::string(model))}};
 }
 
 } // namespace korvane

@@ -1,11 +1,11 @@
 // The list-price and weight totals of the direct-fired candidates.
 #include "direct_fired/df_fields.h"
-#include "direct_fired/df_price_lookup.h"
 #include "direct_fired/df_pricing.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
+#include "state/price_lookup.h"
 
 #include <array>
 
@@ -53,7 +53,7 @@ void TotalDFPrices() {
         addIfPositive(DischargeAccessory, Remote);
         for (int f : AlwaysAdded) {
             const double price = numberIn(ChoiceTable(row, f));
-            if (price != ContactFactoryPrice) total += price;
+            if (price != MarkerPrice) total += price;
         }
         for (int n = 1; n <= 20; ++n)
             total += itemAmount(specials.itemRow(n).listPrice);

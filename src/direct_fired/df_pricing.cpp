@@ -2,12 +2,12 @@
 
 #include "direct_fired/df_fields.h"
 #include "direct_fired/df_price_keys.h"
-#include "direct_fired/df_price_lookup.h"
 #include "direct_fired/df_price_tables.h"
 #include "direct_fired/df_pricing_row.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
+#include "state/price_lookup.h"
 
 #include <array>
 
@@ -105,33 +105,17 @@ void priceMotor(Row row) {
 
 } // namespace
 
-// --- The row and its option tables ---
+// --- The option tables ---
 
-Variant& DFPricingRow::field(int f) const { return ChoiceTable(row, f); }
-
-std::optional<double> DFPricingRow::motorHPNumber() const {
-    if (motorHP.isNumber()) return motorHP.toDouble();
-    if (motorHP.isText()) return PlainDecimalNumber(motorHP.toText());
-    return std::nullopt;
-}
-
-void DFPricingRow::price(const DFLookup& lookup, std::string_view valueField, int targetField,
-                         double quantity) const {
-    LookupDFPrice(book, lookup, valueField, row, targetField, quantity);
-}
-
-DFLookup DFOptionRuleLookup(const DFOptionRule& rule, std::string_view model) {
-    return rule.criteria == DFCriteria::CodeOnly ? DFOptionCodeLookup(rule.code)
-                                                 : DFOptionLookup(model, rule.code);
+PriceLookup DFOptionRuleLookup(const DFOptionRule& rule, std::string_view model) {
+    return rule.criteria == OptionCriteria::CodeOnly ? DFOptionCodeLookup(rule.code)
+                                                     : DFOptionLookup(model, rule.code);
 }
 
 void PriceDFOptionGroup(const DFPricingRow& row, DFOptionGroup group) {
-    for (const DFOptionRule& rule : group) {
-        if (!rule.models.has(row.model) || !rule.chosen(row)) continue;
-        row.price(DFOptionRuleLookup(rule, row.model), "PRICE", rule.field,
-                  rule.quantity ? rule.quantity() : 1);
-        return;
-    }
+    if (const DFOptionRule* rule = FirstApplyingRule(group, row))
+        row.price(DFOptionRuleLookup(*rule, row.model), "PRICE", rule->field,
+                  rule->quantity ? rule->quantity() : 1);
 }
 
 std::vector<DFOptionGroup> DFVavDriveOptionGroups() { return {VavDrives}; }
@@ -139,7 +123,7 @@ std::vector<DFOptionGroup> DFVavDriveOptionGroups() { return {VavDrives}; }
 // --- The run ---
 
 void PriceDFUnits() {
-    DFPriceBook book;
+    PriceBook book;
     for (int row = 1; row <= 10; ++row)
         for (int f = DFField::FirstPriced; f < CandidateTable::Fields; ++f)
             ChoiceTable(row, f) = 0;
@@ -148,15 +132,13 @@ void PriceDFUnits() {
     for (int row = 1; row <= 10; ++row) {
         if (!ChoiceTable.isGood(row)) continue;
         const std::string model = modelOf(row);
-        DFPricingRow priced{.book = book,
-                            .row = row,
-                            .model = model,
-                            .motorHP = ChoiceTable(row, ChoiceField::MotorHP),
-                            .orientation = UnitOrientation(),
-                            .modelKey = PriceModelKey(model),
-                            .baseVoltKey = BaseVoltKey(),
-                            .pricingCfm = cfm,
-                            .cfmStep = CfmStep(model, cfm)};
+        DFPricingRow priced{
+            {.book = book, .row = row, .model = model, .motorHP = ChoiceTable(row, ChoiceField::MotorHP)},
+            UnitOrientation(),
+            PriceModelKey(model),
+            BaseVoltKey(),
+            cfm,
+            CfmStep(model, cfm)};
         priceBaseUnit(priced);
         PriceDFOptionGroup(priced, VavDrives);
         priced.voltText = PriceVoltText();

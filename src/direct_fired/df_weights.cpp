@@ -51,7 +51,7 @@ constexpr std::array<std::pair<Button, const char*>, 11> StandWeights = {{
 } // namespace
 
 void WeighDFUnit(DFPricingRow& row) {
-    const DFLookup lookup = DFWeightsLookup(row.model);
+    const PriceLookup lookup = DFWeightsLookup(row.model);
     const std::optional<Row> weights = row.book.find(lookup);
     // A weight is stored as the table holds it, in pounds: neither divided nor rounded.
     const auto weigh = [&](int field, const char* column) {

@@ -1,8 +1,131 @@
 #include "indirect_fired/id_pricing.h"
 
+#include "indirect_fired/frm_id_configuration.h"
+#include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_price_tables.h"
+#include "indirect_fired/id_pricing_row.h"
+#include "platform/runtime.h"
+#include "state/choice_table.h"
+
+#include <array>
+
 namespace korvane {
 
-void PriceIDUnits() {}
+namespace {
+
+frmIDEngineering& engineering() { return form<frmIDEngineering>(); }
+
+// The voltages of the engineering screen in the order they are tested, with their code and the motor column
+// each reads: single-phase motors come in standard efficiency, three-phase ones in premium efficiency, and a
+// 575-volt motor is always the premium TEFC one.
+struct Voltage {
+    OptionButton& (*button)();
+    const char* code;
+    const char* (*motorColumn)();
+};
+const char* singlePhaseMotor() { return engineering().optMtrODPStd.Value() ? "1ODP-Std" : "1TEFC-Std"; }
+const char* threePhaseMotor() { return engineering().optMtrODPHigh.Value() ? "3ODP-Hi" : "3TEFC-Hi"; }
+// clang-format off
+const std::array<Voltage, 6> Voltages = {{
+    {[]() -> OptionButton& { return engineering().optVol2081; }, "2081", singlePhaseMotor},
+    {[]() -> OptionButton& { return engineering().optVol2083; }, "2083", threePhaseMotor},
+    {[]() -> OptionButton& { return engineering().optVol2301; }, "2301", singlePhaseMotor},
+    {[]() -> OptionButton& { return engineering().optVol2303; }, "2303", threePhaseMotor},
+    {[]() -> OptionButton& { return engineering().optVol4603; }, "4603", threePhaseMotor},
+    {[]() -> OptionButton& { return engineering().optVol5753; }, "5753", [] { return "5753TEFC-Hi"; }},
+}};
+// clang-format on
+
+const Voltage* setVoltage() {
+    for (const Voltage& voltage : Voltages)
+        if (voltage.button().Value()) return &voltage;
+    return nullptr;
+}
+
+// A unit that blows horizontally, of either hand.
+bool horizontalUnit() {
+    auto& arrangement = form<frmIDConfiguration>();
+    return arrangement.optUnitHHL.Value() || arrangement.OptUnitHBL.Value() || arrangement.OptUnitHTL.Value();
+}
+
+// The candidate's model designation; "" when field 1 holds none.
+std::string modelOf(int row) {
+    const Variant& value = ChoiceTable(row, IDField::Model);
+    return value.isText() || value.isNumber() ? value.toText() : "";
+}
+
+void priceBaseUnit(const IDPricingRow& row) {
+    PriceRecord base(row.book, IDModelLookup("IDBaseUnit", row.model));
+    row.field(IDField::HeatExchangerPrice) = base.price("HeatExchanger");
+    row.field(IDField::BlowerPrice) = base.price("Blower");
+    row.field(IDField::BaseUnitPart) = base.text(horizontalUnit() ? "PartHorizontal" : "PartVertical");
+}
+
+// The motor of the voltage and motor type set, and its adjustable drives from the same rows.
+void priceMotorAndDrives(const IDPricingRow& row) {
+    PriceRecord motors(row.book, IDMotorLookup("IDMotors", row.motorHP));
+    PriceRecord parts(row.book, IDMotorLookup("IDMotorParts", row.motorHP));
+    const char* column = IDMotorColumn();
+    row.field(IDField::MotorPrice) = motors.price(column);
+    row.field(IDField::MotorPart) = parts.text(column);
+    if (engineering().optAdjDrYes.Value()) {
+        row.field(IDField::DrivesPrice) = motors.price("Adj Drives");
+        row.field(IDField::DrivesPart) = parts.text("Adj Drives");
+    }
+}
+
+// A disconnect for a motor of 20 HP or more is shipped loose: the screen shows it, and the rows priced after
+// this one take the shipped-loose disconnect too.
+void priceDisconnect(const IDPricingRow& row) {
+    auto& e = engineering();
+    if (e.optDisconnectNo.Value()) return;
+    PriceRecord disconnect(row.book, IDDisconnectLookup(row.voltageCode, row.motorHP));
+    if (row.motorHPNumber().value_or(0) >= 20) e.optDisconnectSL.setValue(true);
+    if (e.optDisconnectMount.Value()) {
+        row.field(IDField::DisconnectPrice) = disconnect.price("FusedPriceMounted");
+        row.field(IDField::DisconnectPart) = disconnect.text("PartMounted");
+    } else {
+        row.field(IDField::DisconnectPrice) = disconnect.price("FusedPriceSL");
+        row.field(IDField::DisconnectPart) = disconnect.text("PartSL");
+    }
+}
+
+} // namespace
+
+std::string IDVoltageCode() {
+    const Voltage* voltage = setVoltage();
+    return voltage ? voltage->code : "";
+}
+
+const char* IDMotorColumn() {
+    const Voltage* voltage = setVoltage();
+    return voltage ? voltage->motorColumn() : threePhaseMotor();
+}
+
+void PriceIDUnits() {
+    PriceBook book;
+    for (int row = 1; row <= 10; ++row)
+        for (int f = 8; f <= ChoiceField::ListTotal; ++f)
+            ChoiceTable(row, f) = 0;
+
+    const std::string voltageCode = IDVoltageCode();
+    for (int row = 1; row <= 10; ++row) {
+        if (!ChoiceTable.isGood(row)) continue;
+        IDPricingRow priced{
+            {.book = book, .row = row, .model = modelOf(row), .motorHP = ChoiceTable(row, IDField::MotorHP)},
+            voltageCode};
+        priceBaseUnit(priced);
+        priceMotorAndDrives(priced);
+        priceDisconnect(priced);
+        PriceIDControlOptions(priced);
+        PriceIDBurner(priced);
+        PriceIDHousingOptions(priced);
+        PriceIDAirflowOptions(priced);
+        WeighIDUnit(priced);
+    }
+    book.reportMissing();
+}
 
 void TotalIDPrices() {}
 

@@ -1,11 +1,11 @@
 // The shipped product database against the direct-fired pricing: every lookup the pricing can make finds a
 // row with a number in every column it may read, so no rep ever meets a missing price.
 #include "direct_fired/df_price_keys.h"
-#include "direct_fired/df_price_lookup.h"
 #include "direct_fired/df_price_tables.h"
 #include "direct_fired/df_pricing_row.h"
 #include "platform/database.h"
 #include "platform/services.h"
+#include "state/price_lookup.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +47,10 @@ protected:
 };
 
 TEST_F(DFPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
-    DFPriceBook book(Database::open(DataFolder() / "KORVANE.db", true));
+    PriceBook book(Database::open(DataFolder() / "KORVANE.db", true));
     std::vector<std::string> problems;
     std::map<std::string, int> made; // lookups per table
-    const auto check = [&](const DFLookup& lookup, const std::vector<std::string>& columns) {
+    const auto check = [&](const PriceLookup& lookup, const std::vector<std::string>& columns) {
         ++made[lookup.table];
         const auto row = book.find(lookup);
         if (!row) return; // the book keeps it

@@ -1,6 +1,5 @@
 #pragma once
 #include "direct_fired/df_price_keys.h"
-#include "direct_fired/df_price_lookup.h"
 #include "direct_fired/df_pricing.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
@@ -11,29 +10,19 @@
 #include "platform/runtime.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "support/korvane_fixture.h"
+#include "state/price_lookup.h"
+#include "support/pricing_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace korvane::testing {
 
 // The direct-fired pricing on the shipped product database, with every lookup it makes recorded.
-class DFPricingTest : public KorvaneTest {
+class DFPricingTest : public PricingTest {
 protected:
-    DFLookupRecorder lookups;
-
-    ~DFPricingTest() override {
-        std::error_code ec;
-        if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
-    }
-
     static frmDFEngineering& engineering() { return form<frmDFEngineering>(); }
     static frmConfiguration& arrangement() { return form<frmConfiguration>(); }
     static frmAirflow& airflow() { return form<frmAirflow>(); }
@@ -56,22 +45,6 @@ protected:
     }
     static const Variant& field(int f, int row = 1) { return ChoiceTable(row, f); }
 
-    // The recorded lookups in one table ("Table: criteria").
-    std::vector<std::string> linesOf(const std::string& table) const {
-        std::vector<std::string> lines;
-        for (const auto& line : lookups.lines())
-            if (line.rfind(table + ": ", 0) == 0) lines.push_back(line);
-        return lines;
-    }
-    bool looked(const std::string& line) const {
-        const auto lines = lookups.lines();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
-    bool lookedWith(const std::string& part) const {
-        const auto lines = lookups.lines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
-    }
     bool lookedForCode(const std::string& code) const { return lookedWith("OPTION = '" + code + "'"); }
 
     // A value of the program's product database, read with SQL of the test's own.
@@ -87,21 +60,6 @@ protected:
     static double optionPrice(const std::string& model, const std::string& code) {
         return stored("SELECT PRICE FROM DFOptions WHERE Model = ? AND OPTION = ?", {model, code});
     }
-
-    // A copy of the shipped data folder whose product database the SQL has changed; the program uses it.
-    void useProductDatabase(const std::string& changes) {
-        namespace fs = std::filesystem;
-        scratch_ = fs::temp_directory_path() / ("korvane-df-pricing-" + std::to_string(::getpid()) + "-" +
-                                                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::create_directories(scratch_ / "data");
-        fs::copy_file(fs::path(KORVANE_TEST_PROGRAM_FOLDER) / "data" / "KORVANE.db",
-                      scratch_ / "data" / "KORVANE.db", fs::copy_options::overwrite_existing);
-        Database::open(scratch_ / "data" / "KORVANE.db", false).executeScript(changes);
-        Runtime::instance().setProgramFolder(scratch_);
-    }
-
-private:
-    std::filesystem::path scratch_;
 };
 
 } // namespace korvane::testing

@@ -1,0 +1,61 @@
+// The floor of a pricing benchmark: the database work a pricing run cannot avoid, done the cheapest way
+// SQLite offers. Each lookup the run makes is prepared once on one open connection, and each run of the
+// floor binds, steps and reads them all inside one read transaction.
+#pragma once
+#include "platform/variant.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace korvane::bench {
+
+// One lookup as a statement with its values, run the cheapest way.
+struct BareLookup {
+    std::string sql;
+    std::vector<Variant> values;
+    sqlite3_stmt* statement = nullptr;
+};
+
+// The first row in stored order whose columns hold the values.
+BareLookup MakeBareLookup(const std::string& table, const std::vector<std::pair<std::string, Variant>>& keys);
+// The lookups the run makes, as its price book makes them (one that the book never makes, a key that is no
+// number, is left out).
+std::vector<BareLookup> RecordedLookups(const std::function<void()>& run);
+
+// The program folder's product database opened once, the lookups prepared once; each run binds, steps and
+// reads them all inside one read transaction.
+class BareLookups {
+public:
+    explicit BareLookups(std::vector<BareLookup> lookups);
+    ~BareLookups();
+    BareLookups(const BareLookups&) = delete;
+    BareLookups& operator=(const BareLookups&) = delete;
+
+    std::size_t size() const { return lookups_.size(); }
+    void run();
+
+private:
+    std::vector<BareLookup> lookups_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+};
+
+// Seconds per call of the work: the best of a few batches, so that a busy machine counts as little as
+// it can.
+double SecondsPerCall(const std::function<void()>& work);
+
+// The benchmark's own time per iteration beside its floor: the lookups, the floor in microseconds and, as
+// "x_floor", how many times its floor the work takes.
+void ReportFloor(benchmark::State& state, double floorSeconds, std::size_t lookups,
+                 const std::function<void()>& work);
+
+} // namespace korvane::bench

@@ -1,0 +1,148 @@
+// The options of the indirect-fired controls screen: the remote panel, the night setback and the
+// miscellaneous controls, each one code of IDControls with one price for every model.
+#include "indirect_fired/frm_id_controls.h"
+#include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_price_tables.h"
+#include "indirect_fired/id_pricing_row.h"
+#include "platform/runtime.h"
+
+namespace korvane {
+
+namespace {
+
+using Row = const IDPricingRow&;
+using namespace IDField;
+
+frmIDControls& controls() { return form<frmIDControls>(); }
+frmIDEngineering& engineering() { return form<frmIDEngineering>(); }
+
+bool onOffBurner() { return engineering().optBurnOnOff.Value(); }
+bool highLowBurner() { return engineering().optBurnHighLow.Value(); }
+bool modulatingBurner() { return !onOffBurner() && !highLowBurner(); }
+
+// A control option: its code, its price field (none for a standard item) and its part-number field.
+constexpr IDOptionRule control(bool (*chosen)(Row), const char* code, int priceField, int partField) {
+    return {{}, chosen, code, priceField, OptionCriteria::CodeOnly, nullptr, partField};
+}
+
+// Two remote panels come in variants by burner type.
+// clang-format off
+constexpr IDOptionRule RemotePanel[] = {
+    control([](Row) { return controls().optRP81bo.Value(); }, "8.1BO", RemotePanelPrice, RemotePanelPart),
+    control([](Row) { return controls().optRP81SL.Value() && onOffBurner(); }, "8.1OF", RemotePanelPrice,
+            RemotePanelPart),
+    control([](Row) { return controls().optRP81SL.Value() && highLowBurner(); }, "8.1TS", RemotePanelPrice,
+            RemotePanelPart),
+    control([](Row) { return controls().optRP81SL.Value() && modulatingBurner(); }, "8.1MOD", RemotePanelPrice,
+            RemotePanelPart),
+    control([](Row) { return controls().optRP85RS.Value() && onOffBurner(); }, "8.5OF", RemotePanelPrice,
+            RemotePanelPart),
+    control([](Row) { return controls().optRP85RS.Value() && highLowBurner(); }, "8.5TS", RemotePanelPrice,
+            RemotePanelPart),
+    control([](Row) { return controls().optRP85RS.Value() && modulatingBurner(); }, "8.5M1", RemotePanelPrice,
+            RemotePanelPart),
+    control([](Row) { return controls().optRP85mod.Value(); }, "8.5M2", RemotePanelPrice, RemotePanelPart),
+};
+
+constexpr IDOptionRule NightSetback[] = {
+    control([](Row) { return controls().optSetbackSwitch.Value(); }, "9.0", SetbackPrice, SetbackPart),
+    control([](Row) { return controls().optSetbackSkip.Value(); }, "9.1", SetbackPrice, SetbackPart),
+    control([](Row) { return controls().optSetback7day.Value(); }, "9.2", SetbackPrice, SetbackPart),
+};
+
+// The interlock by which the exhaust fan starts the unit is a standard item: only its part number is kept.
+constexpr IDOptionRule ExhaustStartsUnit[] = {
+    control([](Row) { return controls().optYesExhaustFan1A.Value(); }, "1A", NoField, ExhaustInterlockPart)};
+constexpr IDOptionRule UnitStartsExhaust[] = {
+    control([](Row) { return controls().optYesExhaustFan1B.Value(); }, "1B", ExhaustInterlockPrice,
+            ExhaustInterlockPart)};
+constexpr IDOptionRule BurnerThermostat[] = {
+    control([](Row) { return controls().optYesBurnTherm.Value(); }, "3.0", BurnerThermostatPrice,
+            BurnerThermostatPart)};
+constexpr IDOptionRule RoomThermostat[] = {
+    control([](Row) { return controls().optYesRoomOverrideTherm.Value(); }, "12.0", RoomThermostatPrice,
+            RoomThermostatPart)};
+constexpr IDOptionRule ToggleSwitch[] = {
+    control([](Row) { return controls().optYesUnitToggle.Value(); }, "14.0", ToggleSwitchPrice, ToggleSwitchPart)};
+constexpr IDOptionRule LowLimit[] = {
+    control([](Row) { return controls().optYesLowLimit.Value(); }, "18.0", LowLimitPrice, LowLimitPart)};
+constexpr IDOptionRule PostPurge[] = {
+    control([](Row) { return controls().optYesPostPurge.Value(); }, "20.0", PostPurgePrice, PostPurgePart)};
+constexpr IDOptionRule PrePurge[] = {
+    control([](Row) { return controls().optYesPrePurge.Value(); }, "21.0", PrePurgePrice, PrePurgePart)};
+constexpr IDOptionRule CloggedFilterSwitch[] = {
+    control([](Row) { return controls().optYesClogSwitch.Value(); }, "22.0", CloggedFilterSwitchPrice,
+            CloggedFilterSwitchPart)};
+constexpr IDOptionRule Alarm[] = {
+    control([](Row) { return controls().optYesAlarm.Value(); }, "23.0", AlarmPrice, AlarmPart)};
+constexpr IDOptionRule ULLabel[] = {
+    control([](Row) { return controls().optYesUL.Value(); }, "27.0", ULLabelPrice, ULLabelPart)};
+constexpr IDOptionRule Economizer[] = {
+    control([](Row) { return controls().optYesMixBoxEcon.Value(); }, "30", EconomizerPrice, EconomizerPart)};
+constexpr IDOptionRule MagnahelicLoose[] = {
+    control([](Row) { return controls().OptYesMagnahelicSL.Value(); }, "MSL", MagnahelicLoosePrice,
+            MagnahelicLoosePart)};
+constexpr IDOptionRule MagnahelicInstalled[] = {
+    control([](Row) { return controls().optYesMagnahelicInstalled.Value(); }, "MAI", MagnahelicInstalledPrice,
+            MagnahelicInstalledPart)};
+constexpr IDOptionRule ReceptacleByOthers[] = {
+    control([](Row) { return controls().OptYesReceptacleBO.Value(); }, "RBO", ReceptacleByOthersPrice,
+            ReceptacleByOthersPart)};
+constexpr IDOptionRule ReceptacleWithUnit[] = {
+    control([](Row) { return controls().OptYesReceptacleWU.Value(); }, "RWU", ReceptacleWithUnitPrice,
+            ReceptacleWithUnitPart)};
+constexpr IDOptionRule SmokeDetector[] = {
+    control([](Row) { return controls().OptYesSmokeDetector.Value(); }, "SDT", SmokeDetectorPrice,
+            SmokeDetectorPart)};
+constexpr IDOptionRule CODetector[] = {
+    control([](Row) { return controls().OptYesCODetector.Value(); }, "COD", CODetectorPrice, CODetectorPart)};
+constexpr IDOptionRule CO2Detector[] = {
+    control([](Row) { return controls().optYesCO2.Value(); }, "CO2", CO2DetectorPrice, CO2DetectorPart)};
+constexpr IDOptionRule PhotohelicLoose[] = {
+    control([](Row) { return controls().optYesPhotoSL.Value(); }, "PPGSL", PhotohelicLoosePrice,
+            PhotohelicLoosePart)};
+constexpr IDOptionRule PhotohelicMounted[] = {
+    control([](Row) { return controls().optYesPhotoMtd.Value(); }, "PPGMTD", PhotohelicMountedPrice,
+            PhotohelicMountedPart)};
+// clang-format on
+
+} // namespace
+
+std::vector<IDOptionGroup> IDControlOptionGroups() {
+    return {RemotePanel,
+            NightSetback,
+            ExhaustStartsUnit,
+            UnitStartsExhaust,
+            BurnerThermostat,
+            RoomThermostat,
+            ToggleSwitch,
+            LowLimit,
+            PostPurge,
+            PrePurge,
+            CloggedFilterSwitch,
+            Alarm,
+            ULLabel,
+            Economizer,
+            MagnahelicLoose,
+            MagnahelicInstalled,
+            ReceptacleByOthers,
+            ReceptacleWithUnit,
+            SmokeDetector,
+            CODetector,
+            CO2Detector,
+            PhotohelicLoose,
+            PhotohelicMounted};
+}
+
+void PriceIDControlOptions(const IDPricingRow& row) {
+    for (IDOptionGroup group : IDControlOptionGroups()) {
+        const IDOptionRule* rule = FirstApplyingRule(group, row);
+        if (!rule) continue;
+        PriceRecord option(row.book, IDControlLookup(rule->code));
+        if (rule->field != NoField) row.field(rule->field) = option.price("Price_Cntrl");
+        row.field(rule->partField) = option.text("PartCtrl");
+    }
+}
+
+} // namespace korvane
