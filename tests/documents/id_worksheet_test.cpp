@@ -2,6 +2,7 @@
 #include "documents/document_test_fixture.h"
 #include "documents/documents.h"
 #include "documents/important_notes.h"
+#include "documents/option_list.h"
 #include "documents/page_frame.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_configuration.h"
@@ -13,6 +14,7 @@
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/services.h"
+#include "platform/values.h"
 #include "shell/new_selection.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
@@ -719,6 +721,87 @@ TEST_F(IDWorksheetTest, PrintWorksheetOnTheMenuMakesTheWorksheetOfTheChosenModel
     EXPECT_TRUE(document().pages.at(1).findText("Heat Exchanger"));
     EXPECT_EQ(services.shell.opened,
               std::vector<std::string>{(ProgramFolder() / "KorvaneOutput.pdf").string()});
+}
+
+// A job priced from the product database on its way to the choice page: every priced row of its worksheet
+// shows the price, weight and part number the pricing stored for the chosen model.
+TEST_F(IDWorksheetTest, APricedJobPrintsWhatThePricingStored) {
+    event(StartNewSelection);
+    ChoiceTable.erase();
+    UnitType = "ID";
+    event([] {
+        form<frmIDConfiguration>().optUnitHHL.userClick();
+        auto& e = form<frmIDEngineering>();
+        e.txtCFM.userSetText("5000");
+        e.txtTempRise.userSetText("60");
+        e.txtInletGas.userSetText("2");
+        for (OptionButton* b : {&e.optInletPSI, &e.optInletHighReg, &e.optDisconnectMount, &e.optLocateOut})
+            b->userClick();
+        auto& a = form<frmIDAirflow>();
+        for (OptionButton* b : {&a.optFilterBag60, &a.optHoodBird, &a.optInlet})
+            b->userClick();
+        auto& k = form<frmIDControls>();
+        k.optRP81SL.userClick();
+        k.optSetbackSwitch.userClick();
+        auto& h = form<frmIDHousing>();
+        for (OptionButton* b : {&h.optUnitCurb, &h.optUnitCurbFull, &h.optPlatformAll})
+            b->userClick();
+        h.cmdM(9).userClick();
+    });
+    ASSERT_EQ(CurrentScreen, 36);
+    ASSERT_TRUE(ChoiceTable(1, IDField::Status).isText("GOOD"));
+    chooseColumn(1);
+    CreateIDWorksheet();
+    ASSERT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+
+    using namespace IDField;
+    const auto stored = [](int field) { return ChoiceTable(1, field).toText(); };
+    const auto price = [](int field) { return FormatNumber(ChoiceTable(1, field).toDouble(), "$###,###"); };
+    const struct {
+        std::string description;
+        int weight, price, part; // fields; NoField: no such cell
+    } rows[] = {
+        {"Heat Exchanger", HeatExchangerWeight, HeatExchangerPrice, NoField},
+        {"Blower", BlowerWeight, BlowerPrice, BaseUnitPart},
+        {"On/Off Burner", BurnerWeight, BurnerPrice, BurnerPart},
+        {"FM Gas Manifold", NoField, TrainPrice, TrainPart},
+        {"High Gas Pressure Regulator", NoField, RegulatorPrice, RegulatorPart},
+        {stored(MotorHP) + " HP Motor (includes drive loss)", MotorWeight, MotorPrice, MotorPart},
+        {"Disconnect Mounted", NoField, DisconnectPrice, DisconnectPart},
+        {"Motorized Inlet Damper", InletDamperWeight, InletDamperPrice, InletDamperPart},
+        {"Filters (+30% Pleated Pre-filt)", FilterSectionWeight, FilterSectionPrice, FilterSectionPart},
+        {"F/A Hood w/Birdscreen", InletHoodWeight, InletHoodPrice, InletHoodPart},
+        {"16 inch Curb", CurbWeight, CurbPrice, NoField},
+        {"- Full Perimeter", NoField, NoField, CurbPart},
+        {"Serv Plat on Entire Unit", PlatformWeight, PlatformPrice, PlatformPart},
+        {"Night Setback w/Occ/Unocc Switch", NoField, SetbackPrice, SetbackPart},
+        {"with Duct Sensor Shipped Loose", NoField, RemotePanelPrice, RemotePanelPart},
+    };
+    const auto& pages = document().pages;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        std::optional<testing::RecordedTextArea> at;
+        std::size_t page = 1;
+        for (; page + 1 < pages.size() && !at; ++page)
+            at = pages[page].findText(row.description);
+        ASSERT_TRUE(at);
+        const auto cell = [&](double dx, double dy) -> std::string {
+            for (const auto& a : pages[page - 1].textAreas())
+                if (a.x == at->x + dx && a.y == at->y + dy) return a.text;
+            return "(none)";
+        };
+        if (row.weight != NoField) {
+            EXPECT_EQ(cell(150, 0), stored(row.weight));
+        }
+        if (row.price != NoField) {
+            EXPECT_GT(ChoiceTable(1, row.price).toDouble(), 0);
+            EXPECT_EQ(cell(195, 0), price(row.price));
+        }
+        if (row.part != NoField) {
+            EXPECT_FALSE(stored(row.part).empty());
+            EXPECT_EQ(cell(10, 13), "-(" + stored(row.part) + ")");
+        }
+    }
 }
 
 // The worksheet through libharu, in a program folder of its own holding the installed data files, read back
