@@ -83,7 +83,7 @@ void frmDFEngineering::GuardBtuhWidth() {
 }
 
 void frmDFEngineering::ApplyVoltageToMotors(Supply supply) {
-    korvane::ApplyVoltageToMotors(supply, {optMtrODPStd, optMtrTEFCStd, optMtrODPHigh, optMtrTEFCHigh});
+    korvane::ApplyVoltageToMotors(supply, MotorTypesOf(*this));
 }
 
 void frmDFEngineering::ApplyFuelType() {

@@ -46,19 +46,9 @@ Rules frmIDEngineering::rules() {
         on(txtTempRise).gotFocus(&frmIDEngineering::SelectWholeText, txtTempRise),
         on(txtESP).gotFocus(&frmIDEngineering::SelectWholeText, txtESP),
     };
-    // Each voltage button with the supply it stands for, each fuel button with its kind of fuel.
-    const std::pair<OptionButton*, Supply> voltages[] = {
-        {&optVol2081, Supply::SinglePhase}, {&optVol2301, Supply::SinglePhase},
-        {&optVol2083, Supply::ThreePhase},  {&optVol2303, Supply::ThreePhase},
-        {&optVol4603, Supply::ThreePhase},  {&optVol5753, Supply::ThreePhase575},
-    };
-    for (const auto& [button, supply] : voltages)
+    for (const auto& [button, supply] : VoltageSuppliesOf(*this))
         rules.push_back(on(*button).click(&frmIDEngineering::ApplyVoltageToMotors, supply));
-    const std::pair<OptionButton*, Fuel> fuels[] = {
-        {&optGasLP, Fuel::Gas},          {&optGasNat, Fuel::Gas},          {&optGasOil, Fuel::Oil},
-        {&optGasLPOil, Fuel::GasAndOil}, {&optGasNatOil, Fuel::GasAndOil},
-    };
-    for (const auto& [button, fuel] : fuels)
+    for (const auto& [button, fuel] : FuelKindsOf(*this))
         rules.push_back(on(*button).click(&frmIDEngineering::ApplyFuelType, fuel));
     return rules;
 }
@@ -77,14 +67,10 @@ void frmIDEngineering::ComputeBtuh() {
 }
 
 void frmIDEngineering::ApplyVoltageToMotors(Supply supply) {
-    korvane::ApplyVoltageToMotors(supply, {optMtrODPStd, optMtrTEFCStd, optMtrODPHigh, optMtrTEFCHigh});
+    korvane::ApplyVoltageToMotors(supply, MotorTypesOf(*this));
 }
 
-void frmIDEngineering::ApplyFuelType(Fuel fuel) {
-    korvane::ApplyFuelType(fuel, {optBurnOnOff, optBurnFullMod, optBurnFull31, optBurnFull81, optBurnFull101,
-                                  txtInletGas, optInletHighReg, optInletHighRegNo, optInletHighRegOther,
-                                  optInletPSI, optInletWC});
-}
+void frmIDEngineering::ApplyFuelType(Fuel fuel) { korvane::ApplyFuelType(fuel, FuelButtonsOf(*this)); }
 
 void frmIDEngineering::SelectWholeText(TextBox& box) {
     box.setSelStart(0);

@@ -34,7 +34,7 @@ struct PricedItem {
 
 // A group of options whose first set one is priced: the button, the price column and the part column.
 struct Choice {
-    OptionButton& (*button)();
+    ControlRef<OptionButton> button;
     const char* priceColumn;
     const char* partColumn;
 };
@@ -44,35 +44,36 @@ template <std::size_t N> const Choice* firstSet(const std::array<Choice, N>& cho
     return nullptr;
 }
 
+constexpr ControlsOf<frmIDAirflow> air;
 // clang-format off
-const std::array<Choice, 3> Louvers = {{
-    {[]() -> OptionButton& { return airflow().optDisLouvDouble; }, "DDLouverPrice", "DDLouver"},
-    {[]() -> OptionButton& { return airflow().optDisLouv4way; }, "DischPlenum4WayPrice", "DischPlenum4Way"},
-    {[]() -> OptionButton& { return airflow().optDisLouv3way; }, "DischPlenum3WayPrice", "DischPlenum3Way"},
+constexpr std::array<Choice, 3> Louvers = {{
+    {air("optDisLouvDouble"), "DDLouverPrice", "DDLouver"},
+    {air("optDisLouv4way"), "DischPlenum4WayPrice", "DischPlenum4Way"},
+    {air("optDisLouv3way"), "DischPlenum3WayPrice", "DischPlenum3Way"},
 }};
 // The standard sections and the high-efficiency ones (whose columns are named alike in both tables).
-const std::array<Choice, 3> StandardFilters = {{
-    {[]() -> OptionButton& { return airflow().optFiltPerm; }, "FilterPermanentPrice", "FilterPermanent"},
-    {[]() -> OptionButton& { return airflow().optFiltPleat; }, "Filter30PleatedPrice", "Filter30Pleated"},
-    {[]() -> OptionButton& { return airflow().optFiltPoly; }, "Filter30PolyPrice", "Filter30Poly"},
+constexpr std::array<Choice, 3> StandardFilters = {{
+    {air("optFiltPerm"), "FilterPermanentPrice", "FilterPermanent"},
+    {air("optFiltPleat"), "Filter30PleatedPrice", "Filter30Pleated"},
+    {air("optFiltPoly"), "Filter30PolyPrice", "Filter30Poly"},
 }};
-const std::array<Choice, 3> HighEfficiencyFilters = {{
-    {[]() -> OptionButton& { return airflow().optFilterBag60; }, "FilterBag60", "FilterBag60"},
-    {[]() -> OptionButton& { return airflow().optFilterBag90; }, "FilterBag90", "FilterBag90"},
-    {[]() -> OptionButton& { return airflow().optFilterCartridge; }, "FilterCartridge", "FilterCartridge"},
+constexpr std::array<Choice, 3> HighEfficiencyFilters = {{
+    {air("optFilterBag60"), "FilterBag60", "FilterBag60"},
+    {air("optFilterBag90"), "FilterBag90", "FilterBag90"},
+    {air("optFilterCartridge"), "FilterCartridge", "FilterCartridge"},
 }};
 // clang-format on
 
 // The extra filter set of the standard section chosen.
 struct ExtraSet {
-    CheckBox& (*box)();
+    ControlRef<CheckBox> box;
     const char* column;
 };
 // clang-format off
-const std::array<ExtraSet, 3> ExtraSets = {{
-    {[]() -> CheckBox& { return airflow().chkFilterExtraPerm; }, "FilterExtraPerm"},
-    {[]() -> CheckBox& { return airflow().chkFilterExtraPleated; }, "FilterExtrapleat"},
-    {[]() -> CheckBox& { return airflow().chkFilterExtraPoly; }, "FilterExtraPoly"},
+constexpr std::array<ExtraSet, 3> ExtraSets = {{
+    {air("chkFilterExtraPerm"), "FilterExtraPerm"},
+    {air("chkFilterExtraPleated"), "FilterExtrapleat"},
+    {air("chkFilterExtraPoly"), "FilterExtraPoly"},
 }};
 // clang-format on
 

@@ -61,21 +61,22 @@ void factoryCurb(HousingRows& rows, const char* price, const char* part, const c
 
 // The hanger and pad mounts, each with its per-section extra.
 struct Mount {
-    OptionButton& (*button)();
+    ControlRef<OptionButton> button;
     const char* price;
     const char* extraPrice;
     const char* part;
     const char* extraPart;
 };
+constexpr ControlsOf<frmIDHousing> hou;
 // clang-format off
-const std::array<Mount, 4> Mounts = {{
-    {[]() -> OptionButton& { return housing().optHangNeo; }, "NeopreneHangerprice", "NeopreneHangerExtraPrice",
+constexpr std::array<Mount, 4> Mounts = {{
+    {hou("optHangNeo"), "NeopreneHangerprice", "NeopreneHangerExtraPrice",
      "NeopreneHanger", "NeopreneHangerExtra"},
-    {[]() -> OptionButton& { return housing().optHangSpring; }, "SpringHangerprice", "SpringHangerExtraPrice",
+    {hou("optHangSpring"), "SpringHangerprice", "SpringHangerExtraPrice",
      "SpringHanger", "SpringHangerExtra"},
-    {[]() -> OptionButton& { return housing().optPadNeo; }, "NeoprenePadprice", "NeoprenePadExtraPrice",
+    {hou("optPadNeo"), "NeoprenePadprice", "NeoprenePadExtraPrice",
      "NeoprenePad", "NeoprenePadExtra"},
-    {[]() -> OptionButton& { return housing().optPadSpring; }, "SpringPadprice", "SpringPadExtraPrice",
+    {hou("optPadSpring"), "SpringPadprice", "SpringPadExtraPrice",
      "SpringPad", "SpringPadExtra"},
 }};
 // clang-format on

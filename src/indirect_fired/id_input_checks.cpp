@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/altitude_ratio.h"
+#include "state/burner_checks.h"
 #include "state/input_checks.h"
 #include "state/job_state.h"
 
@@ -49,6 +50,7 @@ struct IDInputs {
     std::string gphFigure() const { return Str(gph); }
     // The heating output exactly as the screen shows it.
     const std::string& output() const { return eng.lblBTUH.Caption(); }
+    static constexpr const char* PropaneOilOnOffEnding = Above15_7;
 };
 
 using Check = InputCheck<IDInputs>;
@@ -62,17 +64,6 @@ std::int64_t heatingOutput(const frmIDEngineering& eng) {
     const auto number = ParseNumber(RemoveCommas(eng.lblBTUH.Caption()));
     return number ? CLngLngSaturated(*number) : 0;
 }
-
-constexpr const char* Above2200 =
-    ", which exceeds the program limits of 2,200,000.  Please correct this issue before making a selection.";
-constexpr const char* Above5600 =
-    ", which exceeds the program limits of 5,600,000.  Please correct this issue before making a selection.";
-constexpr const char* Above15_7 =
-    ", which is above the acceptable level of 15.7.  Please correct this issue before making a selection.";
-constexpr const char* Between2_2And40 = ".  GPH must be between 2.2 and 40.";
-
-// A capacity message: the heating output as the screen shows it, between the two parts.
-std::string withOutput(In in, const char* first, const char* last) { return first + in.output() + last; }
 
 // Steps 3 to 10: the firing-rate window of oil, the entries every job needs, the gas pressure.
 const std::vector<Check>& entryChecks() {
@@ -114,88 +105,6 @@ const std::vector<Check>& entryChecks() {
     };
     // clang-format on
     return table;
-}
-
-// Step 11: the capacity rules on the burner input, then the firing-rate rules; only the first that holds
-// reports.
-const std::vector<Check>& capacityChain() {
-    using enum CheckKind;
-    // clang-format off
-    static const std::vector<Check> chain = {
-        {1, [](In in) { return in.onOff() && in.natural() && in.inputMbh > 2200; }, Error,
-         [](In in) {
-             return withOutput(in, "You have selected an On/Off Burner and fuel type of natural gas. Your "
-                                              "BTUH Output is ", Above2200);
-         }},
-        {2, [](In in) { return in.onOff() && in.propane() && in.inputMbh > 2200; }, Error,
-         [](In in) {
-             return withOutput(in, "You have selected an On/Off Burner and fuel type of propane. Your BTUH "
-                                              "output is ", Above2200);
-         }},
-        {3, [](In in) { return in.natural() && in.inputMbh > 5600; }, Error,
-         [](In in) { return withOutput(in, "You have selected a fuel type of natural gas. Your BTUH output is ", Above5600); }},
-        {4, [](In in) { return in.propane() && in.inputMbh > 5600; }, Error,
-         [](In in) { return withOutput(in, "You have selected a fuel type of propane. Your BTUH output is ", Above5600); }},
-        {5, [](In in) { return in.onOff() && in.oil() && in.inputMbh > 1875; }, Error,
-         [](In in) {
-             return withOutput(in, "You have selected an On/Off Burner type and fuel type of oil. Your BTUH Output is ",
-                              ", which exceeds the program limits of 1,875,000.  Please correct this issue before "
-                              "making a selection.");
-         }},
-        {6, [](In in) { return in.oil() && in.inputMbh > 5000; }, Error,
-         [](In in) {
-             return withOutput(in, "You have selected a fuel type of oil. Your BTUH Output is ",
-                              ", which exceeds the program limits of 5,000,000.  Please correct this issue before "
-                              "making a selection.");
-         }},
-        {7, [](In in) { return in.onOff() && in.propaneOil() && in.inputMbh > 2200; }, Error,
-         [](In in) {
-             return withOutput(in, "You have selected an On/Off Burner and fuel type of combination "
-                                              "propane/oil. Your BTUH output is ", Above2200);
-         }},
-        {8, [](In in) { return in.onOff() && in.naturalOil() && in.inputMbh > 2200; }, Error,
-         [](In in) {
-             return withOutput(in, "You have selected an On/Off Burner and fuel type of combination natural "
-                                              "gas/oil. Your BTUH output is ", Above2200);
-         }},
-        {9, [](In in) { return in.naturalOil() && in.inputMbh > 5600; }, Error,
-         [](In in) {
-             return withOutput(in, "You have selected a fuel type of combination natural gas/oil. Your BTUH "
-                                              "output is ", Above5600);
-         }},
-        {10, [](In in) { return in.propaneOil() && in.inputMbh > 5600; }, Error,
-         [](In in) {
-             return withOutput(in, "You have selected a fuel type of combination propane/oil. Your BTUH "
-                                              "output is ", Above5600);
-         }},
-        {11, [](In in) { return in.oil() && (in.gph < 2.5 || in.gph > 36); }, Error,
-         [](In in) {
-             return "You have selected an oil burner and your GPH is " + in.gphFigure() +
-                    ".  GPH must be between 2.5 and 36.";
-         }},
-        {12, [](In in) { return in.onOff() && in.propaneOil() && in.gph > 15.7; }, Error,
-         [](In in) {
-             return "You have selected an Combination propane/oil Burner with an On/Off Burner Type, and your GPH is " +
-                    in.gphFigure() + Above15_7;
-         }},
-        {13, [](In in) { return in.onOff() && in.naturalOil() && in.gph > 15.7; }, Error,
-         [](In in) {
-             return "You have selected an Combination natural gas/oil burner with an On/Off Burner Type, and your GPH "
-                    "is " + in.gphFigure() + Above15_7;
-         }},
-        {14, [](In in) { return in.propaneOil() && (in.gph < 2.2 || in.gph > 40); }, Error,
-         [](In in) {
-             return "You have selected an combination propane/oil burner and your GPH is " + in.gphFigure() +
-                    Between2_2And40;
-         }},
-        {15, [](In in) { return in.naturalOil() && (in.gph < 2.2 || in.gph > 40); }, Error,
-         [](In in) {
-             return "You have selected an combination natural gas/oil burner and your GPH is " + in.gphFigure() +
-                    Between2_2And40;
-         }},
-    };
-    // clang-format on
-    return chain;
 }
 
 // Steps 13 and 14: a vertical stand or a vertical service platform under a horizontal unit.
@@ -282,7 +191,9 @@ int CheckIDInputs() {
                           .gph = OilGph,
                           .gasWc = GasPressureWc};
     int result = RunInputChecks(entryChecks(), inputs);
-    result |= RunFirstInputCheck(capacityChain(), inputs);
+    // Step 11: the capacity rules on the burner input, then the firing-rate rules; only the first that holds
+    // reports.
+    result |= RunFirstInputCheck(BurnerCapacityChain<IDInputs>(), inputs);
     result |= RunInputChecks(arrangementChecks(), inputs);
     // An upright unit, or one not yet arranged, with the vertical service platform stands on the vertical
     // mounting stand: set without a word.

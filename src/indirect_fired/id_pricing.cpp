@@ -20,20 +20,21 @@ frmIDEngineering& engineering() { return form<frmIDEngineering>(); }
 // each reads: single-phase motors come in standard efficiency, three-phase ones in premium efficiency, and a
 // 575-volt motor is always the premium TEFC one.
 struct Voltage {
-    OptionButton& (*button)();
+    ControlRef<OptionButton> button;
     const char* code;
     const char* (*motorColumn)();
 };
 const char* singlePhaseMotor() { return engineering().optMtrODPStd.Value() ? "1ODP-Std" : "1TEFC-Std"; }
 const char* threePhaseMotor() { return engineering().optMtrODPHigh.Value() ? "3ODP-Hi" : "3TEFC-Hi"; }
+constexpr ControlsOf<frmIDEngineering> eng;
 // clang-format off
-const std::array<Voltage, 6> Voltages = {{
-    {[]() -> OptionButton& { return engineering().optVol2081; }, "2081", singlePhaseMotor},
-    {[]() -> OptionButton& { return engineering().optVol2083; }, "2083", threePhaseMotor},
-    {[]() -> OptionButton& { return engineering().optVol2301; }, "2301", singlePhaseMotor},
-    {[]() -> OptionButton& { return engineering().optVol2303; }, "2303", threePhaseMotor},
-    {[]() -> OptionButton& { return engineering().optVol4603; }, "4603", threePhaseMotor},
-    {[]() -> OptionButton& { return engineering().optVol5753; }, "5753", [] { return "5753TEFC-Hi"; }},
+constexpr std::array<Voltage, 6> Voltages = {{
+    {eng("optVol2081"), "2081", singlePhaseMotor},
+    {eng("optVol2083"), "2083", threePhaseMotor},
+    {eng("optVol2301"), "2301", singlePhaseMotor},
+    {eng("optVol2303"), "2303", threePhaseMotor},
+    {eng("optVol4603"), "4603", threePhaseMotor},
+    {eng("optVol5753"), "5753", [] { return "5753TEFC-Hi"; }},
 }};
 // clang-format on
 

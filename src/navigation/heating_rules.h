@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/control.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace korvane {
 
@@ -61,5 +63,32 @@ struct FuelButtons {
 // moves to the nearest one it allows. Oil empties and closes the inlet gas entry; every other fuel opens it,
 // with P.S.I. and no regulator where nothing was chosen.
 void ApplyFuelType(Fuel fuel, const FuelButtons& buttons);
+
+// The buttons of an engineering screen that names them as the lines' screens do.
+template <class Screen> MotorTypeButtons MotorTypesOf(Screen& s) {
+    return {s.optMtrODPStd, s.optMtrTEFCStd, s.optMtrODPHigh, s.optMtrTEFCHigh};
+}
+template <class Screen> FuelButtons FuelButtonsOf(Screen& s) {
+    return {s.optBurnOnOff,         s.optBurnFullMod, s.optBurnFull31,   s.optBurnFull81,
+            s.optBurnFull101,       s.txtInletGas,    s.optInletHighReg, s.optInletHighRegNo,
+            s.optInletHighRegOther, s.optInletPSI,    s.optInletWC};
+}
+// Each voltage button of a screen with six voltages and a 575 V supply for the premium TEFC motor only, with
+// the supply it stands for; each fuel button of a screen with five fuels, with its kind of fuel.
+template <class Screen> std::array<std::pair<OptionButton*, Supply>, 6> VoltageSuppliesOf(Screen& s) {
+    return {{{&s.optVol2081, Supply::SinglePhase},
+             {&s.optVol2301, Supply::SinglePhase},
+             {&s.optVol2083, Supply::ThreePhase},
+             {&s.optVol2303, Supply::ThreePhase},
+             {&s.optVol4603, Supply::ThreePhase},
+             {&s.optVol5753, Supply::ThreePhase575}}};
+}
+template <class Screen> std::array<std::pair<OptionButton*, Fuel>, 5> FuelKindsOf(Screen& s) {
+    return {{{&s.optGasLP, Fuel::Gas},
+             {&s.optGasNat, Fuel::Gas},
+             {&s.optGasOil, Fuel::Oil},
+             {&s.optGasLPOil, Fuel::GasAndOil},
+             {&s.optGasNatOil, Fuel::GasAndOil}}};
+}
 
 } // namespace korvane

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "state/price_lookup.h"
 #include "support/korvane_fixture.h"
+#include "support/pricing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -129,14 +130,7 @@ TEST_F(DFPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
 // Bigger models, larger CFM steps and larger motors cost more; the contact-factory marker is the only price
 // below 0 besides the credit of an unpainted cabinet.
 TEST_F(DFPriceDatabaseTest, PricesAreConsistent) {
-    const auto ascending = [&](const std::string& sql) {
-        std::vector<double> values;
-        for (const Row& row : database.query(sql))
-            values.push_back(row.values().front().toDouble());
-        for (std::size_t i = 1; i < values.size(); ++i)
-            if (values[i] <= values[i - 1]) return false;
-        return values.size() > 1;
-    };
+    const auto ascending = [&](const std::string& sql) { return testing::RisesStrictly(database, sql); };
     // The smallest MUA unit of each model, in model order.
     EXPECT_TRUE(ascending("SELECT MIN(HPrice) FROM DFBaseUnit WHERE Model LIKE '%-MUA' GROUP BY Model "
                           "ORDER BY MIN(HPrice)"));

@@ -13,6 +13,7 @@
 #include "state/choice_table.h"
 #include "state/price_lookup.h"
 #include "support/korvane_fixture.h"
+#include "support/pricing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,10 @@ TEST_F(IDPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
             }
         }
     }
+    // Every size the trains hold has its regulator, reached by a bracket or not.
+    for (const Row& row :
+         database.query("SELECT GTSIZE FROM ManifoldGas UNION SELECT GTSIZE FROM ManifoldComboGas"))
+        trainSizes.insert(row.field("GTSIZE").toText());
     for (const std::string& size : trainSizes)
         check(RegulatorLookup(size), train, parts);
 
@@ -241,14 +246,7 @@ TEST_F(IDPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
 // Bigger models, motors, burners and filter models cost and weigh more; the no-charge and standard marker -9
 // stands only where the choice grid reads it (trains, weatherizing, pitched roof).
 TEST_F(IDPriceDatabaseTest, PricesAndWeightsAreConsistent) {
-    const auto ascending = [&](const std::string& sql) {
-        std::vector<double> values;
-        for (const Row& row : database.query(sql))
-            values.push_back(row.values().front().toDouble());
-        for (std::size_t i = 1; i < values.size(); ++i)
-            if (values[i] <= values[i - 1]) return false;
-        return values.size() > 1;
-    };
+    const auto ascending = [&](const std::string& sql) { return testing::RisesStrictly(database, sql); };
     for (const char* sql : {
              "SELECT HeatExchanger + Blower FROM IDBaseUnit ORDER BY rowid",
              "SELECT Curb16Price + InsulPrice + MountingStandPrice FROM IDHousing ORDER BY rowid",

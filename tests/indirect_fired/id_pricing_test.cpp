@@ -735,9 +735,11 @@ TEST_F(IDPricingTest, AMotorHPThatIsNoNumberIsNeverLookedUp) {
     for (const Variant& hp : {Variant(0), Variant(), Variant::Null(), Variant("HP")}) {
         services.messages.shown.clear();
         price("TMA-50", hp);
-        for (const auto& entry : lookups.entries)
-            if (entry.lookup.table == "IDMotors" || entry.lookup.table == "IDDisconnect")
+        for (const auto& entry : lookups.entries) {
+            if (entry.lookup.table == "IDMotors" || entry.lookup.table == "IDDisconnect") {
                 EXPECT_FALSE(entry.lookup.usable()) << hp.describe();
+            }
+        }
         EXPECT_EQ(field(MotorPrice), Variant(0)) << hp.describe();
         EXPECT_EQ(field(DisconnectPrice), Variant(0)) << hp.describe();
         EXPECT_EQ(field(MotorWeight), Variant(0)) << hp.describe();

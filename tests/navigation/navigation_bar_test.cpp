@@ -6,6 +6,7 @@
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "support/air_turnover_job.h"
 #include "support/direct_fired_job.h"
 #include "support/indirect_fired_job.h"
 #include "support/korvane_fixture.h"
@@ -106,6 +107,7 @@ protected:
         event([] {
             testing::EnterDirectFiredJob("4000");
             testing::EnterIndirectFiredJob("4000", "60");
+            testing::EnterAirTurnoverJob("5000");
         });
     }
 

@@ -11,6 +11,7 @@
 #include "shell/new_selection.h"
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
+#include "support/air_turnover_job.h"
 #include "support/direct_fired_job.h"
 #include "support/indirect_fired_job.h"
 #include "support/korvane_fixture.h"
@@ -78,13 +79,15 @@ protected:
         return !children.empty() && children.back() == &f.control(page);
     }
 
-    // The direct-fired selection runs for real: a job of 5,000 CFM gives one model, the T-650. The
-    // indirect-fired job passes its input checks and its selection runs for real too: 60 degrees give the
-    // TMA-35, TMA-45 and TMA-50 their heat at 4,000 and 5,000 CFM.
+    // The direct-fired and air-turnover selections run for real: a job of 5,000 CFM gives one model of
+    // each line, the T-650 and the TAR-136. The indirect-fired job passes its input checks and its
+    // selection runs for real too: 60 degrees give the TMA-35, TMA-45 and TMA-50 their heat at 4,000 and
+    // 5,000 CFM.
     void enterJobs(const std::string& cfm = "5000") {
         event([&] {
             testing::EnterDirectFiredJob(cfm);
             testing::EnterIndirectFiredJob(cfm, "60");
+            testing::EnterAirTurnoverJob(cfm);
         });
     }
 };
@@ -332,24 +335,25 @@ TEST_F(ShellDispatcherTest, NoModelLeftReportsAndShowsTheEliminations) {
 
 TEST_F(ShellDispatcherTest, ChoiceRunShowsTheChoicePage) {
     struct Case {
-        int from, choice, passingRow; // passingRow 0: the selection finds the model itself
+        int from, choice;
         const char* caption;
         bool largerMotorShown;
         const char* model;
     };
     const std::vector<Case> cases = {
-        // The air-turnover line looks at twenty rows.
-        {53, 54, 15, " Air-Turnover Choice of Units", true, "T-15"},
-        {35, 36, 0, " Indirect-Fired Choice of Units", true, "TMA-35"},
+        // The air-turnover line looks at twenty rows: at 24,000 CFM and 50 degrees only the TAR-248 variants
+        // of rows 13 and 14 can give the output.
+        {53, 54, " Air-Turnover Choice of Units", true, "TAR-248"},
+        {35, 36, " Indirect-Fired Choice of Units", true, "TMA-35"},
         // Last: nothing shows the larger-motor list again once the direct-fired page has hidden it.
-        {6, 7, 0, " Direct-Fired Choice of Units", false, "T-650"},
+        {6, 7, " Direct-Fired Choice of Units", false, "T-650"},
     };
     enterJobs();
+    event([] { testing::EnterAirTurnoverJob("24000"); });
     auto& main = form<frmMain>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
         ChoiceTable.erase();
-        if (c.passingRow) passingCandidate(c.passingRow);
         go(c.from);
         event([&] {
             main.cboLargerHP.AddItem("10");
@@ -406,6 +410,8 @@ TEST_F(ShellDispatcherTest, TheChoiceRunSetsTheRememberedModelAgain) {
         {36, 0, 3, 0, Variant()},
     };
     enterJobs("4000");
+    // No air-turnover model builds 4,000 CFM at 50 degrees.
+    event([] { testing::EnterAirTurnoverJob("5000"); });
     auto& main = form<frmMain>();
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen << " saved " << c.saved);
@@ -438,14 +444,16 @@ TEST_F(ShellDispatcherTest, ARepsOwnClickKeepsTheListsLargerMotor) {
     ChoiceCount = 2;
     SavedChoice = 1;
     SavedLargerHP = "7.5";
+    event([] { testing::EnterAirTurnoverJob("9000", "30"); });
     go(53);
     go(54);
     ASSERT_TRUE(main.optSelect(1).Value());
+    const Variant motor = ChoiceTable(2, 7);
     event([&] { main.cboLargerHP.setText("3"); });
     event([&] { main.optSelect(2).userClick(); });
     EXPECT_EQ(ChosenColumn, 2);
     EXPECT_EQ(main.cboLargerHP.Text(), "3");
-    EXPECT_EQ(ChoiceTable(2, 7), Variant()) << "the row keeps its own motor";
+    EXPECT_EQ(ChoiceTable(2, 7), motor) << "the row keeps its own motor";
 }
 
 TEST_F(ShellDispatcherTest, EliminationWindowClosesAndShowsTheSameReasonsAgain) {

@@ -57,4 +57,15 @@ private:
     std::filesystem::path scratch_;
 };
 
+// True when the first column of the query's rows, in their order, rises at every step over two rows or more:
+// a bigger model, motor or step of a price table costs or weighs more.
+inline bool RisesStrictly(Database& database, const std::string& sql) {
+    std::vector<double> values;
+    for (const Row& row : database.query(sql))
+        values.push_back(row.values().front().toDouble());
+    for (std::size_t i = 1; i < values.size(); ++i)
+        if (values[i] <= values[i - 1]) return false;
+    return values.size() > 1;
+}
+
 } // namespace korvane::testing
