@@ -46,6 +46,4 @@ void FillATCandidates() {
     }
 }
 
-void ListATLargerMotors(int& k) { (void)k; }
-
 } // namespace korvane

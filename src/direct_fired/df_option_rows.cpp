@@ -8,20 +8,10 @@
 #include "direct_fired/frm_housing.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
-#include "state/price_lookup.h"
 
 namespace korvane {
 
 namespace {
-
-// An empty field counts as 0; so does a field that holds nothing.
-double priceOf(const Variant& field) { return field.isEmpty() || field.isNull() ? 0 : field.toDouble(); }
-
-std::string priceText(double price) {
-    // The marker is no amount: a rep must never read "-$9" as a price.
-    if (price == MarkerPrice) return "C/F";
-    return FormatNumber(price, "$###,###");
-}
 
 frmDFEngineering& eng() { return form<frmDFEngineering>(); }
 frmAirflow& air() { return form<frmAirflow>(); }
@@ -37,10 +27,10 @@ struct OptionEntry {
     const char* title;
     bool (*shown)();
     int field;
-    DFCellRule rule;
+    CellRule rule;
 };
 
-using enum DFCellRule;
+using enum CellRule;
 
 // clang-format off
 constexpr OptionEntry OptionRows[] = {
@@ -115,36 +105,6 @@ constexpr OptionEntry OptionRows[] = {
 // clang-format on
 
 } // namespace
-
-std::string DFOptionCell(const Variant& field, DFCellRule rule) {
-    if (rule == ByOthers) return "By Others";
-    const double price = priceOf(field);
-    switch (rule) {
-    case NoCharge:
-        if (price == 0) return "N/C";
-        break;
-    case Arrangement:
-        if (price == 0 || price == MarkerPrice) return "N/C";
-        break;
-    case Motor:
-        if (price == 0) return "N/C";
-        if (price == MarkerPrice) return "C/F";
-        break;
-    case ContactFactory:
-        if (price == 0) return "C/F";
-        break;
-    case Standard:
-        if (price == MarkerPrice) return "Std";
-        break;
-    case NotApplicable:
-        if (price == 0) return "N/A";
-        break;
-    case Price:
-    case ByOthers:
-        break;
-    }
-    return priceText(price);
-}
 
 std::vector<DFOptionRow> ShownDFOptionRows() {
     std::vector<DFOptionRow> rows;

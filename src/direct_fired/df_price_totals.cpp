@@ -2,8 +2,6 @@
 #include "direct_fired/df_fields.h"
 #include "direct_fired/df_pricing.h"
 #include "order/frm_specials.h"
-#include "platform/runtime.h"
-#include "platform/values.h"
 #include "state/choice_table.h"
 #include "state/price_lookup.h"
 
@@ -31,13 +29,9 @@ constexpr std::array<int, 7> OptionWeights = {
 // A field of the candidate table as a number; an empty field is 0.
 double numberIn(const Variant& value) { return value.isNumber() ? value.toDouble() : 0; }
 
-// The leading number of a supplemental item's box, commas removed: "1,500" is 1500, "$200" is 0.
-double itemAmount(const TextBox& box) { return Val(RemoveCommas(box.Text())); }
-
 } // namespace
 
 void TotalDFPrices() {
-    auto& specials = form<frmSpecials>();
     for (int row = 1; row <= 10; ++row) {
         ChoiceTable(row, ChoiceField::ListTotal) = 0;
         if (!ChoiceTable.isGood(row)) continue;
@@ -56,7 +50,7 @@ void TotalDFPrices() {
             if (price != MarkerPrice) total += price;
         }
         for (int n = 1; n <= 20; ++n)
-            total += itemAmount(specials.itemRow(n).listPrice);
+            total += SupplementalItemPrice(n);
         ChoiceTable(row, ChoiceField::ListTotal) = total;
     }
 
@@ -67,7 +61,7 @@ void TotalDFPrices() {
         for (int f : OptionWeights)
             weight += numberIn(ChoiceTable(row, f));
         for (int n = 1; n <= 20; ++n)
-            weight += itemAmount(specials.itemRow(n).weight);
+            weight += SupplementalItemWeight(n);
         ChoiceTable(row, ChoiceField::WeightTotal) = weight;
     }
 }

@@ -126,9 +126,10 @@ void FillDFCandidates() {
 }
 
 void SelectDFUnits() {
-    // The choice buttons of the last run go away until the grid fill shows the new models.
+    // The choice buttons of the last run go away until the grid fill shows the new models: the tenth too,
+    // which the page of another line may have shown, though this line never has ten models.
     auto& main = form<frmMain>();
-    for (int i = 0; i <= 9; ++i)
+    for (int i = 0; i <= 10; ++i)
         main.optSelect(i).setVisible(false);
     ChoiceTable.erase();
     FillDFCandidates();

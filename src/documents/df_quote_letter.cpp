@@ -9,6 +9,7 @@
 #include "documents/documents.h"
 #include "documents/quote_letter.h"
 #include "documents/quote_letter_closing.h"
+#include "navigation/first_set_text.h"
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
@@ -17,7 +18,6 @@
 
 #include <concepts>
 #include <functional>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -45,13 +45,6 @@ std::string quotedFormatted(int field, std::string_view pattern) {
 double quotedNumber(int field) {
     const Variant& v = quotedField(field);
     return v.isNull() ? 0 : v.toDouble();
-}
-
-// The text of the first set button in testing order; the empty text when none is set.
-std::string firstSet(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons) {
-    for (const auto& [button, text] : buttons)
-        if (button->Value()) return text;
-    return {};
 }
 
 void typeUnitDescription() {
@@ -114,31 +107,35 @@ void typeOptionLines() {
         {1, isSet(e.optSprayBooth2Pos), {"- Spray Booth Unit with 2-Position Bypass Damper (SC2)"}},
         {2, always, {[&] {
              return "- " +
-                    firstSet({{&e.optVol2081, "208/1"},
-                              {&e.optVol2083, "208/3"},
-                              {&e.optVol2301, "230/1"},
-                              {&e.optVol2303, "230/3"},
-                              {&e.optVol4603, "460/3"},
-                              {&e.optVol5753, "575/3"}}) +
+                    FirstSetText({{&e.optVol2081, "208/1"},
+                                  {&e.optVol2083, "208/3"},
+                                  {&e.optVol2301, "230/1"},
+                                  {&e.optVol2303, "230/3"},
+                                  {&e.optVol4603, "460/3"},
+                                  {&e.optVol5753, "575/3"}})
+                        .value_or("") +
                     " Volt";
          }}},
         {3, always, {[&] {
              return "- " + std::string(e.optLocateIn.Value() ? "Indoor" : "Outdoor") + " Installation - " +
-                    firstSet({{&e.optGasTrainFM, "FM Compliant"},
-                              {&e.optGasTrainIRI, "XL Compliant"},
-                              {&e.optGasTrainStd, "ANSI Compliant"}}) +
+                    FirstSetText({{&e.optGasTrainFM, "FM Compliant"},
+                                  {&e.optGasTrainIRI, "XL Compliant"},
+                                  {&e.optGasTrainStd, "ANSI Compliant"}})
+                        .value_or("") +
                     " Gas Train";
          }}},
         {4, always, {[&] {
              return "- " + e.txtInletDFGas.Text() + " " + (e.optInletPSI.Value() ? "PSI" : "W.C.") +
                     " Gas Pressure - " +
-                    firstSet({{&e.optFuelNat, "Natural Gas"}, {&e.optFuelPropane, "Propane"}});
+                    FirstSetText({{&e.optFuelNat, "Natural Gas"}, {&e.optFuelPropane, "Propane"}})
+                        .value_or("");
          }}},
         {5, always, {[&] {
-             return "- Single Speed - " + firstSet({{&e.optMtrODPHigh, "ODP - Premium Efficiency"},
-                                                    {&e.optMtrODPStd, "ODP - Std Efficiency"},
-                                                    {&e.optMtrTEFCStd, "TEFC - Std Efficiency"},
-                                                    {&e.optMtrTEFCHigh, "TEFC - Premium Efficiency"}});
+             return "- Single Speed - " + FirstSetText({{&e.optMtrODPHigh, "ODP - Premium Efficiency"},
+                                                        {&e.optMtrODPStd, "ODP - Std Efficiency"},
+                                                        {&e.optMtrTEFCStd, "TEFC - Std Efficiency"},
+                                                        {&e.optMtrTEFCHigh, "TEFC - Premium Efficiency"}})
+                                              .value_or("");
          }}},
         {6, isSet(e.optInletHighReg), {"- High Gas Pressure Regulator"}},
         {6, isSet(e.optInletHighRegOther), {"- High Gas Pressure Regulator (by Others)"}},

@@ -6,6 +6,7 @@
 #include "documents/important_notes.h"
 #include "documents/job_readers.h"
 #include "documents/page_frame.h"
+#include "navigation/first_set_text.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "platform/dates.h"

@@ -6,6 +6,7 @@
 #include "documents/job_readers.h"
 #include "documents/option_list.h"
 #include "documents/page_frame.h"
+#include "navigation/first_set_text.h"
 #include "order/frm_shipping.h"
 #include "platform/runtime.h"
 #include "platform/values.h"

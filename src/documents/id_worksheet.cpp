@@ -7,8 +7,10 @@
 #include "documents/page_frame.h"
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/id_arrangement.h"
 #include "indirect_fired/id_choice_fields.h"
-#include "indirect_fired/id_job_texts.h"
+#include "indirect_fired/id_voltage.h"
+#include "navigation/first_set_text.h"
 #include "order/frm_shipping.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
@@ -75,7 +77,7 @@ void DrawIDKeyParameters() {
              {"Model", 130, 40, 40, "TMA"},
              // The size is the number after "TMA-".
              {"Size", 185, 40, 40, model.size() > 4 ? model.substr(4) : std::string()},
-             {"Orientation", 230, 70, 70, unlessEmpty(GetIDArrangement())},
+             {"Orientation", 230, 70, 70, GetIDArrangement()},
              {"Location", 320, 60, 60, e.optLocateIn.Value() ? "Indoor" : "Outdoor"},
              {"BTUH", 400, 40, 60, e.lblBTUH.Caption()},
          }},

@@ -9,8 +9,10 @@
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
+#include "indirect_fired/id_arrangement.h"
 #include "indirect_fired/id_choice_fields.h"
-#include "indirect_fired/id_job_texts.h"
+#include "indirect_fired/id_voltage.h"
+#include "navigation/first_set_text.h"
 #include "platform/runtime.h"
 
 #include <string>
@@ -58,7 +60,7 @@ void DrawIDHeatingOptionRows() {
         {5, combination, {""}, NoField, NoField, None, true, OilTrainPart},
         {6, e.optInletHighReg.Value(), {"High Gas Pressure Regulator"}, NoField, RegulatorPrice, P, true, RegulatorPart},
         {6, e.optInletHighRegOther.Value(), {"High Gas Press Reg by Others"}, NoField, NoField, None, true},
-        {7, true, {"Orientation " + GetIDArrangement()}, NoField, NoField, None, false},
+        {7, true, {"Orientation " + GetIDArrangement().value_or("")}, NoField, NoField, None, false},
         {8, true, {ChosenFieldText(MotorHP) + " HP Motor (includes drive loss)"},
             MotorWeight, MotorPrice, P, false, MotorPart},
         {9, standardDrives, {"Adjustable Drives"}, NoField, NoField, S, false},

@@ -23,13 +23,6 @@ std::string GetDFVoltage() {
     return VoltageText({f.optVol2081, f.optVol2083, f.optVol2301, f.optVol2303, f.optVol4603, f.optVol5753});
 }
 
-std::optional<std::string>
-FirstSetText(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons) {
-    for (const auto& [button, text] : buttons)
-        if (button->Value()) return text;
-    return std::nullopt;
-}
-
 std::optional<std::string> DFOrientationText(const std::string& arrangement) {
     static constexpr std::pair<const char*, const char*> orientations[] = {
         {"HHL", "Hor/Hor Disch"},  {"HBL", "Hor/Bot Disch"}, {"HTL", "Hor/Top Disch"},

@@ -1,11 +1,7 @@
 #pragma once
-#include "platform/control.h"
-
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace korvane {
 
@@ -22,10 +18,6 @@ std::string GetDFArrangement();
 // The voltage text of the direct-fired engineering screen ("208/1/60", "208/3/60", "230/1/60",
 // "230/3/60", "460/3/60" or "575/3/60"); with two set, the last in that order wins; empty when none is set.
 std::string GetDFVoltage();
-
-// The text of the first set option button, tested in the order given; none when none is set.
-std::optional<std::string>
-FirstSetText(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons);
 
 // The text of the direct-fired arrangement code on the documents ("HHL" is "Hor/Hor Disch", "VTR"
 // "Upr/Side Disch"); none for any other code.

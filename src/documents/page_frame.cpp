@@ -3,6 +3,7 @@
 #include "documents/document_state.h"
 #include "documents/important_notes.h"
 #include "documents/job_readers.h"
+#include "navigation/first_set_text.h"
 #include "navigation/frm_main.h"
 #include "navigation/screen_form.h"
 #include "order/frm_shipping.h"
@@ -27,13 +28,6 @@ std::string trimmed(std::string_view s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
-
-// The first set button's text in testing order; none set gives the empty text.
-std::string firstSet(std::initializer_list<std::pair<const OptionButton*, const char*>> buttons) {
-    for (const auto& [button, text] : buttons)
-        if (button->Value()) return text;
-    return {};
 }
 
 // One line of a block: its label, its value and its right-column text.
@@ -92,15 +86,17 @@ std::string ProfileText(const Variant& value) { return value.isNull() ? std::str
 
 void DrawJobInformation() {
     auto& s = form<frmShipping>();
-    const std::string projectStatus = firstSet({{&s.optQuoteOnly, "Quote Only"},
-                                                {&s.optOnHold, "On Hold"},
-                                                {&s.optRelease, "Released for Production"}});
+    const std::string projectStatus = FirstSetText({{&s.optQuoteOnly, "Quote Only"},
+                                                    {&s.optOnHold, "On Hold"},
+                                                    {&s.optRelease, "Released for Production"}})
+                                          .value_or("");
     const std::string callAheadHours =
-        firstSet({{&s.opt24Hours, "24"}, {&s.opt36Hours, "36"}, {&s.opt48Hours, "48"}});
-    const std::string shippingMethod = firstSet({{&s.OptPickup, "Pickup"},
-                                                 {&s.optCollect, "Collect"},
-                                                 {&s.optPPA, "Prepaid/Add"},
-                                                 {&s.Opt3RDParty, "3rd Party Bill to"}});
+        FirstSetText({{&s.opt24Hours, "24"}, {&s.opt36Hours, "36"}, {&s.opt48Hours, "48"}}).value_or("");
+    const std::string shippingMethod = FirstSetText({{&s.OptPickup, "Pickup"},
+                                                     {&s.optCollect, "Collect"},
+                                                     {&s.optPPA, "Prepaid/Add"},
+                                                     {&s.Opt3RDParty, "3rd Party Bill to"}})
+                                           .value_or("");
 
     DrawPageHeader("1");
 

@@ -159,6 +159,13 @@ inline constexpr int BurnerWeight = 172;
 
 inline constexpr int WeightTotal = ChoiceField::WeightTotal;
 inline constexpr int ListTotal = ChoiceField::ListTotal;
+
+// --- The totals: every price the pricing stores lies in fields 11 to 80 or is the burner or a combination
+// burner's oil train; every weight lies in fields 151 to 174.
+inline constexpr int FirstPriceField = 11;
+inline constexpr int LastPriceField = 80;
+inline constexpr int FirstWeightField = 151;
+inline constexpr int LastWeightField = 174;
 } // namespace IDField
 
 } // namespace korvane

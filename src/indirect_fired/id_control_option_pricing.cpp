@@ -136,13 +136,7 @@ std::vector<IDOptionGroup> IDControlOptionGroups() {
 }
 
 void PriceIDControlOptions(const IDPricingRow& row) {
-    for (IDOptionGroup group : IDControlOptionGroups()) {
-        const IDOptionRule* rule = FirstApplyingRule(group, row);
-        if (!rule) continue;
-        PriceRecord option(row.book, IDControlLookup(rule->code));
-        if (rule->field != NoField) row.field(rule->field) = option.price("Price_Cntrl");
-        row.field(rule->partField) = option.text("PartCtrl");
-    }
+    PriceCodeOptions(row, IDControlOptionGroups(), IDControlLookup, "Price_Cntrl", "PartCtrl");
 }
 
 } // namespace korvane

@@ -5,44 +5,15 @@
 #include "indirect_fired/id_choice_fields.h"
 #include "indirect_fired/id_price_tables.h"
 #include "indirect_fired/id_pricing_row.h"
+#include "navigation/supply_voltage.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
-
-#include <array>
 
 namespace korvane {
 
 namespace {
 
 frmIDEngineering& engineering() { return form<frmIDEngineering>(); }
-
-// The voltages of the engineering screen in the order they are tested, with their code and the motor column
-// each reads: single-phase motors come in standard efficiency, three-phase ones in premium efficiency, and a
-// 575-volt motor is always the premium TEFC one.
-struct Voltage {
-    ControlRef<OptionButton> button;
-    const char* code;
-    const char* (*motorColumn)();
-};
-const char* singlePhaseMotor() { return engineering().optMtrODPStd.Value() ? "1ODP-Std" : "1TEFC-Std"; }
-const char* threePhaseMotor() { return engineering().optMtrODPHigh.Value() ? "3ODP-Hi" : "3TEFC-Hi"; }
-constexpr ControlsOf<frmIDEngineering> eng;
-// clang-format off
-constexpr std::array<Voltage, 6> Voltages = {{
-    {eng("optVol2081"), "2081", singlePhaseMotor},
-    {eng("optVol2083"), "2083", threePhaseMotor},
-    {eng("optVol2301"), "2301", singlePhaseMotor},
-    {eng("optVol2303"), "2303", threePhaseMotor},
-    {eng("optVol4603"), "4603", threePhaseMotor},
-    {eng("optVol5753"), "5753", [] { return "5753TEFC-Hi"; }},
-}};
-// clang-format on
-
-const Voltage* setVoltage() {
-    for (const Voltage& voltage : Voltages)
-        if (voltage.button().Value()) return &voltage;
-    return nullptr;
-}
 
 // A unit that blows horizontally, of either hand.
 bool horizontalUnit() {
@@ -95,13 +66,14 @@ void priceDisconnect(const IDPricingRow& row) {
 } // namespace
 
 std::string IDVoltageCode() {
-    const Voltage* voltage = setVoltage();
+    const auto voltage = SetSupplyVoltageOf(engineering());
     return voltage ? voltage->code : "";
 }
 
+// With no voltage set the three-phase motor is priced.
 const char* IDMotorColumn() {
-    const Voltage* voltage = setVoltage();
-    return voltage ? voltage->motorColumn() : threePhaseMotor();
+    const auto voltage = SetSupplyVoltageOf(engineering());
+    return MotorPriceColumnOf(engineering(), voltage ? voltage->supply : Supply::ThreePhase);
 }
 
 void PriceIDUnits() {
@@ -127,9 +99,5 @@ void PriceIDUnits() {
     }
     book.reportMissing();
 }
-
-void TotalIDPrices() {}
-
-void FillIDChoiceGrid() {}
 
 } // namespace korvane

@@ -109,6 +109,4 @@ void PickMotorHP(int row) {
     ChoiceTable(row, IDField::BaseMotorHP) = ChoiceTable(row, IDField::MotorHP);
 }
 
-void ListIDLargerMotors(int& k) { (void)k; }
-
 } // namespace korvane

@@ -9,7 +9,5 @@ void FillIDCandidates();
 // The smallest standard motor whose bracket holds the row's brake HP, into the motor HP and the base motor
 // HP; none above 100 HP.
 void PickMotorHP(int row);
-// Fills the main window's larger-motor list for the model in choice row k (only read).
-void ListIDLargerMotors(int& k);
 
 } // namespace korvane

@@ -1,11 +1,14 @@
 #include "navigation/frm_main.h"
 
+#include "navigation/choice_grid.h"
 #include "navigation/frm_elimination.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -154,8 +157,31 @@ void frmMain::optSelect_Click(int) {
 
 void frmMain::cboLargerHP_Click() {
     if (ChosenColumn == 0) return;
+    // A size typed into the box, or remembered as typed and set again by the choice page, is taken only when
+    // the model's list offers it: the pricing has no motor of any other size.
+    if ((CurrentScreen == 36 || CurrentScreen == 54) && !largerMotorListed(cboLargerHP.Text())) {
+        const std::string typed = cboLargerHP.Text();
+        cboLargerHP.setText(CellText(ChosenColumn, ChoiceField::MotorHP));
+        MsgBox("The motor size " + typed +
+                   " is not available for this model.  Please select a motor size from the list.",
+               vbCritical, "Korvane Message");
+        return;
+    }
     ChoiceTable(ChosenColumn, ChoiceField::MotorHP) = Variant(Val(cboLargerHP.Text()));
     Program().repriceChoices();
+}
+
+void frmMain::ListLargerMotors(const std::string& shown, const std::vector<std::string>& sizes) {
+    cboLargerHP.Clear();
+    cboLargerHP.setText(shown);
+    for (const std::string& size : sizes)
+        cboLargerHP.AddItem(size);
+    listedLargerHP_ = shown;
+}
+
+bool frmMain::largerMotorListed(const std::string& text) const {
+    const auto& sizes = cboLargerHP.items();
+    return text == listedLargerHP_ || std::find(sizes.begin(), sizes.end(), text) != sizes.end();
 }
 
 void frmMain::txtQty_KeyPress(int& keyAscii) {
@@ -197,22 +223,18 @@ void frmMain::txtFreight_LostFocus() { txtFreight.setText(FormatText(txtFreight.
 void frmMain::cmdEliminatedModels_Click() { form<frmElimination>().Show(); }
 
 void frmMain::UpdateChoicePrices() {
-    const double q = Val(RemoveCommas(txtQty.Text()));
-    const double f = Val(RemoveCommas(txtFreight.Text()));
     const Variant& designation = ChoiceTable(1, ChoiceField::Model);
     // With no model of any line in row 1 there is no price row to write.
     auto rows = priceRowsFor(designation.isText() ? designation.toText() : std::string());
     if (!rows) return;
     auto& choices = grdKVSelect;
     for (int i = 1; i <= ChoiceCount; ++i) {
-        const double m = Val(txtMultiplier.Text());
         const double total = ChoiceTable(i, ChoiceField::ListTotal).toDouble();
-        choices.setTextMatrix(rows->finalPrice, i, FormatNumber(q * (m * total) + f, "$###,###,###"));
+        choices.setTextMatrix(rows->finalPrice, i, FormatNumber(FinalRepPrice(total), "$###,###,###"));
     }
     for (int i = 1; i <= ChoiceCount; ++i) {
-        const double m = Val(txtMultiplier.Text());
         const double total = ChoiceTable(i, ChoiceField::ListTotal).toDouble();
-        choices.setTextMatrix(rows->repPrice, i, FormatNumber(m * total, "$###,###,###"));
+        choices.setTextMatrix(rows->repPrice, i, FormatNumber(UnitRepPrice(total), "$###,###,###"));
     }
 }
 

@@ -2,6 +2,9 @@
 #include "navigation/screen_form.h"
 #include "platform/grid.h"
 
+#include <string>
+#include <vector>
+
 namespace korvane {
 
 // The main window: the start page, where the rep picks the product line, and the choice page, where the
@@ -93,6 +96,10 @@ public:
     // focus, and a job file is read into the box.
     void ApplyMultiplierBounds();
 
+    // A line's larger-motor list for the chosen model: the box emptied, then the size it shows and the
+    // sizes it offers. The larger-motor rule takes only a size the list offers, or the size it shows.
+    void ListLargerMotors(const std::string& shown, const std::vector<std::string>& sizes);
+
     // Rules of the start page and the choice page.
     Reaction cmdDF_Click();
     Reaction cmdIF_Click();
@@ -113,6 +120,10 @@ protected:
     Rules rules() override;
 
 private:
+    bool largerMotorListed(const std::string& text) const;
+
+    std::string listedLargerHP_;
+
     ControlDesign<CommandButton> lineButton(std::string name, Rect place, const char* picture);
     ControlDesign<TextBox> entryBox(std::string name, Rect place);
 };

@@ -3,6 +3,8 @@
 #include "platform/runtime.h"
 #include "platform/values.h"
 
+#include <string>
+
 namespace korvane {
 
 // Until the dispatcher first shows it, the form's caption names no line.
@@ -104,6 +106,24 @@ double SupplementalItemsISP() {
     for (int n = 1; n <= 20; ++n)
         sum += Val(specials.itemRow(n).addedIsp.Text());
     return sum;
+}
+
+double SupplementalItemPrice(int n) {
+    return Val(RemoveCommas(form<frmSpecials>().itemRow(n).listPrice.Text()));
+}
+
+double SupplementalItemWeight(int n) {
+    return Val(RemoveCommas(form<frmSpecials>().itemRow(n).weight.Text()));
+}
+
+void AppendSupplementalItemRows(ChoiceGridWriter& rows) {
+    auto& specials = form<frmSpecials>();
+    for (int n = 1; n <= 20; ++n) {
+        const frmSpecials::ItemRow item = specials.itemRow(n);
+        if (item.description.Text().empty()) continue;
+        const std::string price = FormatText(item.listPrice.Text(), "$###,###");
+        rows.append(item.description.Text(), [&](int) { return price; });
+    }
 }
 
 } // namespace korvane

@@ -1,4 +1,5 @@
 #pragma once
+#include "navigation/choice_grid.h"
 #include "navigation/screen_form.h"
 
 namespace korvane {
@@ -149,5 +150,16 @@ private:
 // The internal static pressure the twenty items add, in inches W.C.: the leading numbers of their "Add'l
 // ISP:" boxes added in row order (a box without a leading number adds 0).
 double SupplementalItemsISP();
+
+// The list price and the weight of item n (1 to 20) as the totals count them: the leading number of its box
+// once every comma is removed ("1,250.50" is 1250.5; "$200" and an empty box are 0), whatever its sign.
+double SupplementalItemPrice(int n);
+double SupplementalItemWeight(int n);
+
+// One row of a choice grid for each item with a description, first to last, below the last row written: the
+// description as its title and, in every candidate column, the item's list price as a price ("2,500" shows
+// "$2,500", as the totals count it; a text that is no number shows as typed; an empty price leaves the
+// cells empty). An item without a description has no row, whatever its price.
+void AppendSupplementalItemRows(ChoiceGridWriter& rows);
 
 } // namespace korvane

@@ -7,6 +7,7 @@
 #include "direct_fired/df_selection.h"
 #include "documents/documents.h"
 #include "indirect_fired/id_input_checks.h"
+#include "indirect_fired/id_larger_motors.h"
 #include "indirect_fired/id_pricing.h"
 #include "indirect_fired/id_selection.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,26 +27,34 @@ const Variant& CandidateTable::operator()(int row, int field) const {
 }
 
 void CandidateTable::erase() {
+    // Most cells are empty already; a run erases the table twice, so only the others are written.
     for (auto& row : cells_)
-        row.fill(Variant());
+        for (Variant& cell : row)
+            if (!cell.isEmpty()) cell = Variant();
 }
 
 void CompactChoices() {
     constexpr int CarriedFields = ChoiceField::ListTotal + 1;
-    std::vector<std::array<Variant, CarriedFields>> work(CandidateTable::Rows);
-    int k = 0;
+    // The carried fields of the rows still good, in their order: moved out, the table erased, moved back
+    // into rows 1, 2, ... (a row 0 that is good moves down to row 1, so they cannot move in place).
+    std::array<int, CandidateTable::Rows> goodRows{};
+    std::size_t count = 0;
     for (int r = 0; r < CandidateTable::Rows; ++r) {
         if (!ChoiceTable.isGood(r)) continue;
-        ++k;
-        // Row 0 never holds a model, so at most 20 rows can pass; a 21st has no row to go to.
-        if (k >= CandidateTable::Rows) throw RuntimeFailure("Subscript out of range: compacting the choices");
-        for (int f = 0; f < CarriedFields; ++f)
-            work[k][f] = ChoiceTable(r, f);
+        // Row 0 never holds a model, so at most 20 rows can pass; a 21st has no row to go to, and the
+        // table stays as it was.
+        if (count + 1 >= CandidateTable::Rows)
+            throw RuntimeFailure("Subscript out of range: compacting the choices");
+        goodRows[count++] = r;
     }
-    ChoiceTable.erase();
-    for (int r = 0; r < CandidateTable::Rows; ++r)
+    std::vector<std::array<Variant, CarriedFields>> good(count);
+    for (std::size_t k = 0; k < count; ++k)
         for (int f = 0; f < CarriedFields; ++f)
-            ChoiceTable(r, f) = work[r][f];
+            good[k][f] = std::move(ChoiceTable(goodRows[k], f));
+    ChoiceTable.erase();
+    for (std::size_t k = 0; k < good.size(); ++k)
+        for (int f = 0; f < CarriedFields; ++f)
+            ChoiceTable(static_cast<int>(k) + 1, f) = std::move(good[k][f]);
 }
 
 } // namespace korvane

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane {
 
@@ -59,6 +60,22 @@ const OptionRule<Row, Models>* FirstApplyingRule(std::span<const OptionRule<Row,
     for (const auto& rule : group)
         if (rule.applies(row)) return &rule;
     return nullptr;
+}
+
+// The options of a line's tables that are looked up by their code alone: the first applying rule of each
+// group is looked up once, its price column stored in its field (none for a standard item) and its
+// part-number column in its part field.
+template <class Row, class Models>
+void PriceCodeOptions(const Row& row, const std::vector<std::span<const OptionRule<Row, Models>>>& groups,
+                      PriceLookup (*lookup)(std::string_view code), std::string_view priceColumn,
+                      std::string_view partColumn) {
+    for (const auto& group : groups) {
+        const OptionRule<Row, Models>* rule = FirstApplyingRule(group, row);
+        if (!rule) continue;
+        PriceRecord option(row.book, lookup(rule->code));
+        if (rule->field != NoField) row.field(rule->field) = option.price(priceColumn);
+        row.field(rule->partField) = option.text(partColumn);
+    }
 }
 
 } // namespace korvane

@@ -1,5 +1,5 @@
 // The option rows of the direct-fired choice grid: which rows the option screens call for, in their
-// order, and how each candidate's cell reads its price field.
+// order, and the rule by which each candidate's cell reads its price field.
 #include "direct_fired/df_option_rows.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
@@ -17,9 +17,9 @@
 namespace korvane {
 namespace {
 
-using enum DFCellRule;
+using enum CellRule;
 
-const char* ruleName(DFCellRule rule) {
+const char* ruleName(CellRule rule) {
     switch (rule) {
     case Price:
         return "Price";
@@ -37,53 +37,12 @@ const char* ruleName(DFCellRule rule) {
         return "N/A";
     case ByOthers:
         return "By Others";
+    case MarkerNoCharge:
+        return "Marker N/C";
+    case EmptyForZero:
+        return "Empty for 0";
     }
     return "?";
-}
-
-TEST(DFOptionCell, EachRuleWithItsSentinels) {
-    struct Case {
-        DFCellRule rule;
-        Variant field;
-        const char* shown;
-    };
-    const std::vector<Case> cases = {
-        {Price, 1250, "$1,250"},
-        {Price, 0, "$"},
-        {Price, Variant(), "$"},
-        {Price, -150, "-$150"},
-        {Price, 1234.5, "$1,235"},
-        {NoCharge, 0, "N/C"},
-        {NoCharge, Variant(), "N/C"},
-        {NoCharge, 300, "$300"},
-        {NoCharge, -150, "-$150"}, // an unpainted finish priced as a credit
-        {Arrangement, 0, "N/C"},
-        {Arrangement, -9, "N/C"},
-        {Arrangement, 450, "$450"},
-        {Motor, 0, "N/C"},
-        {Motor, -9, "C/F"},
-        {Motor, 800, "$800"},
-        {ContactFactory, 0, "C/F"},
-        {ContactFactory, Variant(), "C/F"},
-        {ContactFactory, 2400, "$2,400"},
-        {Standard, -9, "Std"},
-        {Standard, 0, "$"},
-        {Standard, 975, "$975"},
-        {NotApplicable, 0, "N/A"},
-        {NotApplicable, 5200, "$5,200"},
-        {ByOthers, 1000, "By Others"},
-        {ByOthers, Variant(), "By Others"},
-        // The database's "contact factory" marker never prints as an amount of -$9.
-        {Price, -9, "C/F"},
-        {NoCharge, -9, "C/F"},
-        {ContactFactory, -9, "C/F"},
-        {NotApplicable, -9, "C/F"},
-        // Only exactly -9 is the marker.
-        {Price, -9.4, "-$9"},
-        {Motor, -10, "-$10"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DFOptionCell(c.field, c.rule), c.shown) << ruleName(c.rule) << " " << c.field.describe();
 }
 
 class DFOptionRowsTest : public testing::KorvaneTest {

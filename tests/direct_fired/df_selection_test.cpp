@@ -300,9 +300,8 @@ TEST_F(DFSelectionTest, ReasonsComeInTheOrderTheRulesRunAndOnlyFromThisSelection
     EXPECT_FALSE(ChoiceTable(2, ChoiceField::TotalSP).isEmpty());
     EXPECT_TRUE(ChoiceTable.motorHP(2).isEmpty());
     EXPECT_TRUE(ChoiceTable(15, ChoiceField::Status).isEmpty());
-    for (int i = 0; i <= 9; ++i)
+    for (int i = 0; i <= 10; ++i)
         EXPECT_FALSE(main.optSelect(i).Visible()) << i;
-    EXPECT_TRUE(main.optSelect(10).Visible());
 }
 
 TEST_F(DFSelectionTest, WithNoCandidateLeftThePressureGlobalsKeepTheirValues) {

@@ -750,9 +750,31 @@ TEST_F(IDWorksheetTest, APricedJobPrintsWhatThePricingStored) {
     });
     ASSERT_EQ(CurrentScreen, 36);
     ASSERT_TRUE(ChoiceTable(1, IDField::Status).isText("GOOD"));
-    chooseColumn(1);
+    event([] {
+        auto& m = form<frmMain>();
+        m.optSelect(1).userClick();
+        m.txtQty.userSetText("2");
+        m.txtMultiplier.userSetText("0.55");
+        m.txtFreight.userSetText("1250");
+    });
     CreateIDWorksheet();
     ASSERT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+
+    // The costing stands as the choice grid prices the model.
+    const Grid& grid = form<frmMain>().grdKVSelect;
+    const auto gridCell = [&](const std::string& title) {
+        for (int r = 0; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, 0) == title) return grid.TextMatrix(r, 1);
+        return std::string("(no row)");
+    };
+    const std::vector<std::string> costed = costing();
+    ASSERT_EQ(costed.size(), 7u);
+    EXPECT_GT(ChoiceTable(1, IDField::ListTotal).toDouble(), 0);
+    EXPECT_EQ(costed[0], gridCell("List Price (ea)"));
+    EXPECT_EQ(costed[2], gridCell("Rep Price (ea)"));
+    EXPECT_EQ(costed[6], gridCell("Final Rep Price"));
+    EXPECT_TRUE(document().pages.at(0).findText(
+        "Operating Weight: " + ChoiceTable(1, IDField::WeightTotal).toText() + " lbs"));
 
     using namespace IDField;
     const auto stored = [](int field) { return ChoiceTable(1, field).toText(); };

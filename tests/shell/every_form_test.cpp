@@ -1,12 +1,10 @@
 #include "navigation/screen_form.h"
 #include "support/korvane_fixture.h"
+#include "support/source_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -15,57 +13,8 @@
 namespace korvane {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The text without its comments.
-std::string codeOnly(const std::string& text) {
-    std::string code;
-    code.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "//") == 0) {
-            i = text.find('\n', i);
-            if (i == std::string::npos) break;
-        } else if (text.compare(i, 2, "/*") == 0) {
-            i = text.find("*/", i);
-            if (i == std::string::npos) break;
-            ++i;
-            continue;
-        } else if (text[i] == '"' && (i == 0 || text[i - 1] != '\'')) {
-            // A string is copied whole, so that "//" within it starts no comment.
-            const std::size_t start = i;
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\') ++i;
-            code.append(text, start, i - start);
-        }
-        if (i < text.size()) code += text[i];
-    }
-    return code;
-}
-
-// Every source file of the system, as code only, read once.
-const std::map<std::string, std::string>& sources() {
-    static const std::map<std::string, std::string> files = [] {
-        std::map<std::string, std::string> read;
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(KORVANE_SOURCE_DIR) / "src")) {
-            const auto ext = entry.path().extension();
-            if (ext != ".h" && ext != ".cpp") continue;
-            std::ifstream in(entry.path());
-            read[entry.path().string()] = codeOnly(std::string(std::istreambuf_iterator<char>(in), {}));
-        }
-        return read;
-    }();
-    return files;
-}
-
-// The text from an opening brace to the brace that closes it.
-std::string block(const std::string& text, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        if (text[i] == '{') ++depth;
-        if (text[i] == '}' && --depth == 0) return text.substr(open, i - open + 1);
-    }
-    return text.substr(open);
-}
+using testing::Block;
+using testing::SourceFiles;
 
 // What a form class says of its rules: the functions it declares as rules (returning Reaction), and the
 // functions of its own that its tables (rules(), familyRules()) bind.
@@ -84,10 +33,10 @@ std::map<std::string, FormClass> formClasses() {
     std::map<std::string, std::string> bases;
     std::map<std::string, FormClass> classes;
     std::vector<std::pair<std::string, std::string>> tables; // class, table text
-    for (const auto& [path, text] : sources()) {
+    for (const auto& [path, text] : SourceFiles()) {
         for (auto c = std::sregex_iterator(text.begin(), text.end(), classStart); c != std::sregex_iterator();
              ++c) {
-            const std::string body = block(text, c->position() + c->length() - 1);
+            const std::string body = Block(text, c->position() + c->length() - 1);
             bases[(*c)[1]] = (*c)[2];
             FormClass& form = classes[(*c)[1]];
             for (auto r = std::sregex_iterator(body.begin(), body.end(), reaction);
@@ -95,10 +44,10 @@ std::map<std::string, FormClass> formClasses() {
                 form.declared.insert((*r)[1]);
             for (auto t = std::sregex_iterator(body.begin(), body.end(), inlineTable);
                  t != std::sregex_iterator(); ++t)
-                tables.emplace_back((*c)[1], block(body, t->position() + t->length() - 1));
+                tables.emplace_back((*c)[1], Block(body, t->position() + t->length() - 1));
         }
         for (auto t = std::sregex_iterator(text.begin(), text.end(), table); t != std::sregex_iterator(); ++t)
-            tables.emplace_back((*t)[1], block(text, t->position() + t->length() - 1));
+            tables.emplace_back((*t)[1], Block(text, t->position() + t->length() - 1));
     }
     for (const auto& [owner, text] : tables)
         for (auto b = std::sregex_iterator(text.begin(), text.end(), binding); b != std::sregex_iterator();
@@ -164,7 +113,7 @@ TEST(FormDeclarations, EveryControlMemberCarriesItsOwnName) {
     static const std::regex single(R"re((\w+)& (\w+) = \w+\(\s*"(\w+)")re");
     static const std::regex array(R"re(ControlArray<\w+> (\w+) = controlArray<\w+>\(\s*"(\w+)")re");
     int declarations = 0;
-    for (const auto& [path, text] : sources()) {
+    for (const auto& [path, text] : SourceFiles()) {
         if (!path.ends_with(".h")) continue;
         for (auto m = std::sregex_iterator(text.begin(), text.end(), single); m != std::sregex_iterator();
              ++m) {

@@ -399,10 +399,13 @@ TEST_F(ShellDispatcherTest, TheChoiceRunSetsTheRememberedModelAgain) {
         int saved, count;
         int expectedSet; // 0: none
         Variant motorOfRow;
+        const char* largerMotorBox = nullptr; // the text the box shows; nullptr: not looked at
     };
     const std::vector<Case> cases = {
-        {54, 1, 1, 1, Variant(7.5)},
-        {36, 2, 3, 2, Variant(7.5)},
+        // The air-turnover selection finds the TAR-136 "45-2.0" at 5,000 CFM: its list offers 2 and 3 HP, not
+        // 7.5, so the remembered size is refused and the row keeps its motor.
+        {54, 1, 1, 1, Variant(2), "2"},
+        {36, 2, 3, 2, Variant(7.5), "7.5"},
         // The direct-fired line finds two models at 4,000 CFM and keeps the motor it selected: it has no
         // larger motor to put back.
         {7, 2, 2, 2, Variant(2.0)},
@@ -430,9 +433,7 @@ TEST_F(ShellDispatcherTest, TheChoiceRunSetsTheRememberedModelAgain) {
         if (c.expectedSet) {
             EXPECT_EQ(main.grdKVSelect.Col(), c.expectedSet);
             EXPECT_EQ(ChoiceTable(c.expectedSet, 7), c.motorOfRow);
-            if (c.screen != 7 && !c.motorOfRow.isEmpty()) {
-                EXPECT_EQ(main.cboLargerHP.Text(), "7.5");
-            }
+            if (c.largerMotorBox) EXPECT_EQ(main.cboLargerHP.Text(), c.largerMotorBox);
         }
     }
 }

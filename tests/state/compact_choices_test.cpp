@@ -88,6 +88,11 @@ TEST_F(CompactChoicesTest, TwentyOneGoodRowsHaveNoPlace) {
     for (int row = 0; row < CandidateTable::Rows; ++row)
         candidate(row, "T-350", "GOOD");
     EXPECT_THROW(CompactChoices(), RuntimeFailure);
+    // Nothing was moved before the failure.
+    for (int row = 0; row < CandidateTable::Rows; ++row) {
+        EXPECT_TRUE(ChoiceTable.isGood(row)) << "row " << row;
+        EXPECT_EQ(ChoiceTable(row, 200), Variant(row * 1000)) << "row " << row;
+    }
 }
 
 } // namespace
