@@ -4,6 +4,7 @@
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
+#include "document_bench.h"
 #include "documents/documents.h"
 #include "documents/quote_letter.h"
 #include "navigation/frm_main.h"
@@ -11,8 +12,6 @@
 #include "order/frm_specials.h"
 #include "platform/docx_word_kit.h"
 #include "platform/runtime.h"
-#include "shell/frm_splash.h"
-#include "shell/startup.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
@@ -21,7 +20,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -74,31 +72,17 @@ void enterJob() {
 }
 
 void BM_CreateDFQuoteLetter(benchmark::State& state) {
-    auto& runtime = Runtime::instance();
-    RegisterKorvaneForms();
-    runtime.reset();
-    ResetProgramState();
-    runtime.setProgramFolder(KORVANE_BENCH_PROGRAM_FOLDER);
-    runtime.dispatch(StartKorvane);
-    runtime.dispatch([] { form<frmSplash>().cmdStart.userClick(); });
-    runtime.dispatch(enterJob);
-
     // The letters are written into a program folder of its own holding the notes file they read, one
     // second apart so that each takes a name of its own at once.
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("korvane-bench-letter-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "data");
-    std::filesystem::copy_file(
-        std::filesystem::path(KORVANE_BENCH_PROGRAM_FOLDER) / "data" / "KORVANE-QX-OP.FIL",
-        folder / "data" / "KORVANE-QX-OP.FIL", std::filesystem::copy_options::overwrite_existing);
-    runtime.setProgramFolder(folder);
+    const DocumentBench bench(enterJob, "letter", {"KORVANE-QX-OP.FIL"});
+    const std::filesystem::path& folder = bench.folder();
     auto when = std::chrono::system_clock::now();
     DocxWordKit kit(
         folder, [](const std::string&) { return true; }, [&when] { return when += std::chrono::seconds(1); });
     setWordKit(&kit);
 
     for (auto _ : state)
-        runtime.dispatch(CreateDFQuoteLetter);
+        Runtime::instance().dispatch(CreateDFQuoteLetter);
 
     std::int64_t written = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -108,8 +92,6 @@ void BM_CreateDFQuoteLetter(benchmark::State& state) {
     WordDoc.reset();
     WordApp.reset();
     setWordKit(nullptr);
-    std::filesystem::remove_all(folder);
-    runtime.reset();
 }
 BENCHMARK(BM_CreateDFQuoteLetter)->Unit(benchmark::kMicrosecond);
 

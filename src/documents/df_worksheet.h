@@ -12,9 +12,6 @@ namespace korvane {
 // into an empty altitude box of the engineering screen before printing it.
 void DrawDFKeyParameters();
 
-// Page 1 below the key parameters: the rep's costing of the order.
-void DrawDFCosting();
-
 // The option list's first stretch: base unit, drive and motor, arrangement extras, cabinet finish, the
 // airflow accessories and the housing options.
 void DrawDFUnitOptionRows();

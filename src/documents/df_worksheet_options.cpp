@@ -22,53 +22,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int NoField = -1;
-
-enum class RowKind {
-    Entry,   // description lines, with the weight (when it has a field) and price on the first
-    Blank,   // a row step with nothing drawn
-    Heading, // a bold heading with no price
-};
-
-// One row of a stretch. Rows that share a group are alternatives tested in order: only the first that
-// holds is drawn. The break check follows the row step only where the row says so.
-struct OptionRow {
-    int group;
-    bool holds;
-    std::vector<std::string> lines;
-    int weightField;
-    int priceField;
-    PriceRule rule;
-    bool breakCheck;
-    RowKind kind = RowKind::Entry;
-};
-
-const Variant& chosen(int field) { return ChoiceTable(GetSelectedRow(), field); }
-
-void drawRows(const std::vector<OptionRow>& rows) {
-    int drawnGroup = NoField;
-    for (const OptionRow& row : rows) {
-        if (row.group == drawnGroup || !row.holds) continue;
-        drawnGroup = row.group;
-        switch (row.kind) {
-        case RowKind::Blank:
-            OptionRowStep(row.breakCheck);
-            break;
-        case RowKind::Heading:
-            DrawText(row.lines.front(), ListDescX, ListY, 140, 15, PdfFont::HelveticaBold);
-            OptionRowStep(row.breakCheck);
-            break;
-        case RowKind::Entry: {
-            std::optional<std::string> weight;
-            if (row.weightField != NoField) weight = OptionWeightText(chosen(row.weightField));
-            const Variant price = row.priceField == NoField ? Variant() : chosen(row.priceField);
-            DrawOptionEntry(row.lines, weight, OptionPriceText(price, row.rule), row.breakCheck);
-            break;
-        }
-        }
-    }
-}
-
 // The signal line of a BMS-Ready package: its voltage directly followed by its signal.
 std::string bmsSignalLine(const OptionButton& v120, const OptionButton& v24ac, const OptionButton& v24dc,
                           const OptionButton& signal10V) {
@@ -89,14 +42,14 @@ void DrawDFUnitOptionRows() {
     auto& e = form<frmDFEngineering>();
     auto& a = form<frmAirflow>();
     auto& h = form<frmHousing>();
-    const Variant& model = chosen(ChoiceField::Model);
+    const Variant& model = ChoiceTable(GetSelectedRow(), ChoiceField::Model);
     const bool largestTwo = model.isText("T-4000") || model.isText("T-5000");
     // The kit's line follows the exhaust drive powered by the unit, and only it.
     const bool exhaustPoweredByUnit = !checked(a.chkVFDExhaust) && checked(a.chkVFDExUnit);
     using enum PriceRule;
     using namespace DFField;
     // clang-format off
-    drawRows({
+    DrawOptionRows({
         {1, true, {"Base Unit"}, BaseWeight, BaseUnit, P, false},
         {2, ChosenFieldNumber(VavDrive) != 0, {"VFD"}, NoField, VavDrive, P, false},
         {3, true, {ChosenFieldText(ChoiceField::MotorHP) + " HP Motor (includes drive loss)"},
@@ -165,7 +118,7 @@ void DrawDFControlOptionRows() {
     auto& k = form<frmControls>();
     const std::string relays = k.txtAuxiliaryRelay.Text();
     const double canadaCharge = ChosenFieldNumber(CanadianDestination);
-    const OptionRow blank{0, true, {}, NoField, NoField, PriceRule::P, true, RowKind::Blank};
+    const OptionRow blank{0, true, {}, NoField, NoField, PriceRule::P, true, NoField, RowKind::Blank};
     auto blankIn = [&](int group) {
         OptionRow row = blank;
         row.group = group;
@@ -173,7 +126,7 @@ void DrawDFControlOptionRows() {
     };
     using enum PriceRule;
     // clang-format off
-    drawRows({
+    DrawOptionRows({
         blankIn(1),
         {2, e.optGasTrainStd.Value(), {"Standard Gas Train"}, NoField, GasManifold, N, true},
         {2, e.optGasTrainIRI.Value(), {"XL Compliant Gas Train"}, NoField, GasManifold, N9, true},
@@ -182,7 +135,7 @@ void DrawDFControlOptionRows() {
         {3, e.optInletHighReg.Value(), {"High Gas Pressure Regulator"}, NoField, GasRegulator, P, true},
         {3, e.optInletHighRegOther.Value(), {"High Gas Pressure Regulator"}, NoField, NoField, B, true},
         blankIn(4),
-        {5, true, {"Controls:"}, NoField, NoField, P, true, RowKind::Heading},
+        {5, true, {"Controls:"}, NoField, NoField, P, true, NoField, RowKind::Heading},
         {6, k.optBasicRemote.Value(), {"Basic Remote"}, NoField, Remote, P, true},
         {6, k.optStdRemote.Value(), {"Std Discharge Control Remote"}, NoField, Remote, P, true},
         {6, k.optDeluxeRemote.Value(), {"Deluxe Room Control Remote"}, NoField, Remote, P, true},

@@ -3,6 +3,7 @@
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "navigation/frm_main.h"
+#include "navigation/heating_rules.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
 
@@ -19,17 +20,7 @@ std::string GetDFArrangement() { return form<frmConfiguration>().ArrangementCode
 
 std::string GetDFVoltage() {
     auto& f = form<frmDFEngineering>();
-    const struct {
-        const OptionButton& button;
-        const char* voltage;
-    } voltages[] = {
-        {f.optVol2081, "208/1/60"}, {f.optVol2083, "208/3/60"}, {f.optVol2301, "230/1/60"},
-        {f.optVol2303, "230/3/60"}, {f.optVol4603, "460/3/60"}, {f.optVol5753, "575/3/60"},
-    };
-    std::string voltage;
-    for (const auto& v : voltages)
-        if (v.button.Value()) voltage = v.voltage;
-    return voltage;
+    return VoltageText({f.optVol2081, f.optVol2083, f.optVol2301, f.optVol2303, f.optVol4603, f.optVol5753});
 }
 
 std::optional<std::string> DFOrientationText(const std::string& arrangement) {

@@ -13,12 +13,15 @@ namespace korvane {
 
 // How an option row shows its price field.
 enum class PriceRule {
-    P,  // always the formatted price
-    N,  // "N/C" when the field is 0 (an empty field counts as 0)
-    C,  // "C/F" when the field is 0 (an empty field counts as 0)
-    M,  // the motor: "C/F" for -9, "N/C" for 0 or an empty field
-    N9, // "N/C" for -9 (so 0 shows the formatted "$")
-    B,  // "B/Others", whatever the field holds
+    P,    // always the formatted price
+    N,    // "N/C" when the field is 0 (an empty field counts as 0)
+    C,    // "C/F" when the field is 0 (an empty field counts as 0)
+    M,    // the motor: "C/F" for -9, "N/C" for 0 or an empty field
+    N9,   // "N/C" for -9 (so 0 shows the formatted "$")
+    B,    // "B/Others", whatever the field holds
+    S,    // "Std", whatever the field holds
+    F,    // "C/F", whatever the field holds
+    None, // no price cell at all
 };
 
 // The price text of a row: the field formatted "$###,###" (0 gives "$" alone) unless the rule gives a
@@ -33,16 +36,57 @@ std::string OptionWeightText(const Variant& field);
 // of column 1.
 void DrawOptionListPageTop();
 
+// Page 2 of a worksheet, where its option list starts: a new page under the page header numbered 2, then
+// the top of a list page.
+void StartOptionListPage();
+
 // Column start: the cursor at the top of the given column (1 or 2) of the current page, its three heads
 // drawn, the next row under them.
 void StartOptionListColumn(std::int16_t column);
 
-// One entry at the cursor: its first line with the weight text (when given) and the price text (when
-// given), each further line 13 points lower with no price; then the cursor moves 13 points past the last
-// line, the row count grows by the number of lines, and the break check follows when asked. A line too
-// long for the description column even in a smaller size goes on over further lines (ListRows).
+// One entry at the cursor: its first line (its last, when priceOnLastLine) with the weight text (when
+// given) and the price text (when given), each further line 13 points lower; an empty line draws no
+// text. With a part number, the line after the last is "-(" part ")", indented 10 points. Then the cursor
+// moves 13 points past the last line, the row count grows by the number of lines, and the break check
+// follows when asked. A line too long for the description's width even in a smaller size goes on over
+// further lines (ListRows).
 void DrawOptionEntry(const std::vector<std::string>& lines, const std::optional<std::string>& weight,
-                     const std::optional<std::string>& price, bool breakCheck);
+                     const std::optional<std::string>& price, bool breakCheck,
+                     const std::optional<std::string>& partNumber = std::nullopt,
+                     double descriptionWidth = 140, bool priceOnLastLine = false);
+
+// A candidate-table field that a row does not print.
+inline constexpr int NoField = -1;
+
+// What an option row draws.
+enum class RowKind {
+    Entry,      // an entry (DrawOptionEntry) of the description lines and the row's fields
+    Blank,      // a row step with nothing drawn
+    Heading,    // a bold heading with no price
+    BreakCheck, // nothing drawn and no row step: only the break check
+};
+
+// One row of a worksheet's option list, read from the screens and the chosen model's candidate-table row.
+// Rows that share a group and stand together are alternatives tested in order: only the first that holds
+// is drawn. The weight is drawn when the row has a weight field, the price by its rule, the part number on
+// a line of its own when the row has a part-number field; the break check follows only where the row says
+// so.
+struct OptionRow {
+    int group;
+    bool holds;
+    std::vector<std::string> lines;
+    int weightField;
+    int priceField;
+    PriceRule rule;
+    bool breakCheck;
+    int partField = NoField;
+    RowKind kind = RowKind::Entry;
+    double width = 140; // of the description
+    bool priceOnLastLine = false;
+};
+
+// Draws the rows that hold, in their order, at the cursor.
+void DrawOptionRows(const std::vector<OptionRow>& rows);
 
 // A row step with nothing drawn: the cursor moves one row down and the row counts.
 void OptionRowStep(bool breakCheck);

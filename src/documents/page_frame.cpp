@@ -1,13 +1,18 @@
 #include "documents/page_frame.h"
 
 #include "documents/document_state.h"
+#include "documents/important_notes.h"
+#include "documents/job_readers.h"
 #include "navigation/first_set_text.h"
+#include "navigation/frm_main.h"
 #include "navigation/screen_form.h"
 #include "order/frm_shipping.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/values.h"
+#include "state/choice_table.h"
 #include "state/job_state.h"
 
 #include <cstdlib>
@@ -140,6 +145,62 @@ void DrawJobInformation() {
         {{15, 290, 90, &BlockLine::label},
          {75, 290, 170, &BlockLine::value},
          {280, 290, 200, &BlockLine::right}});
+}
+
+void DrawKeyParameters(const std::vector<KeyParameterLine>& lines) {
+    DrawText("Make-Up Air System Key Performance Parameters and Selection:", 0, 355, 504, 70,
+             PdfFont::HelveticaBold);
+    DrawFrame(0, 370, 504, 140);
+    for (const KeyParameterLine& line : lines) {
+        DrawText(line.head, 15, line.y, 110, 15, PdfFont::Helvetica);
+        for (const KeyParameter& cell : line.cells) {
+            DrawText(cell.label, cell.x, line.y, cell.labelWidth, 15, PdfFont::HelveticaBold);
+            if (cell.value)
+                DrawText(*cell.value, cell.x + cell.valueShift, line.y + 13, cell.valueWidth, 15,
+                         PdfFont::Helvetica);
+        }
+    }
+}
+
+void DrawRepresentativeCosting() {
+    auto& page = form<frmMain>();
+    const double listPrice = ChosenFieldNumber(ChoiceField::ListTotal);
+    const double multiplier = Val(page.txtMultiplier.Text());
+    const double quantity = Val(RemoveCommas(page.txtQty.Text()));
+    const double freight = Val(RemoveCommas(page.txtFreight.Text()));
+    const double repCost = multiplier * listPrice;
+    // Freight is charged once per order, not per unit.
+    const std::pair<const char*, std::string> lines[] = {
+        {"List Price Each: ", FormatNumber(listPrice, "$###,###,###")},
+        {"Multiplier:", page.txtMultiplier.Text()},
+        {"Rep Cost:", FormatNumber(repCost, "$###,###,###")},
+        {"Quantity of Units: ", page.txtQty.Text()},
+        {"Total Rep Cost: ", FormatNumber(quantity * repCost, "$###,###,###")},
+        {"Estimated Freight: ", FormatNumber(freight, "$#,###,###")},
+        {"Invoice Price: ", FormatNumber(freight + quantity * repCost, "$###,###,###")},
+    };
+    std::string labels, values;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const std::string separator = i == 0 ? "" : "\r\n";
+        labels += separator + lines[i].first;
+        values += separator + lines[i].second;
+    }
+    DrawText("Representative Costing Data:", 0, 520, 504, 90, PdfFont::HelveticaBold);
+    DrawFrame(0, 535, 504, 130);
+    DrawText(labels, 15, 540, 150, 150, PdfFont::Helvetica);
+    DrawText(values, 160, 540, 150, 150, PdfFont::Helvetica);
+}
+
+void DrawNotesBox(const std::string& text) {
+    DrawFrame(0, 540, 504, 130);
+    DrawText(text, 15, 550, 484, 120, PdfFont::Default);
+}
+
+void DrawImportantNotesPage() {
+    const std::string text = ImportantNotesPageText();
+    AppendPdfPage();
+    DrawPageHeader(FinalPageNumber);
+    DrawText(text, 0, 80, 475, 670, PdfFont::Default);
 }
 
 void MakeProgramPdf(const std::string& fileName, const std::function<void()>& build) {

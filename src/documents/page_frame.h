@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane {
 
@@ -43,6 +45,37 @@ std::string ProfileText(const Variant& value);
 // from the rep profile and the order-information screen. Draws on the current page, which must be the
 // first page of a document just started.
 void DrawJobInformation();
+
+// A cell of the key-parameter block of a worksheet's first page: its bold label at x, and its value 13
+// points below (none: nothing under the label), valueShift points right of the label.
+struct KeyParameter {
+    const char* label;
+    double x, labelWidth, valueWidth;
+    std::optional<std::string> value;
+    double valueShift = 0;
+};
+
+// A line of that block: its head at the left and its cells, the labels at y.
+struct KeyParameterLine {
+    const char* head;
+    double y;
+    std::vector<KeyParameter> cells;
+};
+
+// Page 1 below the job information: the title of the key performance parameters, their frame and the
+// lines of cells.
+void DrawKeyParameters(const std::vector<KeyParameterLine>& lines);
+
+// Page 1 below the key parameters: the rep's costing of the order, from the chosen model's list price and
+// the multiplier, quantity and freight of the choice page.
+void DrawRepresentativeCosting();
+
+// The notes box under a worksheet's option list, on the page then current, holding the text.
+void DrawNotesBox(const std::string& text);
+
+// A worksheet's last page, numbered FinalPageNumber: "Important Notes:", the currency line and the
+// important-notes file. The file is read before the page is added.
+void DrawImportantNotesPage();
 
 // Builds a program PDF with build(), then writes it to fileName in the program folder and opens it in the
 // desktop's PDF viewer.

@@ -85,6 +85,17 @@ void applyInlet(Inlet inlet, const FuelButtons& b) {
 
 } // namespace
 
+std::string VoltageText(const VoltageButtons& b) {
+    const std::pair<const OptionButton&, const char*> voltages[] = {
+        {b.vol2081, "208/1/60"}, {b.vol2083, "208/3/60"}, {b.vol2301, "230/1/60"},
+        {b.vol2303, "230/3/60"}, {b.vol4603, "460/3/60"}, {b.vol5753, "575/3/60"},
+    };
+    std::string voltage;
+    for (const auto& [button, text] : voltages)
+        if (button.Value()) voltage = text;
+    return voltage;
+}
+
 void ApplyVoltageToMotors(Supply supply, const MotorTypeButtons& motors) {
     const std::array<OptionButton*, 4> buttons = {&motors.odpStandard, &motors.tefcStandard,
                                                   &motors.odpPremium, &motors.tefcPremium};

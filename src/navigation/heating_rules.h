@@ -2,6 +2,7 @@
 #include "platform/control.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace korvane {
@@ -12,6 +13,20 @@ namespace korvane {
 // The supply a voltage button stands for: single-phase, three-phase, or 575 V three-phase, which takes the
 // premium TEFC motor only.
 enum class Supply { SinglePhase, ThreePhase, ThreePhase575 };
+
+// The six voltage buttons of a screen.
+struct VoltageButtons {
+    const OptionButton& vol2081;
+    const OptionButton& vol2083;
+    const OptionButton& vol2301;
+    const OptionButton& vol2303;
+    const OptionButton& vol4603;
+    const OptionButton& vol5753;
+};
+
+// The voltage text of the set button, as the documents print it ("208/1/60", "208/3/60", "230/1/60",
+// "230/3/60", "460/3/60" or "575/3/60"); with two set, the last in that order wins; empty when none is set.
+std::string VoltageText(const VoltageButtons& buttons);
 
 // The motor-type buttons of a screen.
 struct MotorTypeButtons {
