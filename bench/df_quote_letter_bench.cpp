@@ -4,21 +4,17 @@
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
-#include "document_bench.h"
+#include "document_folder.h"
 #include "documents/documents.h"
-#include "documents/quote_letter.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
-#include "platform/docx_word_kit.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -49,14 +45,8 @@ void enterJob() {
     auto& s = form<frmSpecials>();
     for (int n = 1; n <= 5; ++n)
         s.itemRow(n).description.setText("Supplemental item " + std::to_string(n));
+    EnterBenchCustomer("Harbor Street Kitchen");
     auto& o = form<frmShipping>();
-    o.txtCustContact.setText("Pat O'Brien");
-    o.cboCustName.setText("O'Brien & <Sons> Mechanical");
-    o.txtCustAddress1.setText("1200 Industrial Parkway");
-    o.txtCustCity.setText("Springfield");
-    o.txtCustState.setText("IL");
-    o.txtCustZip.setText("62701");
-    o.txtProject.setText("Harbor Street Kitchen");
     std::string notes;
     for (int i = 0; i < 6; ++i)
         notes +=
@@ -72,26 +62,8 @@ void enterJob() {
 }
 
 void BM_CreateDFQuoteLetter(benchmark::State& state) {
-    // The letters are written into a program folder of its own holding the notes file they read, one
-    // second apart so that each takes a name of its own at once.
-    const DocumentBench bench(enterJob, "letter", {"KORVANE-QX-OP.FIL"});
-    const std::filesystem::path& folder = bench.folder();
-    auto when = std::chrono::system_clock::now();
-    DocxWordKit kit(
-        folder, [](const std::string&) { return true; }, [&when] { return when += std::chrono::seconds(1); });
-    setWordKit(&kit);
-
-    for (auto _ : state)
-        Runtime::instance().dispatch(CreateDFQuoteLetter);
-
-    std::int64_t written = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        written += entry.path().extension() == ".docx";
-    if (written != state.iterations()) state.SkipWithError("not every letter was written");
-    WordSelection.reset();
-    WordDoc.reset();
-    WordApp.reset();
-    setWordKit(nullptr);
+    const DocumentFolder folder("letter", enterJob, {"KORVANE-QX-OP.FIL"});
+    TypeLetters(state, folder.path(), CreateDFQuoteLetter);
 }
 BENCHMARK(BM_CreateDFQuoteLetter)->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,7 @@
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
-#include "document_bench.h"
+#include "document_folder.h"
 #include "documents/documents.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
@@ -57,11 +57,10 @@ void enterJob() {
 }
 
 void BM_CreateDFSubmittal(benchmark::State& state) {
-    // The submittal is written into a program folder of its own holding the data files it reads.
-    const DocumentBench bench(enterJob, "submittal", {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"});
+    const DocumentFolder folder("submittal", enterJob, {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"});
     for (auto _ : state)
         Runtime::instance().dispatch(CreateDFSubmittal);
-    if (!std::filesystem::exists(bench.folder() / "KorvaneSubmittal.pdf"))
+    if (!std::filesystem::exists(folder.path() / "KorvaneSubmittal.pdf"))
         state.SkipWithError("no submittal was written");
 }
 BENCHMARK(BM_CreateDFSubmittal)->Unit(benchmark::kMillisecond);

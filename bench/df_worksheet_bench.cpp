@@ -3,7 +3,7 @@
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_housing.h"
-#include "document_bench.h"
+#include "document_folder.h"
 #include "documents/documents.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
@@ -56,10 +56,10 @@ void enterJob() {
 
 void BM_CreateDFWorksheet(benchmark::State& state) {
     // The worksheet is written into a program folder of its own holding the data files it reads.
-    const DocumentBench bench(enterJob, "worksheet", {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"});
+    const DocumentFolder folder("worksheet", enterJob, {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"});
     for (auto _ : state)
         Runtime::instance().dispatch(CreateDFWorksheet);
-    if (!std::filesystem::exists(bench.folder() / "KorvaneOutput.pdf"))
+    if (!std::filesystem::exists(folder.path() / "KorvaneOutput.pdf"))
         state.SkipWithError("no worksheet was written");
 }
 BENCHMARK(BM_CreateDFWorksheet)->Unit(benchmark::kMillisecond);

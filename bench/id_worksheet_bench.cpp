@@ -1,6 +1,6 @@
 // Making the indirect-fired worksheet of a chosen model: its pages drawn from the screens and the candidate
 // table, written through libharu and handed to the desktop.
-#include "document_bench.h"
+#include "document_folder.h"
 #include "documents/documents.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_configuration.h"
@@ -87,10 +87,10 @@ void enterJob() {
 
 void BM_CreateIDWorksheet(benchmark::State& state) {
     // The worksheet is written into a program folder of its own holding the data files it reads.
-    const DocumentBench bench(enterJob, "id-worksheet", {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"});
+    const DocumentFolder folder("id-worksheet", enterJob, {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"});
     for (auto _ : state)
         Runtime::instance().dispatch(CreateIDWorksheet);
-    if (!std::filesystem::exists(bench.folder() / "KorvaneOutput.pdf"))
+    if (!std::filesystem::exists(folder.path() / "KorvaneOutput.pdf"))
         state.SkipWithError("no worksheet was written");
 }
 BENCHMARK(BM_CreateIDWorksheet)->Unit(benchmark::kMillisecond);

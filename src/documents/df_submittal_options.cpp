@@ -9,6 +9,7 @@
 #include "documents/df_submittal.h"
 #include "documents/document_state.h"
 #include "documents/job_readers.h"
+#include "documents/submittal_sheet.h"
 #include "order/frm_specials.h"
 #include "platform/pdf_kit.h"
 #include "platform/runtime.h"
@@ -23,61 +24,6 @@ namespace korvane {
 
 namespace {
 
-constexpr std::int16_t RowStep = 9;
-constexpr double ListX = 360;
-constexpr double RowWidth = 140;
-constexpr double RowHeight = 15;
-constexpr double RowFontSize = 7;
-// The list's heading on the data sheet, under the construction features, and on a further page, where
-// nothing stands above it, at the top of the page's content.
-constexpr std::int16_t DataSheetListTop = 160;
-constexpr std::int16_t FurtherPageListTop = 75;
-
-std::int16_t advanced(std::int16_t value, int by) { return static_cast<std::int16_t>(value + by); }
-
-void startList(std::int16_t top) {
-    ListY = top;
-    DrawText("Selected Options and Accessories", ListX, ListY, 170, 15, PdfFont::HelveticaBold, 9);
-    ListY = advanced(ListY, RowStep + 5);
-}
-
-// One entry of the list: each of its lines a row of its own, 9 points below the one before, a line too long
-// for one row going on over further rows. An entry that would reach below the page goes whole onto a
-// further page, under the data sheet's header, so no row is ever placed where it cannot be read.
-void drawEntry(const std::vector<std::string>& entryLines) {
-    std::vector<std::string> lines;
-    for (const std::string& line : entryLines)
-        for (std::string& row : ListRows(line, RowWidth, PdfFont::Helvetica, RowFontSize))
-            lines.push_back(std::move(row));
-    const double bottom = ListY + RowStep * (static_cast<double>(lines.size()) - 1) + RowHeight;
-    if (bottom > PdfContentHeight) {
-        AppendPdfPage();
-        DrawDFSubmittalPageHeader();
-        startList(FurtherPageListTop);
-    }
-    for (const std::string& line : lines) {
-        DrawText(line, ListX, ListY, RowWidth, RowHeight, PdfFont::Helvetica, RowFontSize);
-        ListY = advanced(ListY, RowStep);
-    }
-}
-
-// One row of a stretch. Rows that share a group are alternatives tested in order: only the first that
-// holds is drawn, and a group none of whose rows holds leaves no gap.
-struct OptionRow {
-    int group;
-    bool holds;
-    std::vector<std::string> lines;
-};
-
-void drawRows(const std::vector<OptionRow>& rows) {
-    int drawnGroup = -1;
-    for (const OptionRow& row : rows) {
-        if (row.group == drawnGroup || !row.holds) continue;
-        drawnGroup = row.group;
-        drawEntry(row.lines);
-    }
-}
-
 void drawConstructionFeatures() {
     DrawText("T", 280, 75, 50, 15, PdfFont::Helvetica, 12);
     DrawText("Unit is constructed of galvanized steel panels, reinforced with a rugged integral frame. "
@@ -88,14 +34,14 @@ void drawConstructionFeatures() {
     DrawText("Standard Construction Features", 330, 75, 300, 15, PdfFont::HelveticaBoldOblique, 10);
 }
 
-void drawUnitOptionRows() {
+void drawUnitOptionRows(const std::string& title) {
     auto& e = form<frmDFEngineering>();
     auto& a = form<frmAirflow>();
     auto& h = form<frmHousing>();
     const Variant& model = ChoiceTable(GetSelectedRow(), ChoiceField::Model);
     const bool largestTwo = model.isText("T-4000") || model.isText("T-5000");
     // clang-format off
-    drawRows({
+    DrawSubmittalEntries({
         {1, true, {"Base Unit"}},
         {2, e.optUnpainted.Value(), {"Unpainted Galvanized Cabinet Finish"}},
         {2, true, {"White Paint Cabinet Finish"}},
@@ -134,15 +80,15 @@ void drawUnitOptionRows() {
         {19, h.optLegs72.Value(), {"72\" Legs"}},
         {19, h.optLegs84.Value(), {"84\" Legs"}},
         {19, h.optLegs96.Value(), {"96\" Legs"}},
-    });
+    }, title);
     // clang-format on
 }
 
-void drawControlOptionRows() {
+void drawControlOptionRows(const std::string& title) {
     auto& e = form<frmDFEngineering>();
     auto& k = form<frmControls>();
     const std::string relays = k.txtAuxiliaryRelay.Text();
-    std::vector<OptionRow> rows = {
+    std::vector<SubmittalEntry> rows = {
         // clang-format off
         {1, e.optGasTrainStd.Value(), {"ANSI Compliant Gas Train"}},
         {1, e.optGasTrainIRI.Value(), {"XL Compliant Gas Train"}},
@@ -193,16 +139,16 @@ void drawControlOptionRows() {
         const std::string description = specials.itemRow(n).description.Text();
         rows.push_back({24 + n, !description.empty(), {description}});
     }
-    drawRows(rows);
+    DrawSubmittalEntries(rows, title);
 }
 
 } // namespace
 
-void DrawDFSubmittalOptions() {
+void DrawDFSubmittalOptions(const std::string& title) {
     drawConstructionFeatures();
-    startList(DataSheetListTop);
-    drawUnitOptionRows();
-    drawControlOptionRows();
+    StartSubmittalList();
+    drawUnitOptionRows(title);
+    drawControlOptionRows(title);
 }
 
 } // namespace korvane

@@ -2,12 +2,9 @@
 
 namespace korvane {
 
-// The direct-fired documents each have a file of their own: df_worksheet.cpp, df_submittal.cpp and
-// df_quote_letter.cpp; so has the indirect-fired worksheet, id_worksheet.cpp.
-
-void CreateIDSubmittal() {}
-
-void CreateIDQuoteLetter() {}
+// The documents of the direct-fired and indirect-fired lines each have a file of their own:
+// df_worksheet.cpp, df_submittal.cpp, df_quote_letter.cpp, id_worksheet.cpp, id_submittal.cpp and
+// id_quote_letter.cpp.
 
 void CreateATWorksheet() {}
 

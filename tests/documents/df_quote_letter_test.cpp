@@ -17,7 +17,6 @@
 #include "state/job_state.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,8 +30,10 @@ namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::documentParagraphs;
 using testing::ExpectedTyping;
 using testing::expectTyping;
+using testing::readPart;
 using testing::WordCall;
 
 class DFQuoteLetterTest : public testing::QuoteLetterTest {
@@ -213,22 +214,7 @@ TEST_F(DFQuoteLetterTest, TheLetterOfAFixedJob) {
     // signature and the important notes.
     e.line("\tRoof curb adapter").line("\tSpare filter set");
     e.line("").line("Notes:").line("Roof unit over the kitchen line.").line("Crane on site May 4.").line("");
-    e.line("Total Net Price FOB Factory     \t$10,734")
-        .line("Quantity of Units                           \t2")
-        .line("Freight Allowance                         \t$1,200")
-        .line("Total Quotation                          \t$22,668", 2);
-    e.line(
-         "Thank you for this opportunity to be of service.  If you have any questions please do not hesitate "
-         "to contact me.",
-         2)
-        .line("Sincerely, ", 4)
-        .line("Sam Ortega")
-        .line("Brannock & Pell Equipment Co.")
-        .line("", 2);
-    e.line("Important Notes:", 2)
-        .line("Prices are in U.S. dollars, F.O.B. Korvane Plant.", 2)
-        .line("Prices are valid for 30 days. Taxes are extra.", 2)
-        .line("Lead time: 6 weeks.", 0);
+    e.pricesToNotes("$10,734", "2", "$1,200", "$22,668");
     expectTyping(word.typing(), e.calls);
 }
 
@@ -635,42 +621,6 @@ TEST_F(DFQuoteLetterFailureTest, NoWordProcessorSetUpIsReported) {
     setWordKit(&word);
     expectOneCriticalMessage({"No word processor is set up"});
     EXPECT_TRUE(word.calls.empty());
-}
-
-// One part of a written package, read back with libzip.
-std::string readPart(const fs::path& package, const char* name) {
-    int error = 0;
-    zip_t* archive = zip_open(package.c_str(), ZIP_RDONLY, &error);
-    if (!archive) throw std::runtime_error("not a zip archive: " + package.string());
-    std::string data;
-    zip_stat_t stat;
-    zip_file_t* file = nullptr;
-    if (zip_stat(archive, name, 0, &stat) == 0 && (file = zip_fopen(archive, name, 0))) {
-        data.resize(stat.size);
-        const auto read = zip_fread(file, data.data(), data.size());
-        zip_fclose(file);
-        if (read != static_cast<zip_int64_t>(stat.size)) data.clear();
-    }
-    zip_close(archive);
-    if (!file) throw std::runtime_error(std::string("no part ") + name + " in " + package.string());
-    return data;
-}
-
-// The body's paragraphs as the file holds their text (escaped), a tab element as a tab character.
-std::vector<std::string> documentParagraphs(const std::string& documentXml) {
-    std::vector<std::string> paragraphs;
-    const std::regex paragraph("<w:p>.*?</w:p>");
-    const std::regex piece("<w:t xml:space=\"preserve\">([^<]*)</w:t>|<w:tab/>");
-    for (auto p = std::sregex_iterator(documentXml.begin(), documentXml.end(), paragraph);
-         p != std::sregex_iterator(); ++p) {
-        const std::string xml = p->str();
-        std::string text;
-        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), piece); it != std::sregex_iterator();
-             ++it)
-            text += (*it)[0] == "<w:tab/>" ? std::string("\t") : (*it)[1].str();
-        paragraphs.push_back(text);
-    }
-    return paragraphs;
 }
 
 TEST_F(DFQuoteLetterTest, PrintQuoteWritesARealLetterAndOpensIt) {

@@ -6,10 +6,11 @@
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
 #include "documents/document_state.h"
-#include "documents/document_test_fixture.h"
 #include "documents/documents.h"
 #include "documents/important_notes.h"
 #include "documents/page_frame.h"
+#include "documents/submittal_sheet.h"
+#include "documents/submittal_test_fixture.h"
 #include "navigation/screen_form.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
@@ -36,32 +37,16 @@
 namespace korvane {
 namespace {
 
+using testing::centred;
+using testing::left;
+using testing::listHeading;
+using testing::listRow;
 using testing::RecordedPage;
-using testing::RecordedRectangle;
 using testing::RecordedTextArea;
 
 constexpr PdfFont Helvetica = PdfFont::Helvetica;
 constexpr PdfFont Bold = PdfFont::HelveticaBold;
 constexpr PdfFont BoldOblique = PdfFont::HelveticaBoldOblique;
-
-RecordedTextArea left(const std::string& text, double x, double y, double width, double height, PdfFont font,
-                      double size) {
-    return {text, x, y, width, height, TextAlign::Left, font, size, {}};
-}
-
-RecordedTextArea centred(const std::string& text, double x, double y, double width, double height,
-                         double size = 10) {
-    return {text, x, y, width, height, TextAlign::Centre, Helvetica, size, {}};
-}
-
-// A row of the options list: Helvetica 7 at x 360, 140 x 15.
-RecordedTextArea listRow(const std::string& text, double y) {
-    return left(text, 360, y, 140, 15, Helvetica, 7);
-}
-
-RecordedTextArea listHeading(double y) {
-    return left("Selected Options and Accessories", 360, y, 170, 15, Bold, 9);
-}
 
 // The screens, reached afresh each time: a new selection loads them again.
 frmAirflow& airflow() { return form<frmAirflow>(); }
@@ -69,10 +54,7 @@ frmHousing& housing() { return form<frmHousing>(); }
 frmControls& controls() { return form<frmControls>(); }
 frmDFEngineering& engineering() { return form<frmDFEngineering>(); }
 
-const std::string AlreadyOpen = "A program PDF file is already open. Please close the current PDF named "
-                                "\"KorvaneSubmittal.pdf\" before attempting to create a new PDF.";
-
-class DFSubmittalTest : public testing::DocumentTest {
+class DFSubmittalTest : public testing::SubmittalTest {
 protected:
     // The job back to the screens' design with a T-350 chosen in column 2, at sea level.
     void freshJob(const std::map<int, Variant>& fields = {}) {
@@ -160,31 +142,6 @@ protected:
         AltitudeRatio = 0.9;
         form<frmMain>().txtQty.setText("2");
     }
-
-    // The rows of the options list on a page, after its heading.
-    std::vector<std::string> listRows(std::size_t page = 1) const {
-        std::vector<std::string> rows;
-        bool inList = false;
-        for (const auto& a : document().pages.at(page).textAreas()) {
-            if (inList) rows.push_back(a.text);
-            if (a.text == "Selected Options and Accessories") inList = true;
-        }
-        return rows;
-    }
-
-    // The text in the value cell under a header of the data sheet; none when the cell has no text.
-    std::optional<std::string> valueUnder(const std::string& header) const {
-        const auto& items = document().pages.at(1).items;
-        for (std::size_t i = 0; i + 2 < items.size(); ++i) {
-            const auto* head = std::get_if<RecordedTextArea>(&items[i]);
-            if (!head || head->text != header || head->alignment != TextAlign::Centre) continue;
-            const auto* value = std::get_if<RecordedTextArea>(&items[i + 2]);
-            if (value && value->x == head->x && value->y > head->y) return value->text;
-            return std::nullopt;
-        }
-        ADD_FAILURE() << "no header " << header;
-        return std::nullopt;
-    }
 };
 
 TEST_F(DFSubmittalTest, TheAmperageAndMCAOfEveryVoltage) {
@@ -200,16 +157,16 @@ TEST_F(DFSubmittalTest, TheAmperageAndMCAOfEveryVoltage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.voltage) + " " + ShortestDecimal(c.hp));
-        const MotorAmperage m = DFMotorAmperage(c.voltage, c.hp);
+        const MotorAmperage m = SupplyMotorAmperage(c.voltage, c.hp);
         EXPECT_EQ(FormatNumber(m.amperage, "###.0"), c.amperage);
         EXPECT_EQ(FormatNumber(m.mca, "###.0"), c.mca);
     }
     // The products are worked left to right, as the table writes them.
-    EXPECT_EQ(DFMotorAmperage("208/1/60", 7.5),
+    EXPECT_EQ(SupplyMotorAmperage("208/1/60", 7.5),
               (MotorAmperage{7.5 * 1.25 * 2 * 1.1 * 2, 7.5 * 1.25 * 2 * 1.1 * 2 + 2.4}));
-    EXPECT_EQ(DFMotorAmperage("208/3/60", 7.5),
+    EXPECT_EQ(SupplyMotorAmperage("208/3/60", 7.5),
               (MotorAmperage{7.5 * 1.25 * 2 * 1.1, 7.5 * 1.25 * 2 * 1.1 * 1.25 + 2.4}));
-    EXPECT_EQ(DFMotorAmperage("", 5), (MotorAmperage{0, 0}));
+    EXPECT_EQ(SupplyMotorAmperage("", 5), (MotorAmperage{0, 0}));
 
     // On the data sheet, from the chosen motor and the screen's voltage.
     const struct {
@@ -362,25 +319,14 @@ TEST_F(DFSubmittalTest, TheSubmittalOfAFixedJob) {
     EXPECT_EQ(doc.pages[1].textAreas(), sheet);
 
     // Every cell is framed: a header cell over a value cell, outlines only.
-    const struct {
-        double headerY, headerHeight, valueY, valueHeight;
-        std::vector<std::pair<double, double>> columns; // x, width
-    } tables[] = {
+    const std::vector<testing::SheetTable> tables = {
         {85, 20, 105, 25, {{0, 30}, {30, 100}, {130, 70}}},
         {135, 20, 155, 25, {{0, 70}, {70, 100}, {170, 70}}},
         {205, 35, 240, 25, {{0, 50}, {50, 50}, {100, 65}, {165, 65}, {230, 70}}},
         {290, 35, 325, 25, {{0, 30}, {30, 35}, {65, 35}, {100, 60}, {160, 70}, {230, 30}}},
         {375, 35, 410, 25, {{0, 50}, {50, 60}, {110, 40}, {190, 45}, {150, 40}, {235, 60}, {295, 55}}},
     };
-    std::vector<RecordedRectangle> frames;
-    for (const auto& t : tables)
-        for (const auto& [x, width] : t.columns) {
-            frames.push_back(
-                {x, t.headerY, width, t.headerHeight, {}, {}, 1, LineStyle::Solid, ApplyColour::Stroke});
-            frames.push_back(
-                {x, t.valueY, width, t.valueHeight, {}, {}, 1, LineStyle::Solid, ApplyColour::Stroke});
-        }
-    EXPECT_EQ(doc.pages[1].rectangles(), frames);
+    EXPECT_EQ(doc.pages[1].rectangles(), testing::sheetFrames(tables));
 
     // The notes page: the cover's header items and the important notes under the currency line.
     EXPECT_EQ(doc.pages[2].textAreas(),
@@ -781,7 +727,7 @@ TEST_F(DFSubmittalTest, AFileThatCannotBeWrittenShowsTheAlreadyOpenMessageAndKee
     event(CreateDFSubmittal);
     EXPECT_FALSE(Runtime::instance().ended());
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text, AlreadyOpen);
+    EXPECT_EQ(services.messages.shown[0].text, testing::SubmittalAlreadyOpen);
     EXPECT_EQ(services.messages.shown[0].style, vbCritical);
     EXPECT_EQ(services.messages.shown[0].title, "Korvane Message");
     EXPECT_TRUE(services.shell.opened.empty());
@@ -882,7 +828,7 @@ TEST_F(DFSubmittalFileTest, AnOutputThatCannotBeReplacedShowsTheMessageAndLeaves
     fixedJobInOwnFolder();
     event(CreateDFSubmittal);
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text, AlreadyOpen);
+    EXPECT_EQ(services.messages.shown[0].text, testing::SubmittalAlreadyOpen);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "KorvaneSubmittal.pdf"));
     EXPECT_TRUE(services.shell.opened.empty());
     int entries = 0;

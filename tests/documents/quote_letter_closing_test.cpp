@@ -114,22 +114,7 @@ TEST_F(QuoteLetterClosingTest, TheWholeClosingOfALetterWithItemsAndNotes) {
     e.line("\tRoof curb adapter").line("\tSpare filter set").line("\tLast row item");
     e.line("").line("Notes:").line("Roof unit over the kitchen line.").line("Crane on site May 4.");
     e.line("");
-    e.line("Total Net Price FOB Factory" + std::string(5, ' ') + "\t$5,000")
-        .line("Quantity of Units" + std::string(27, ' ') + "\t3")
-        .line("Freight Allowance" + std::string(25, ' ') + "\t$1,250")
-        .line("Total Quotation" + std::string(26, ' ') + "\t$16,250", 2);
-    e.line(
-         "Thank you for this opportunity to be of service.  If you have any questions please do not hesitate "
-         "to contact me.",
-         2)
-        .line("Sincerely, ", 4)
-        .line("Sam Ortega")
-        .line("Brannock & Pell Equipment Co.")
-        .line("", 2);
-    e.line("Important Notes:", 2)
-        .line("Prices are in U.S. dollars, F.O.B. Korvane Plant.", 2)
-        .line("Prices are valid for 30 days. Taxes are extra.", 2)
-        .line("Lead time: 6 weeks.", 0);
+    e.pricesToNotes("$5,000", "3", "$1,250", "$16,250");
     expectTyping(word.typing(), e.calls);
     // Typing only: no size, spacing or document call of its own, and the letter is not shown.
     EXPECT_EQ(word.typing().size(), word.calls.size());

@@ -5,8 +5,12 @@
 #include "support/pdf_tools.h"
 #include "support/recording_word_kit.h"
 
+#include <zip.h>
+
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,6 +69,27 @@ struct ExpectedTyping {
             calls.push_back({"TypeParagraph", "", size});
         return *this;
     }
+
+    // The closing from its price block on: the prices as given, the thanks, the signature of Sam Ortega of
+    // Brannock & Pell Equipment Co., and the important notes of the test's notes file in U.S. dollars.
+    ExpectedTyping& pricesToNotes(const std::string& net, const std::string& quantity,
+                                  const std::string& freight, const std::string& total) {
+        line("Total Net Price FOB Factory     \t" + net)
+            .line("Quantity of Units                           \t" + quantity)
+            .line("Freight Allowance                         \t" + freight)
+            .line("Total Quotation                          \t" + total, 2);
+        line("Thank you for this opportunity to be of service.  If you have any questions please do not "
+             "hesitate to contact me.",
+             2)
+            .line("Sincerely, ", 4)
+            .line("Sam Ortega")
+            .line("Brannock & Pell Equipment Co.")
+            .line("", 2);
+        return line("Important Notes:", 2)
+            .line("Prices are in U.S. dollars, F.O.B. Korvane Plant.", 2)
+            .line("Prices are valid for 30 days. Taxes are extra.", 2)
+            .line("Lead time: 6 weeks.", 0);
+    }
 };
 
 // Compares typing call by call, so that a difference names its place.
@@ -72,6 +97,42 @@ inline void expectTyping(const std::vector<WordCall>& actual, const std::vector<
     for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
         EXPECT_EQ(actual[i], expected[i]) << "typing call " << i;
     EXPECT_EQ(actual.size(), expected.size());
+}
+
+// One part of a written package, read back with libzip.
+inline std::string readPart(const std::filesystem::path& package, const char* name) {
+    int error = 0;
+    zip_t* archive = zip_open(package.c_str(), ZIP_RDONLY, &error);
+    if (!archive) throw std::runtime_error("not a zip archive: " + package.string());
+    std::string data;
+    zip_stat_t stat;
+    zip_file_t* file = nullptr;
+    if (zip_stat(archive, name, 0, &stat) == 0 && (file = zip_fopen(archive, name, 0))) {
+        data.resize(stat.size);
+        const auto read = zip_fread(file, data.data(), data.size());
+        zip_fclose(file);
+        if (read != static_cast<zip_int64_t>(stat.size)) data.clear();
+    }
+    zip_close(archive);
+    if (!file) throw std::runtime_error(std::string("no part ") + name + " in " + package.string());
+    return data;
+}
+
+// The body's paragraphs as the file holds their text (escaped), a tab element as a tab character.
+inline std::vector<std::string> documentParagraphs(const std::string& documentXml) {
+    std::vector<std::string> paragraphs;
+    const std::regex paragraph("<w:p>.*?</w:p>");
+    const std::regex piece("<w:t xml:space=\"preserve\">([^<]*)</w:t>|<w:tab/>");
+    for (auto p = std::sregex_iterator(documentXml.begin(), documentXml.end(), paragraph);
+         p != std::sregex_iterator(); ++p) {
+        const std::string xml = p->str();
+        std::string text;
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), piece); it != std::sregex_iterator();
+             ++it)
+            text += (*it)[0] == "<w:tab/>" ? std::string("\t") : (*it)[1].str();
+        paragraphs.push_back(text);
+    }
+    return paragraphs;
 }
 
 } // namespace korvane::testing

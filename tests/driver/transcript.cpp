@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <regex>
 
 namespace korvane {
 
@@ -32,6 +33,12 @@ std::string withoutProgramFolder(std::string text) {
     for (std::size_t at = text.find(trimmed); at != std::string::npos; at = text.find(trimmed, at))
         text.replace(at, trimmed.size(), "{program folder}");
     return text;
+}
+
+// A quotation letter is named for the moment it is written: a text names that moment as {time}.
+std::string withoutLetterTime(const std::string& text) {
+    static const std::regex stamp("KorvaneQuote-[0-9]{8}-[0-9]{6}");
+    return std::regex_replace(text, stamp, "KorvaneQuote-{time}");
 }
 } // namespace
 
@@ -92,7 +99,7 @@ int Transcript::show(const MessageBoxRequest& request) {
 }
 
 bool Transcript::open(const std::string& target) {
-    line("opened " + escapeText(withoutProgramFolder(target)));
+    line("opened " + escapeText(withoutLetterTime(withoutProgramFolder(target))));
     return true;
 }
 

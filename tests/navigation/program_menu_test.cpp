@@ -318,6 +318,7 @@ TEST_F(NavigationMenu, PrintCommandsAlwaysCloseTheMenuAndAskForWhatIsMissing) {
 
 TEST_F(NavigationMenu, PrintCommandsOnTheOrderFormKeepTheChoiceOfTheChoicePage) {
     startAndAccept();
+    testing::WordKitFixture word;
     for (int row = 1; row <= 10; ++row)
         ChoiceTable(row, 2) = Variant("GOOD");
     UnitType = "ID";
@@ -328,7 +329,8 @@ TEST_F(NavigationMenu, PrintCommandsOnTheOrderFormKeepTheChoiceOfTheChoicePage) 
     ASSERT_EQ(CurrentScreen, 37);
     openMenu("frmShipping");
     click("frmShipping", "lblMenuQuote");
-    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+    EXPECT_FALSE(word.word.typing().empty());
     EXPECT_FALSE(menuOpen("frmShipping"));
     EXPECT_TRUE(form<frmMain>().optSelect(4).Value());
     EXPECT_EQ(CurrentScreen, 37);

@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/control.h"
+
+#include <concepts>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+
+// What the quotation letters of the lines share for the body of a letter: the chosen model's fields as
+// the letters print them, and the table of option lines each letter types.
+
+// A field of the chosen model's row (QuoteRow) as plain text: a number in its shortest decimal form;
+// nothing for an empty or Null field.
+std::string QuotedFieldText(int field);
+
+// A field under a format pattern; a text that reads as a number is formatted as that number, and an empty
+// field gives the empty text.
+std::string QuotedFieldFormatted(int field, std::string_view pattern);
+
+// A field as a number; an empty or Null field is 0.
+double QuotedFieldNumber(int field);
+
+// A line's text: fixed, or made from the screens when the line is typed.
+class LineText {
+public:
+    LineText(const char* fixed) : make_([fixed] { return std::string(fixed); }) {}
+    template <std::invocable F> LineText(F make) : make_(std::move(make)) {}
+    std::string operator()() const { return make_(); }
+
+private:
+    std::function<std::string()> make_;
+};
+
+// One way of a group of the option lines. The ways of a group share its number and stand together; they
+// are tested in order, the first that holds types its lines and the group's later ways are not tested. A
+// group none of whose ways holds types nothing at all.
+struct OptionLine {
+    int group;
+    std::function<bool()> holds;
+    std::vector<LineText> lines;
+};
+
+// Conditions of the option lines, tested when the line's turn comes.
+std::function<bool()> IsSet(const OptionButton& button);
+std::function<bool()> IsChecked(const CheckBox& box);
+bool Always();
+
+// Types the lines of the ways that hold, each as a tab, its text and a paragraph break.
+void TypeOptionLines(const std::vector<OptionLine>& lines);
+
+} // namespace korvane

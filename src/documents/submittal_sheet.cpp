@@ -1,0 +1,232 @@
+#include "documents/submittal_sheet.h"
+
+#include "documents/document_state.h"
+#include "documents/important_notes.h"
+#include "documents/job_readers.h"
+#include "documents/page_frame.h"
+#include "order/frm_shipping.h"
+#include "platform/dates.h"
+#include "platform/pdf_kit.h"
+#include "platform/runtime.h"
+#include "platform/values.h"
+#include "state/choice_table.h"
+#include "state/job_state.h"
+
+#include <cstdint>
+
+namespace korvane {
+
+namespace {
+
+constexpr std::int16_t RowStep = 9;
+constexpr double ListX = 360;
+constexpr double RowWidth = 140;
+constexpr double RowHeight = 15;
+constexpr double RowFontSize = 7;
+// The list's heading on the data sheet, under the construction features, and on a further page, where
+// nothing stands above it, at the top of the page's content.
+constexpr std::int16_t DataSheetListTop = 160;
+constexpr std::int16_t FurtherPageListTop = 75;
+
+std::int16_t advanced(std::int16_t value, int by) { return static_cast<std::int16_t>(value + by); }
+
+void startList(std::int16_t top) {
+    ListY = top;
+    DrawText("Selected Options and Accessories", ListX, ListY, 170, 15, PdfFont::HelveticaBold, 9);
+    ListY = advanced(ListY, RowStep + 5);
+}
+
+void drawEntry(const std::vector<std::string>& entryLines, const std::string& title) {
+    std::vector<std::string> lines;
+    for (const std::string& line : entryLines)
+        for (std::string& row : ListRows(line, RowWidth, PdfFont::Helvetica, RowFontSize))
+            lines.push_back(std::move(row));
+    const double bottom = ListY + RowStep * (static_cast<double>(lines.size()) - 1) + RowHeight;
+    if (bottom > PdfContentHeight) {
+        AppendPdfPage();
+        DrawSubmittalPageHeader(title);
+        startList(FurtherPageListTop);
+    }
+    for (const std::string& line : lines) {
+        DrawText(line, ListX, ListY, RowWidth, RowHeight, PdfFont::Helvetica, RowFontSize);
+        ListY = advanced(ListY, RowStep);
+    }
+}
+
+} // namespace
+
+MotorAmperage SupplyMotorAmperage(const std::string& voltage, double hp) {
+    // The name-plate amperage is the horsepower times the factors in their order; the MCA is the
+    // amperage times the circuit factor plus the adder (single-phase circuits carry no factor).
+    const struct {
+        const char* voltage;
+        std::vector<double> amperageFactors;
+        double mcaFactor, mcaAdder;
+    } supplies[] = {
+        {"460/3/60", {1.25}, 1.25, 1.15},        {"230/3/60", {1.25, 2}, 1.25, 2.2},
+        {"208/3/60", {1.25, 2, 1.1}, 1.25, 2.4}, {"575/3/60", {1.1}, 1.1, 1.1},
+        {"230/1/60", {1.25, 2, 2}, 1, 2.2},      {"208/1/60", {1.25, 2, 1.1, 2}, 1, 2.4},
+    };
+    for (const auto& s : supplies) {
+        if (voltage != s.voltage) continue;
+        double amperage = hp;
+        for (double factor : s.amperageFactors)
+            amperage *= factor;
+        return {amperage, amperage * s.mcaFactor + s.mcaAdder};
+    }
+    return {};
+}
+
+void DrawSubmittalCover() {
+    auto& s = form<frmShipping>();
+    const std::string project = s.txtProject.Text();
+    const std::string jobSite =
+        s.cboShipTo.Text() + "\r\n" + s.txtShipToAddress1.Text() + "\r\n" +
+        CityStateZip(s.txtShipToCity.Text(), s.txtShipToState.Text(), s.txtShipToZipCode.Text());
+    const std::string submitter =
+        s.txtRepContact.Text() + "\r\n" + ProfileText(RepName) + "\r\n" + ProfileText(RepAddress1) + "\r\n" +
+        CityStateZip(ProfileText(RepCity), ProfileText(RepState), ProfileText(RepZipCode));
+
+    DrawPageHeaderTop();
+    DrawMakerAddress();
+    const struct {
+        bool drawn;
+        std::string text;
+        double x, y, width, height;
+        PdfFont font;
+        double size;
+    } texts[] = {
+        {true, "SUBMITTAL", 140, 70, 240, 40, PdfFont::HelveticaBoldOblique, 40},
+        {true, "Job Title:", 30, 120, 60, 20, PdfFont::HelveticaBold, 12},
+        {!project.empty(), project, 90, 120, 250, 50, PdfFont::Helvetica, 12},
+        {true, "Job Site:", 30, 150, 60, 80, PdfFont::HelveticaBold, 12},
+        {true, jobSite, 90, 150, 250, 120, PdfFont::Helvetica, 12},
+        {true, "Date:", 30, 230, 60, 20, PdfFont::HelveticaBold, 12},
+        {true, TodayShortDate(), 70, 230, 100, 20, PdfFont::Helvetica, 12},
+        {true, "Submitted By:", 30, 260, 100, 20, PdfFont::HelveticaBold, 12},
+        {true, submitter, 120, 260, 300, 100, PdfFont::Helvetica, 12},
+    };
+    for (const auto& t : texts)
+        if (t.drawn) DrawText(t.text, t.x, t.y, t.width, t.height, t.font, t.size);
+}
+
+void DrawSubmittalPageHeader(const std::string& title) {
+    auto& s = form<frmShipping>();
+    DrawPageHeaderTop();
+    // The unit tag stands on the next line, under the job title.
+    DrawTextLine("Job Title: " + s.txtProject.Text(), 300, 40, 200, PdfFont::Helvetica, 9);
+    DrawText(title, 0, 50, 504, 20, PdfFont::Helvetica, 9);
+    DrawText("Unit Tag: " + s.txtTag.Text(), 300, 50, 100, 20, PdfFont::Helvetica, 9);
+}
+
+std::string SheetFieldText(int field) {
+    const Variant& v = ChoiceTable(GetSelectedRow(), field);
+    return v.isNull() ? std::string() : v.toText();
+}
+
+std::string SheetFieldFormatted(int field, std::string_view pattern) {
+    return FormatText(SheetFieldText(field), pattern);
+}
+
+HeatingMbh ReadHeatingCaption(const std::string& caption) {
+    if (Val(caption) == 0) {
+        BtuhOutput = 0;
+        BtuhInput = 0;
+        return {};
+    }
+    BtuhOutput = CLngLngSaturated(Val(RemoveCommas(caption)));
+    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / 0.8);
+    return {FormatNumber(static_cast<double>(BtuhOutput) / 1000, "#,###.#"),
+            FormatNumber(static_cast<double>(BtuhInput) / 1000, "#,###.#")};
+}
+
+SheetRow PerformanceSheetRow(const std::string& cfm, const std::string& esp, const std::string& voltage) {
+    return {"Performance:",
+            195,
+            205,
+            35,
+            240,
+            25,
+            {
+                {0, 50, "Volume\r\n(CFM)", FormatText(cfm, "###,###")},
+                {50, 50, "Total SP\r\n(in wg)", SheetFieldFormatted(ChoiceField::TotalSP, "#.##")},
+                {100, 65, "External SP\r\n(in wg)", FormatNumber(Val(esp) / AltitudeRatio, "#.##")},
+                {165, 65, "Internal SP\r\n(in wg)",
+                 FormatNumber((ChosenFieldNumber(ChoiceField::InternalSP) + AccessoryISP) / AltitudeRatio,
+                              "##.##")},
+                {230, 70, "Voltage", voltage},
+            }};
+}
+
+SheetRow MotorSheetRow(const std::optional<std::string>& enclosure, const std::string& voltage) {
+    const MotorAmperage motor = SupplyMotorAmperage(voltage, ChosenFieldNumber(ChoiceField::MotorHP));
+    return {"Motor Specs:",
+            280,
+            290,
+            35,
+            325,
+            25,
+            {
+                {0, 30, "HP", ChosenFieldText(ChoiceField::MotorHP)},
+                {30, 35, "BHP", SheetFieldFormatted(ChoiceField::BrakeHP, "###.##")},
+                {65, 35, "RPM", SheetFieldText(ChoiceField::FanRPM)},
+                {100, 60, "Enclosure", enclosure},
+                {160, 70, "Name Plate\r\nAmperage", FormatNumber(motor.amperage, "###.0")},
+                {230, 30, "MCA", FormatNumber(motor.mca, "###.0")},
+            }};
+}
+
+SheetRow HeatingSheetRow(const HeatingCells& cells) {
+    return {"Heating:",
+            365,
+            375,
+            35,
+            410,
+            25,
+            {
+                {0, 50, "Heating", cells.heating},
+                {50, 60, "Gas Type/\r\nPressure", cells.fuel, cells.fuelSize},
+                {110, 40, "Temp.\r\nRise", cells.rise},
+                {190, 45, "Output\r\nMBH", cells.mbh.output},
+                {150, 40, "Input\r\nMBH", cells.mbh.input},
+                {235, 60, "Burner\r\nEfficiency", cells.efficiency},
+                // Its text stands a point below the top of its cell.
+                {295, 55, "Insurance", cells.insurance, 10, 1},
+            }};
+}
+
+void DrawSheetRows(const std::vector<SheetRow>& rows) {
+    for (const SheetRow& row : rows) {
+        if (row.heading) DrawText(row.heading, 0, row.headingY, 100, 20, PdfFont::Helvetica, 9);
+        for (const SheetCell& cell : row.cells) {
+            DrawFrame(cell.x, row.headerY, cell.width, row.headerHeight);
+            DrawCentredText(cell.header, cell.x, row.headerY + 5, cell.width, row.headerHeight,
+                            PdfFont::Helvetica, 10);
+            DrawFrame(cell.x, row.valueY, cell.width, row.valueHeight);
+            if (cell.value)
+                DrawCentredText(*cell.value, cell.x, row.valueY + cell.valueTextDrop, cell.width,
+                                row.valueHeight, PdfFont::Helvetica, cell.valueSize);
+        }
+    }
+}
+
+void StartSubmittalList() { startList(DataSheetListTop); }
+
+void DrawSubmittalEntries(const std::vector<SubmittalEntry>& entries, const std::string& title) {
+    int drawnGroup = -1;
+    for (const SubmittalEntry& entry : entries) {
+        if (entry.group == drawnGroup || !entry.holds) continue;
+        drawnGroup = entry.group;
+        drawEntry(entry.lines, title);
+    }
+}
+
+void DrawSubmittalNotesPage() {
+    const std::string notes = ImportantNotesPageText();
+    AppendPdfPage();
+    DrawPageHeaderTop();
+    DrawMakerAddress();
+    DrawText(notes, 0, 80, 475, 670, PdfFont::Default);
+}
+
+} // namespace korvane
