@@ -75,7 +75,8 @@ bool isWebAddress(const std::string& address) {
 void printDocument(ScreenForm& f, DocumentKind kind) {
     f.fraMenu.setVisible(false);
     const bool ownMessages = kind == DocumentKind::QuoteLetter && f.barVariant().barMenuPrintQuoteOwnMessages;
-    if (!Program().modelChosen()) {
+    if (!Program().modelChosen() ||
+        (kind != DocumentKind::QuoteLetter && f.barVariant().menuPrintsQuoteOnly)) {
         MsgBox(ownMessages ? "You must make a Model Selection before attempting to create a Quotation Letter!"
                            : "You must make a Model Selection before attempting to print!",
                vbCritical, "Korvane Message");

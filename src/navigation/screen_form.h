@@ -21,6 +21,9 @@ struct BarVariant {
     bool barHoverResetsMenu = false;
     // frmMain and frmShipping word the quotation letter's refusals their own way.
     bool barMenuPrintQuoteOwnMessages = false;
+    // The air-turnover screen's menu prints the quotation letter only: its worksheet and submittal entries
+    // always ask for a model.
+    bool menuPrintsQuoteOnly = false;
     // Design details that differ by form.
     Twips image4Left = 15;
     Twips image4Top = -15;

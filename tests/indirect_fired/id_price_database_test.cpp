@@ -29,17 +29,6 @@ namespace {
 // Every motor HP the selection picks, which the larger-motor list offers as well.
 const std::vector<Variant> MotorHPs = {1, 1.5, 2, 3, 5, 7.5, 10, 15, 20, 25, 30, 40, 50, 60, 75, 100};
 const std::vector<std::string> VoltageCodes = {"2081", "2083", "2301", "2303", "4603", "5753"};
-const std::vector<FuelKind> Fuels = {FuelKind::NaturalGas, FuelKind::LPGas, FuelKind::Oil,
-                                     FuelKind::NaturalGasOil, FuelKind::LPGasOil};
-// Every burner type, and none set.
-const std::vector<std::optional<BurnerKind>> Burners = {std::nullopt,
-                                                        BurnerKind::OnOff,
-                                                        BurnerKind::HighLowOff,
-                                                        BurnerKind::FullModulating31,
-                                                        BurnerKind::FullModulating81,
-                                                        BurnerKind::FullModulating101,
-                                                        BurnerKind::FullModulating};
-
 const std::vector<std::string> MotorColumns = {"1ODP-Std", "1TEFC-Std",   "3ODP-Hi",
                                                "3TEFC-Hi", "5753TEFC-Hi", "Adj Drives"};
 const std::vector<std::string> HousingPrices = {"Curb16Price",
@@ -140,19 +129,10 @@ protected:
 };
 
 TEST_F(IDPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
-    PriceBook book(Database::open(DataFolder() / "KORVANE.db", true));
-    std::vector<std::string> problems;
-    std::map<std::string, int> made; // lookups per table
+    testing::LookupCoverage coverage;
     const auto check = [&](const PriceLookup& lookup, const std::vector<std::string>& numbers,
                            const std::vector<std::string>& texts = {}) {
-        ++made[lookup.table];
-        const auto row = book.find(lookup);
-        if (!row) return; // the book keeps it
-        for (const auto& column : numbers)
-            if (!row->field(column).isNumber()) problems.push_back(lookup.describe() + ": " + column);
-        for (const auto& column : texts)
-            if (!row->field(column).isText() || row->field(column).toText().empty())
-                problems.push_back(lookup.describe() + ": " + column);
+        coverage.check(lookup, numbers, texts);
     };
 
     const auto offered = offeredModelsAndBands();
@@ -197,36 +177,7 @@ TEST_F(IDPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
         for (const IDOptionRule& rule : group)
             check(IDControlLookup(rule.code), {"Price_Cntrl"}, {"PartCtrl"});
 
-    const std::vector<std::string> train = {"PRICE"};
-    const std::vector<std::string> parts = {"IDPARTNO", "ATPARTNO"};
-    std::set<std::string> trainSizes;
-    for (FuelKind fuel : Fuels) {
-        const bool gas = fuel == FuelKind::NaturalGas || fuel == FuelKind::LPGas;
-        for (const auto& burner : Burners) {
-            for (const CapacityBracket& bracket : BurnerBrackets(fuel))
-                for (bool volts575 : {false, true})
-                    check(BurnerLookup(fuel, bracket.label, burner, volts575), train, parts);
-            for (bool fm : {true, false}) {
-                if (fuel != FuelKind::Oil) {
-                    for (const CapacityBracket& bracket : GasTrainBrackets(fuel)) {
-                        const PriceLookup lookup = GasTrainLookup(fuel, bracket.label, fm, burner);
-                        check(lookup, train, {"IDPARTNO", "ATPARTNO", "GTSIZE"});
-                        if (const auto row = book.find(lookup))
-                            trainSizes.insert(row->field("GTSIZE").toText());
-                    }
-                }
-                if (!gas)
-                    for (const CapacityBracket& bracket : OilTrainBrackets(fuel))
-                        check(OilTrainLookup(fuel, bracket.label, burner, fm), train, parts);
-            }
-        }
-    }
-    // Every size the trains hold has its regulator, reached by a bracket or not.
-    for (const Row& row :
-         database.query("SELECT GTSIZE FROM ManifoldGas UNION SELECT GTSIZE FROM ManifoldComboGas"))
-        trainSizes.insert(row.field("GTSIZE").toText());
-    for (const std::string& size : trainSizes)
-        check(RegulatorLookup(size), train, parts);
+    coverage.checkBurnersAndTrains(database, {"IDPARTNO", "ATPARTNO"});
 
     for (const char* table :
          {"IDBaseUnit",       "IDMotors",         "IDMotorParts",       "IDDisconnect", "IDControls",
@@ -234,13 +185,8 @@ TEST_F(IDPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
           "ManifoldComboGas", "ManifoldComboOil", "PressureRegulators", "IDHousing",    "IDHousingPart",
           "IDAirFlow",        "IDAirFlowPart",    "IDFilters",          "IDFilterPart", "HEFilterWeights",
           "IDWeights",        "IDMotorWeight"})
-        EXPECT_GT(made[table], 0) << table;
-    std::string missing;
-    for (const auto& line : book.missing())
-        missing += "\n" + line;
-    EXPECT_TRUE(book.missing().empty()) << book.missing().size() << " lookups find no row:" << missing;
-    EXPECT_TRUE(problems.empty()) << problems.size() << " values are missing, the first "
-                                  << (problems.empty() ? "" : problems.front());
+        EXPECT_GT(coverage.made(table), 0) << table;
+    coverage.expectComplete();
 }
 
 // Bigger models, motors, burners and filter models cost and weigh more; the no-charge and standard marker -9

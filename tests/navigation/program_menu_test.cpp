@@ -292,14 +292,17 @@ TEST_F(NavigationMenu, PrintCommandsAlwaysCloseTheMenuAndAskForWhatIsMissing) {
                     });
                     UnitType = unit;
                     services.messages.shown.clear();
+                    const std::size_t drawnBefore = pdf.pdf.documents.size();
                     openMenu(f);
                     click(f, entry);
                     std::vector<std::string> expected;
-                    if (choice < 1)
+                    // The air-turnover screen's menu makes no worksheet and no submittal.
+                    if (choice < 1 || (f == "frmAT" && !quote))
                         expected = {quote && ownQuoteMessages ? letter : print};
                     else if (quote && ownQuoteMessages && unit.empty())
                         expected = {unitType};
                     EXPECT_EQ(services.messages.texts(), expected);
+                    if (f == "frmAT" && !quote) EXPECT_EQ(pdf.pdf.documents.size(), drawnBefore);
                     for (const auto& box : services.messages.shown) {
                         EXPECT_EQ(box.style, vbCritical);
                         EXPECT_EQ(box.title, "Korvane Message");

@@ -1,12 +1,17 @@
 #pragma once
 #include "platform/database.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
+#include "state/burner_pricing.h"
 #include "state/price_lookup.h"
 #include "support/korvane_fixture.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -67,5 +72,85 @@ inline bool RisesStrictly(Database& database, const std::string& sql) {
         if (values[i] <= values[i - 1]) return false;
     return values.size() > 1;
 }
+
+// The shipped product database against the lookups a line's pricing can make: each lookup must find its
+// row, with a number in every price and weight column the pricing may read and a text in every part-number
+// column, so that no rep ever meets a missing price.
+class LookupCoverage {
+public:
+    LookupCoverage() : book_(Database::open(DataFolder() / "KORVANE.db", true)) {}
+
+    // The row the lookup finds, its columns checked; a lookup without a row is kept by the book.
+    std::optional<Row> check(const PriceLookup& lookup, const std::vector<std::string>& numbers,
+                             const std::vector<std::string>& texts = {}) {
+        ++made_[lookup.table];
+        std::optional<Row> row = book_.find(lookup);
+        if (!row) return row;
+        for (const auto& column : numbers)
+            if (!row->field(column).isNumber()) problems_.push_back(lookup.describe() + ": " + column);
+        for (const auto& column : texts)
+            if (!row->field(column).isText() || row->field(column).toText().empty())
+                problems_.push_back(lookup.describe() + ": " + column);
+        return row;
+    }
+
+    // Every lookup of the burner, train and regulator tables the indirect-fired and air-turnover lines share:
+    // every fuel, burner type (none set included), bracket, voltage form and approval, and the regulator of
+    // every gas-train size the trains hold, each with its price and the part-number columns given.
+    void checkBurnersAndTrains(Database& database, const std::vector<std::string>& partColumns) {
+        const std::vector<std::string> price = {"PRICE"};
+        std::vector<std::string> trainTexts = partColumns;
+        trainTexts.push_back("GTSIZE");
+        for (FuelKind fuel : {FuelKind::NaturalGas, FuelKind::LPGas, FuelKind::Oil, FuelKind::NaturalGasOil,
+                              FuelKind::LPGasOil}) {
+            const bool gas = fuel == FuelKind::NaturalGas || fuel == FuelKind::LPGas;
+            for (std::optional<BurnerKind> burner :
+                 {std::optional<BurnerKind>(), std::optional(BurnerKind::OnOff),
+                  std::optional(BurnerKind::HighLowOff), std::optional(BurnerKind::FullModulating31),
+                  std::optional(BurnerKind::FullModulating81), std::optional(BurnerKind::FullModulating101),
+                  std::optional(BurnerKind::FullModulating)}) {
+                for (const CapacityBracket& bracket : BurnerBrackets(fuel))
+                    for (bool volts575 : {false, true})
+                        check(BurnerLookup(fuel, bracket.label, burner, volts575), price, partColumns);
+                for (bool fm : {true, false}) {
+                    if (fuel != FuelKind::Oil)
+                        for (const CapacityBracket& bracket : GasTrainBrackets(fuel))
+                            check(GasTrainLookup(fuel, bracket.label, fm, burner), price, trainTexts);
+                    if (!gas)
+                        for (const CapacityBracket& bracket : OilTrainBrackets(fuel))
+                            check(OilTrainLookup(fuel, bracket.label, burner, fm), price, partColumns);
+                }
+            }
+        }
+        // Every size the trains hold has its regulator, reached by a bracket or not.
+        std::set<std::string> trainSizes;
+        for (const Row& row :
+             database.query("SELECT GTSIZE FROM ManifoldGas UNION SELECT GTSIZE FROM ManifoldComboGas"))
+            trainSizes.insert(row.field("GTSIZE").toText());
+        for (const std::string& size : trainSizes)
+            check(RegulatorLookup(size), price, partColumns);
+    }
+
+    // How many lookups were made in the table.
+    int made(const std::string& table) const {
+        const auto found = made_.find(table);
+        return found == made_.end() ? 0 : found->second;
+    }
+
+    // Every lookup found its row with every value.
+    void expectComplete() const {
+        std::string missing;
+        for (const auto& line : book_.missing())
+            missing += "\n" + line;
+        EXPECT_TRUE(book_.missing().empty()) << book_.missing().size() << " lookups find no row:" << missing;
+        EXPECT_TRUE(problems_.empty()) << problems_.size() << " values are missing, the first "
+                                       << (problems_.empty() ? "" : problems_.front());
+    }
+
+private:
+    PriceBook book_;
+    std::vector<std::string> problems_;
+    std::map<std::string, int> made_;
+};
 
 } // namespace korvane::testing
