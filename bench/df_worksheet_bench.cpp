@@ -3,13 +3,12 @@
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_housing.h"
+#include "document_folder.h"
 #include "documents/documents.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
-#include "shell/frm_splash.h"
-#include "shell/startup.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
@@ -17,7 +16,6 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -57,31 +55,12 @@ void enterJob() {
 }
 
 void BM_CreateDFWorksheet(benchmark::State& state) {
-    auto& runtime = Runtime::instance();
-    RegisterKorvaneForms();
-    runtime.reset();
-    ResetProgramState();
-    runtime.setProgramFolder(KORVANE_BENCH_PROGRAM_FOLDER);
-    runtime.dispatch(StartKorvane);
-    runtime.dispatch([] { form<frmSplash>().cmdStart.userClick(); });
-    runtime.dispatch(enterJob);
-
     // The worksheet is written into a program folder of its own holding the data files it reads.
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("korvane-bench-worksheet-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "data");
-    for (const char* name : {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"})
-        std::filesystem::copy_file(std::filesystem::path(KORVANE_BENCH_PROGRAM_FOLDER) / "data" / name,
-                                   folder / "data" / name, std::filesystem::copy_options::overwrite_existing);
-    runtime.setProgramFolder(folder);
-
+    const DocumentFolder folder("worksheet", enterJob, {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"});
     for (auto _ : state)
-        runtime.dispatch(CreateDFWorksheet);
-
-    if (!std::filesystem::exists(folder / "KorvaneOutput.pdf"))
+        Runtime::instance().dispatch(CreateDFWorksheet);
+    if (!std::filesystem::exists(folder.path() / "KorvaneOutput.pdf"))
         state.SkipWithError("no worksheet was written");
-    std::filesystem::remove_all(folder);
-    runtime.reset();
 }
 BENCHMARK(BM_CreateDFWorksheet)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,7 @@
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/id_arrangement.h"
 #include "indirect_fired/id_choice_fields.h"
-#include "indirect_fired/id_job_texts.h"
+#include "indirect_fired/id_voltage.h"
 #include "navigation/first_set_text.h"
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"

@@ -93,7 +93,12 @@ struct Database::Prepared {
 struct Database::Statements {
     // Enough for every distinct lookup of a pricing run, a selection and the customer procedures together.
     static constexpr std::size_t Kept = 64;
-    std::unordered_map<std::string, Prepared> bySql;
+    // Found by the text as given, without a copy of it for each lookup.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> bySql;
     std::uint64_t uses = 0;
 };
 
@@ -233,7 +238,7 @@ void Database::run(std::string_view sql, const std::vector<Variant>& params, std
                    Reader&& reader) {
     if (!handle_) fail("the database is closed");
     Statements& kept = *statements_;
-    auto found = kept.bySql.find(std::string(sql));
+    auto found = kept.bySql.find(sql);
     if (found == kept.bySql.end()) {
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;

@@ -777,10 +777,7 @@ protected:
 
     void SetUp() override {
         DFSubmittalTest::SetUp();
-        const auto installed = ProgramFolder() / "data";
-        std::filesystem::create_directory(folder / "data");
-        for (const char* name : {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"})
-            std::filesystem::copy_file(installed / name, folder / "data" / name);
+        copyDocumentData(folder);
         setPdfKit(nullptr);
     }
 

@@ -127,20 +127,6 @@ protected:
         return std::nullopt;
     }
 
-    // The lines of the costing block's value column.
-    std::vector<std::string> costing() const {
-        for (const auto& a : document().pages.at(0).textAreas())
-            if (a.x == 160 && a.y == 540) {
-                std::vector<std::string> lines;
-                std::size_t at = 0;
-                for (std::size_t end; (end = a.text.find("\r\n", at)) != std::string::npos; at = end + 2)
-                    lines.push_back(a.text.substr(at, end - at));
-                lines.push_back(a.text.substr(at));
-                return lines;
-            }
-        return {};
-    }
-
     // The option-list texts of page 2, after the list page's top.
     std::vector<std::string> listTexts(std::size_t page = 1) const {
         const std::vector<std::string> all = document().pages.at(page).texts();
@@ -786,10 +772,7 @@ protected:
 
     void SetUp() override {
         DFWorksheetTest::SetUp();
-        const auto installed = ProgramFolder() / "data";
-        std::filesystem::create_directory(folder / "data");
-        for (const char* name : {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"})
-            std::filesystem::copy_file(installed / name, folder / "data" / name);
+        copyDocumentData(folder);
         Runtime::instance().setProgramFolder(folder.path());
         setPdfKit(nullptr);
     }

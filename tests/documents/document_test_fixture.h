@@ -3,6 +3,7 @@
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"
 #include "support/korvane_fixture.h"
+#include "support/pdf_tools.h"
 #include "support/recording_pdf_kit.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,30 @@ protected:
     const RecordedDocument& document() const {
         if (kit.pdf.documents.empty()) throw std::logic_error("no document was started");
         return kit.pdf.documents.back();
+    }
+
+    // The lines of the value column of a worksheet's costing block.
+    std::vector<std::string> costing() const {
+        for (const auto& a : document().pages.at(0).textAreas())
+            if (a.x == 160 && a.y == 540) {
+                std::vector<std::string> lines;
+                std::size_t at = 0;
+                for (std::size_t end; (end = a.text.find("\r\n", at)) != std::string::npos; at = end + 2)
+                    lines.push_back(a.text.substr(at, end - at));
+                lines.push_back(a.text.substr(at));
+                return lines;
+            }
+        return {};
+    }
+
+    // A program folder of the test's own for documents written through libharu: the installed header
+    // picture and notes file copied into its data folder. The test moves the program into it
+    // (Runtime::setProgramFolder) once the job is entered.
+    static void copyDocumentData(const TemporaryFolder& folder) {
+        const auto installed = ProgramFolder() / "data";
+        std::filesystem::create_directory(folder / "data");
+        for (const char* name : {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"})
+            std::filesystem::copy_file(installed / name, folder / "data" / name);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "documents/document_test_fixture.h"
 #include "documents/documents.h"
 #include "documents/important_notes.h"
+#include "documents/option_list.h"
 #include "documents/page_frame.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_configuration.h"
@@ -13,6 +14,7 @@
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/services.h"
+#include "platform/values.h"
 #include "shell/new_selection.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
@@ -106,20 +108,6 @@ protected:
         for (const Placed& p : placedTexts(page))
             if (p.y == head->y + 13 && p.x >= head->x && p.x < head->x + head->width) return p;
         return std::nullopt;
-    }
-
-    // The lines of the costing block's value column.
-    std::vector<std::string> costing() const {
-        for (const auto& a : document().pages.at(0).textAreas())
-            if (a.x == 160 && a.y == 540) {
-                std::vector<std::string> lines;
-                std::size_t at = 0;
-                for (std::size_t end; (end = a.text.find("\r\n", at)) != std::string::npos; at = end + 2)
-                    lines.push_back(a.text.substr(at, end - at));
-                lines.push_back(a.text.substr(at));
-                return lines;
-            }
-        return {};
     }
 };
 
@@ -280,6 +268,65 @@ TEST_F(IDWorksheetTest, TheWorksheetOfADefaultJob) {
                       0, 80, 475, 670, PdfFont::Default, -1}));
     for (const RecordedPage& page : doc.pages)
         EXPECT_EQ(page.images().size(), 1u);
+}
+
+TEST_F(IDWorksheetTest, KeyParametersReadTheScreens) {
+    struct Case {
+        const char* label;
+        std::function<void()> setup;
+        std::optional<Placed> value; // none: nothing under the label
+    };
+    // Each case runs on a new job, whose screens are loaded afresh.
+    const auto e = []() -> frmIDEngineering& { return form<frmIDEngineering>(); };
+    const Case cases[] = {
+        {"Gas Type", [=] { e().optGasNatOil.setValue(true); },
+         Placed{"Combo Nat.Gas/Oil", 130, 471, 120, 15, Helvetica, -1}},
+        {"Gas Pressure", [=] { e().optGasNatOil.setValue(true); },
+         Placed{"14 W.C.", 250, 471, 80, 15, Helvetica, -1}},
+        {"Gas Type", [=] { e().optGasLP.setValue(true); }, Placed{"LP Gas", 130, 471, 60, 15, Helvetica, -1}},
+        {"Gas Pressure",
+         [=] {
+             e().txtInletGas.setText("2");
+             e().optInletPSI.setValue(true);
+         },
+         Placed{"2 PSI", 250, 471, 80, 15, Helvetica, -1}},
+        {"Insurance", [=] { e().optGasTrainIRI.setValue(true); },
+         Placed{"XL Compliant", 300, 471, 80, 15, Helvetica, -1}},
+        {"Insurance", [=] { e().optGasTrainFM.setValue(false); }, std::nullopt},
+        {"Motor Type", [=] { e().optMtrTEFCStd.setValue(true); },
+         Placed{"TEFC-STD", 170, 445, 70, 15, Helvetica, -1}},
+        {"Location", [=] { e().optLocateOut.setValue(true); },
+         Placed{"Outdoor", 320, 419, 60, 15, Helvetica, -1}},
+        {"Orientation", [] { form<frmIDConfiguration>().optUnitHHL.setValue(false); }, std::nullopt},
+        {"Orientation",
+         [] {
+             form<frmIDConfiguration>().OptUnitHTL.setValue(true);
+             form<frmIDConfiguration>().chkOppHand.setValue(1);
+         },
+         Placed{"HTR", 230, 419, 70, 15, Helvetica, -1}},
+        {"Voltage", [=] { e().optVol2081.setValue(true); },
+         Placed{"208/1/60", 430, 445, 70, 15, Helvetica, -1}},
+        // Pressures at altitude: the external one as typed, the internal one with the supplemental items'.
+        {"ESP",
+         [=] {
+             AltitudeRatio = 0.8;
+             e().txtESP.setText("0.4");
+         },
+         Placed{".5", 320, 393, 40, 15, Helvetica, -1}},
+        {"ISP",
+         [] {
+             AltitudeRatio = 0.8;
+             AccessoryISP = 0.1;
+         },
+         Placed{".65", 360, 393, 40, 15, Helvetica, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshJob();
+        c.setup();
+        CreateIDWorksheet();
+        EXPECT_EQ(valueUnder(c.label), c.value);
+    }
 }
 
 TEST_F(IDWorksheetTest, RowsThatDepartFromTheCommonRule) {
@@ -599,22 +646,26 @@ TEST_F(IDWorksheetTest, AListThatOverflowsPageTwoPutsTheNotesOnTheContinuationPa
 
 TEST_F(IDWorksheetTest, CostingAndTheCurrencyLine) {
     const struct {
+        double listPrice;
         const char* quantity;
         const char* freight;
         double repCanMult;
         std::vector<std::string> costed;
         const char* currency;
     } cases[] = {
-        {"1", "", 1, {"$17,500", "0.5", "$8,750", "1", "$8,750", "$", "$8,750"}, "U.S."},
-        {"1,000",
+        {17500, "1", "", 1, {"$17,500", "0.5", "$8,750", "1", "$8,750", "$", "$8,750"}, "U.S."},
+        {17500,
+         "1,000",
          "1,200",
          0.99,
          {"$17,500", "0.5", "$8,750", "1,000", "$8,750,000", "$1,200", "$8,751,200"},
          "Canadian"},
+        // Half dollars round away from zero.
+        {17501, "3", "", 1, {"$17,501", "0.5", "$8,751", "3", "$26,252", "$", "$26,252"}, "U.S."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quantity);
-        freshJob();
+        freshJob({{IDField::ListTotal, c.listPrice}});
         RepCanMult = c.repCanMult;
         auto& m = form<frmMain>();
         m.txtMultiplier.setText("0.5");
@@ -629,7 +680,20 @@ TEST_F(IDWorksheetTest, CostingAndTheCurrencyLine) {
                   0u)
             << notes;
     }
-    RepCanMult = 1;
+}
+
+TEST_F(IDWorksheetTest, TheNotesCarryASequenceOfOperationOfTheRepsOwn) {
+    for (const bool other : {false, true}) {
+        freshJob();
+        form<frmShipping>().txtNotes.setText("Roof unit.");
+        auto& k = form<frmIDControls>();
+        k.txtSOOText.setText("Unit runs with the kitchen hood.");
+        if (other) k.optSOOOther.setValue(true);
+        CreateIDWorksheet();
+        EXPECT_EQ(document().pages.at(1).texts().back(),
+                  other ? "Notes: Roof unit.\r\nSequence of Operation: Unit runs with the kitchen hood."
+                        : "Notes: Roof unit.");
+    }
 }
 
 TEST_F(IDWorksheetTest, AMissingNotesFileIsReportedAndNothingIsWritten) {
@@ -659,6 +723,109 @@ TEST_F(IDWorksheetTest, PrintWorksheetOnTheMenuMakesTheWorksheetOfTheChosenModel
               std::vector<std::string>{(ProgramFolder() / "KorvaneOutput.pdf").string()});
 }
 
+// A job priced from the product database on its way to the choice page: every priced row of its worksheet
+// shows the price, weight and part number the pricing stored for the chosen model.
+TEST_F(IDWorksheetTest, APricedJobPrintsWhatThePricingStored) {
+    event(StartNewSelection);
+    ChoiceTable.erase();
+    UnitType = "ID";
+    event([] {
+        form<frmIDConfiguration>().optUnitHHL.userClick();
+        auto& e = form<frmIDEngineering>();
+        e.txtCFM.userSetText("5000");
+        e.txtTempRise.userSetText("60");
+        e.txtInletGas.userSetText("2");
+        for (OptionButton* b : {&e.optInletPSI, &e.optInletHighReg, &e.optDisconnectMount, &e.optLocateOut})
+            b->userClick();
+        auto& a = form<frmIDAirflow>();
+        for (OptionButton* b : {&a.optFilterBag60, &a.optHoodBird, &a.optInlet})
+            b->userClick();
+        auto& k = form<frmIDControls>();
+        k.optRP81SL.userClick();
+        k.optSetbackSwitch.userClick();
+        auto& h = form<frmIDHousing>();
+        for (OptionButton* b : {&h.optUnitCurb, &h.optUnitCurbFull, &h.optPlatformAll})
+            b->userClick();
+        h.cmdM(9).userClick();
+    });
+    ASSERT_EQ(CurrentScreen, 36);
+    ASSERT_TRUE(ChoiceTable(1, IDField::Status).isText("GOOD"));
+    event([] {
+        auto& m = form<frmMain>();
+        m.optSelect(1).userClick();
+        m.txtQty.userSetText("2");
+        m.txtMultiplier.userSetText("0.55");
+        m.txtFreight.userSetText("1250");
+    });
+    CreateIDWorksheet();
+    ASSERT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+
+    // The costing stands as the choice grid prices the model.
+    const Grid& grid = form<frmMain>().grdKVSelect;
+    const auto gridCell = [&](const std::string& title) {
+        for (int r = 0; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, 0) == title) return grid.TextMatrix(r, 1);
+        return std::string("(no row)");
+    };
+    const std::vector<std::string> costed = costing();
+    ASSERT_EQ(costed.size(), 7u);
+    EXPECT_GT(ChoiceTable(1, IDField::ListTotal).toDouble(), 0);
+    EXPECT_EQ(costed[0], gridCell("List Price (ea)"));
+    EXPECT_EQ(costed[2], gridCell("Rep Price (ea)"));
+    EXPECT_EQ(costed[6], gridCell("Final Rep Price"));
+    EXPECT_TRUE(document().pages.at(0).findText(
+        "Operating Weight: " + ChoiceTable(1, IDField::WeightTotal).toText() + " lbs"));
+
+    using namespace IDField;
+    const auto stored = [](int field) { return ChoiceTable(1, field).toText(); };
+    const auto price = [](int field) { return FormatNumber(ChoiceTable(1, field).toDouble(), "$###,###"); };
+    const struct {
+        std::string description;
+        int weight, price, part; // fields; NoField: no such cell
+    } rows[] = {
+        {"Heat Exchanger", HeatExchangerWeight, HeatExchangerPrice, NoField},
+        {"Blower", BlowerWeight, BlowerPrice, BaseUnitPart},
+        {"On/Off Burner", BurnerWeight, BurnerPrice, BurnerPart},
+        {"FM Gas Manifold", NoField, TrainPrice, TrainPart},
+        {"High Gas Pressure Regulator", NoField, RegulatorPrice, RegulatorPart},
+        {stored(MotorHP) + " HP Motor (includes drive loss)", MotorWeight, MotorPrice, MotorPart},
+        {"Disconnect Mounted", NoField, DisconnectPrice, DisconnectPart},
+        {"Motorized Inlet Damper", InletDamperWeight, InletDamperPrice, InletDamperPart},
+        {"Filters (+30% Pleated Pre-filt)", FilterSectionWeight, FilterSectionPrice, FilterSectionPart},
+        {"F/A Hood w/Birdscreen", InletHoodWeight, InletHoodPrice, InletHoodPart},
+        {"16 inch Curb", CurbWeight, CurbPrice, NoField},
+        {"- Full Perimeter", NoField, NoField, CurbPart},
+        {"Serv Plat on Entire Unit", PlatformWeight, PlatformPrice, PlatformPart},
+        {"Night Setback w/Occ/Unocc Switch", NoField, SetbackPrice, SetbackPart},
+        {"with Duct Sensor Shipped Loose", NoField, RemotePanelPrice, RemotePanelPart},
+    };
+    const auto& pages = document().pages;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        std::optional<testing::RecordedTextArea> at;
+        std::size_t page = 1;
+        for (; page + 1 < pages.size() && !at; ++page)
+            at = pages[page].findText(row.description);
+        ASSERT_TRUE(at);
+        const auto cell = [&](double dx, double dy) -> std::string {
+            for (const auto& a : pages[page - 1].textAreas())
+                if (a.x == at->x + dx && a.y == at->y + dy) return a.text;
+            return "(none)";
+        };
+        if (row.weight != NoField) {
+            EXPECT_EQ(cell(150, 0), stored(row.weight));
+        }
+        if (row.price != NoField) {
+            EXPECT_GT(ChoiceTable(1, row.price).toDouble(), 0);
+            EXPECT_EQ(cell(195, 0), price(row.price));
+        }
+        if (row.part != NoField) {
+            EXPECT_FALSE(stored(row.part).empty());
+            EXPECT_EQ(cell(10, 13), "-(" + stored(row.part) + ")");
+        }
+    }
+}
+
 // The worksheet through libharu, in a program folder of its own holding the installed data files, read back
 // as a reader sees it.
 class IDWorksheetFileTest : public IDWorksheetTest {
@@ -667,18 +834,13 @@ protected:
 
     void SetUp() override {
         IDWorksheetTest::SetUp();
+        copyDocumentData(folder);
         setPdfKit(nullptr);
     }
 
-    // The job's documents go to a folder of their own from here on (the job is entered first: a new
-    // selection reads the customer list of the installed program folder).
-    void writeIntoOwnFolder() {
-        const auto installed = ProgramFolder() / "data";
-        std::filesystem::create_directory(folder / "data");
-        for (const char* name : {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"})
-            std::filesystem::copy_file(installed / name, folder / "data" / name);
-        Runtime::instance().setProgramFolder(folder.path());
-    }
+    // The job's documents go to the folder of the test's own from here on (the job is entered first: a
+    // new selection reads the customer list of the installed program folder).
+    void writeIntoOwnFolder() { Runtime::instance().setProgramFolder(folder.path()); }
 };
 
 TEST_F(IDWorksheetFileTest, TheWrittenWorksheetReadsBackWithItsKeyTexts) {

@@ -1,4 +1,4 @@
-#include "indirect_fired/id_job_texts.h"
+#include "indirect_fired/id_voltage.h"
 
 #include "indirect_fired/frm_id_engineering.h"
 #include "navigation/heating_rules.h"

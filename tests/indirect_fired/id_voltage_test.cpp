@@ -1,19 +1,19 @@
 #include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/id_job_texts.h"
+#include "indirect_fired/id_voltage.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <utility>
 
 namespace korvane {
 namespace {
 
-class IDJobTextsTest : public testing::KorvaneTest {};
+class IDVoltageTest : public testing::KorvaneTest {};
 
-TEST_F(IDJobTextsTest, AnUnopenedScreenGivesTheDesignVoltage) { EXPECT_EQ(GetIDVoltage(), "460/3/60"); }
+TEST_F(IDVoltageTest, AnUnopenedScreenGivesTheDesignVoltage) { EXPECT_EQ(GetIDVoltage(), "460/3/60"); }
 
-TEST_F(IDJobTextsTest, EachVoltageButtonGivesItsTextWithoutTheCaptionsBlank) {
+TEST_F(IDVoltageTest, EachVoltageButtonGivesItsTextWithoutTheCaptionsBlank) {
     auto& e = form<frmIDEngineering>();
     const std::pair<OptionButton*, const char*> voltages[] = {
         {&e.optVol2081, "208/1/60"}, {&e.optVol2083, "208/3/60"}, {&e.optVol2301, "230/1/60"},
