@@ -77,13 +77,7 @@ void typeOptionLines() {
                     FirstSetText({{&e.optFuelNat, "Natural Gas"}, {&e.optFuelPropane, "Propane"}})
                         .value_or("");
          }}},
-        {5, Always, {[&] {
-             return "- Single Speed - " + FirstSetText({{&e.optMtrODPHigh, "ODP - Premium Efficiency"},
-                                                        {&e.optMtrODPStd, "ODP - Std Efficiency"},
-                                                        {&e.optMtrTEFCStd, "TEFC - Std Efficiency"},
-                                                        {&e.optMtrTEFCHigh, "TEFC - Premium Efficiency"}})
-                                              .value_or("");
-         }}},
+        {5, Always, {[&] { return "- Single Speed - " + LetterMotorType(e); }}},
         {6, IsSet(e.optInletHighReg), {"- High Gas Pressure Regulator"}},
         {6, IsSet(e.optInletHighRegOther), {"- High Gas Pressure Regulator (by Others)"}},
         // The arrangement screen.

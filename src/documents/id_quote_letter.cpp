@@ -47,15 +47,7 @@ void typeStandardLines() {
         "- " + QuotedFieldText(IDField::MotorHP) + " hp blower motor" +
             (adjustableDrives ? " with adjustable drives" : ""),
         "- " + QuotedFieldFormatted(IDField::BrakeHP, "###.##") + " BHP - " + GetIDVoltage() + " Volt",
-        "- " +
-            FirstSetText({{&e.optBurnOnOff, "On/Off"},
-                          {&e.optBurnHighLow, "High/Low/Off"},
-                          {&e.optBurnFullMod, "Full Modulating"},
-                          {&e.optBurnFull31, "Full Modulating 3:1 Turndown"},
-                          {&e.optBurnFull81, "Full Modulating 8:1 Turndown"},
-                          {&e.optBurnFull101, "Full Modulating 10:1 Turndown"}})
-                .value_or("") +
-            " Burner Type",
+        "- " + LetterBurnerType(e) + " Burner Type",
         // An oil burner has no gas train: its line gives the oil it burns.
         oil ? "- " + location + " Installation - " + Str(OilGph) + " GPH"
             : "- " + location + " Installation - " +
@@ -66,11 +58,7 @@ void typeStandardLines() {
                           {&e.optGasNat, "Natural Gas"},
                           {&e.optGasNatOil, "Combo Natural Gas/Oil"}})
                 .value_or(""),
-        "- Single Speed - " + FirstSetText({{&e.optMtrODPHigh, "ODP - Premium Efficiency"},
-                                            {&e.optMtrODPStd, "ODP - Std Efficiency"},
-                                            {&e.optMtrTEFCHigh, "TEFC - Premium Efficiency"},
-                                            {&e.optMtrTEFCStd, "TEFC - Std Efficiency"}})
-                                  .value_or(""),
+        "- Single Speed - " + LetterMotorType(e),
     };
     for (const std::string& line : lines)
         TypeLetterLine("\t" + line);

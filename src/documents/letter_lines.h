@@ -1,4 +1,5 @@
 #pragma once
+#include "navigation/first_set_text.h"
 #include "platform/control.h"
 
 #include <concepts>
@@ -48,6 +49,26 @@ struct OptionLine {
 std::function<bool()> IsSet(const OptionButton& button);
 std::function<bool()> IsChecked(const CheckBox& box);
 bool Always();
+
+// The burner type of a screen's burner buttons as the letters name it; empty when none is set.
+template <class Screen> std::string LetterBurnerType(const Screen& s) {
+    return FirstSetText({{&s.optBurnOnOff, "On/Off"},
+                         {&s.optBurnHighLow, "High/Low/Off"},
+                         {&s.optBurnFullMod, "Full Modulating"},
+                         {&s.optBurnFull31, "Full Modulating 3:1 Turndown"},
+                         {&s.optBurnFull81, "Full Modulating 8:1 Turndown"},
+                         {&s.optBurnFull101, "Full Modulating 10:1 Turndown"}})
+        .value_or("");
+}
+
+// The motor type of a screen's motor buttons as the letters name it; empty when none is set.
+template <class Screen> std::string LetterMotorType(const Screen& s) {
+    return FirstSetText({{&s.optMtrODPHigh, "ODP - Premium Efficiency"},
+                         {&s.optMtrODPStd, "ODP - Std Efficiency"},
+                         {&s.optMtrTEFCStd, "TEFC - Std Efficiency"},
+                         {&s.optMtrTEFCHigh, "TEFC - Premium Efficiency"}})
+        .value_or("");
+}
 
 // Types the lines of the ways that hold, each as a tab, its text and a paragraph break.
 void TypeOptionLines(const std::vector<OptionLine>& lines);
