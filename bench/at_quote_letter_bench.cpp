@@ -2,6 +2,7 @@
 // candidate table, with its closing and important notes, written as a .docx file.
 #include "air_turnover/at_fields.h"
 #include "air_turnover/frm_at.h"
+#include "air_turnover_bench_job.h"
 #include "document_folder.h"
 #include "documents/documents.h"
 #include "navigation/frm_main.h"
@@ -17,20 +18,7 @@ using namespace korvane;
 
 // A job with most option lines, a customer, notes and freight, two units of a TAR-136 in column 1.
 void enterJob() {
-    UnitType = "AT";
-    auto& f = form<frmAT>();
-    f.txtCFM.setText("4500");
-    f.txtTempRise.setText("50");
-    f.txtInletGas.setText("7");
-    f.optInletHighReg.setValue(true);
-    f.optDisconnectMount.setValue(true);
-    f.optFilterPleat2.setValue(true);
-    f.optHeatSS.setValue(true);
-    f.optPadNeo.setValue(true);
-    f.txtFieldQty.setText("2");
-    for (OptionButton* yes : {&f.optRP81SL, &f.optSetbackSwitch, &f.optYesExhaustFan1B, &f.optYesAlarm,
-                              &f.OptYesSmokeDetector, &f.optYesCO2})
-        yes->setValue(true);
+    EnterAirTurnoverBenchScreen();
     BtuhInput = 303750;
     using namespace ATField;
     const std::pair<int, Variant> fields[] = {

@@ -2,6 +2,7 @@
 // and the candidate table, written through libharu and handed to the desktop.
 #include "air_turnover/at_fields.h"
 #include "air_turnover/frm_at.h"
+#include "air_turnover_bench_job.h"
 #include "documents/documents.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
@@ -24,20 +25,7 @@ using namespace korvane;
 
 // A job with every equipment row, a remote panel and the usual controls, chosen in candidate column 1.
 void enterJob() {
-    UnitType = "AT";
-    auto& f = form<frmAT>();
-    f.txtCFM.setText("4500");
-    f.txtTempRise.setText("50");
-    f.txtInletGas.setText("7");
-    f.optInletHighReg.setValue(true);
-    f.optDisconnectMount.setValue(true);
-    f.optFilterPleat2.setValue(true);
-    f.optHeatSS.setValue(true);
-    f.optPadNeo.setValue(true);
-    f.txtFieldQty.setText("2");
-    for (OptionButton* yes : {&f.optRP81SL, &f.optSetbackSwitch, &f.optYesExhaustFan1B, &f.optYesAlarm,
-                              &f.OptYesSmokeDetector, &f.optYesCO2})
-        yes->setValue(true);
+    EnterAirTurnoverBenchScreen();
     auto& s = form<frmSpecials>();
     for (int n = 1; n <= 5; ++n) {
         s.itemRow(n).description.setText("Supplemental item " + std::to_string(n));

@@ -76,17 +76,9 @@ void typeOptionLines() {
         {4, IsSet(f.optSetback7day), {"- Night Setback with 7-Day TimeClk"}},
         {5, IsSet(f.optYesExhaustFan1A), {"- Exhaust Fan Interlock (Exh Sts Unit)"}},
         {5, IsSet(f.optYesExhaustFan1B), {"- Exhaust Fan Interlock (Unit Sts Exh)"}},
-        {6,
-         IsSet(f.optRP81bo),
-         {"- 8.1 Remote Panel Discharge Temperature Control with Temp Ctrl By Others"}},
-        {6, IsSet(f.optRP81SL), {"- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"}},
-        {6,
-         IsSet(f.optRP85RS),
-         {"- 8.5 Remote Panel Room Temperature Control with Room Sensor Mounted to Remote Panel"}},
-        {6,
-         IsSet(f.optRP85mod),
-         {"- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside the "
-          "heated space; sensor shipped loose for field mounting.)"}},
+    });
+    TypeOptionLines(RemotePanelLines(6, f));
+    TypeOptionLines({
         {7, IsSet(f.optYesRoomTherm), {"- Room Thermostat"}},
         {8, IsSet(f.optYesUnitToggle), {"- Unit Mounted On/Off Toggle Switch"}},
         {9, IsSet(f.optYesPostPurge), {"- Post-Purge Timer & Relay"}},

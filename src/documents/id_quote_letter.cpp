@@ -123,20 +123,9 @@ void typeOptionLines() {
         {38, IsSet(k.optYesExhaustFan1A), {"- Exhaust Fan Interlock (Exh Sts Unit)"}},
         {38, IsSet(k.optYesExhaustFan1B), {"- Exhaust Fan Interlock (Unit Sts Exh)"}},
         {39, IsSet(k.optYesBurnTherm), {"- Brnr On/Off Outdoor Therm"}},
-        {40,
-         IsSet(k.optRP81bo),
-         {"- 8.1 Remote Panel Discharge Temperature Control with Temp Ctrl By Others"}},
-        {40,
-         IsSet(k.optRP81SL),
-         {"- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"}},
-        {40,
-         IsSet(k.optRP85RS),
-         {"- 8.5 Remote Panel Room Temperature Control with Room Sensor Mounted to Remote Panel"}},
-        {40,
-         IsSet(k.optRP85mod),
-         {"- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside the "
-          "heated "
-          "space; sensor shipped loose for field mounting.)"}},
+    });
+    TypeOptionLines(RemotePanelLines(40, k));
+    TypeOptionLines({
         {41, IsSet(k.optYesPhotoSL), {"- Photohelic Pressure Gauge Shipped Loose"}},
         {42, IsSet(k.optYesPhotoMtd), {"- Photohelic Pressure Gauge Mounted in NEMA Enclosure"}},
         {43, IsSet(k.optYesRoomOverrideTherm), {"- Room Thermostat"}},

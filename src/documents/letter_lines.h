@@ -70,6 +70,25 @@ template <class Screen> std::string LetterMotorType(const Screen& s) {
         .value_or("");
 }
 
+// The remote panels' group of option lines, as the indirect-fired and air-turnover letters type it.
+template <class Screen> std::vector<OptionLine> RemotePanelLines(int group, const Screen& s) {
+    return {
+        {group,
+         IsSet(s.optRP81bo),
+         {"- 8.1 Remote Panel Discharge Temperature Control with Temp Ctrl By Others"}},
+        {group,
+         IsSet(s.optRP81SL),
+         {"- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"}},
+        {group,
+         IsSet(s.optRP85RS),
+         {"- 8.5 Remote Panel Room Temperature Control with Room Sensor Mounted to Remote Panel"}},
+        {group,
+         IsSet(s.optRP85mod),
+         {"- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside the "
+          "heated space; sensor shipped loose for field mounting.)"}},
+    };
+}
+
 // Types the lines of the ways that hold, each as a tab, its text and a paragraph break.
 void TypeOptionLines(const std::vector<OptionLine>& lines);
 
