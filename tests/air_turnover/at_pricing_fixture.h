@@ -48,22 +48,9 @@ protected:
     static const Variant& field(int f, int row = 1) { return ChoiceTable(row, f); }
 
     // A column of the first row of a table that holds every key, as stored.
-    using Keys = std::vector<std::pair<std::string, std::string>>;
+    using Keys = StoredKeys;
     static Variant column(const std::string& table, const std::string& col, const Keys& keys) {
-        std::string sql = "SELECT \"" + col + "\" FROM " + table;
-        std::vector<Variant> values;
-        for (const auto& [key, value] : keys) {
-            sql += values.empty() ? " WHERE " : " AND ";
-            sql += key + " = ?";
-            values.emplace_back(value);
-        }
-        Database db = Database::open(DataFolder() / "KORVANE.db", true);
-        const auto row = db.queryFirst(sql, std::move(values));
-        if (!row) {
-            ADD_FAILURE() << "no row for " << sql;
-            return Variant();
-        }
-        return row->values().front();
+        return StoredColumn(table, col, keys);
     }
     static double number(const std::string& table, const std::string& col, const Keys& keys) {
         return column(table, col, keys).toDouble();

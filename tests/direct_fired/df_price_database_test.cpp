@@ -130,7 +130,9 @@ TEST_F(DFPriceDatabaseTest, EveryLookupThePricingCanMakeFindsItsRow) {
 // Bigger models, larger CFM steps and larger motors cost more; the contact-factory marker is the only price
 // below 0 besides the credit of an unpainted cabinet.
 TEST_F(DFPriceDatabaseTest, PricesAreConsistent) {
-    const auto ascending = [&](const std::string& sql) { return testing::RisesStrictly(database, sql); };
+    const auto ascending = [&](const std::string& sql, std::vector<Variant> params = {}) {
+        return testing::RisesStrictly(database, sql, std::move(params));
+    };
     // The smallest MUA unit of each model, in model order.
     EXPECT_TRUE(ascending("SELECT MIN(HPrice) FROM DFBaseUnit WHERE Model LIKE '%-MUA' GROUP BY Model "
                           "ORDER BY MIN(HPrice)"));
@@ -148,14 +150,13 @@ TEST_F(DFPriceDatabaseTest, PricesAreConsistent) {
     EXPECT_EQ(orderedModels, expectedOrder);
     for (std::string_view model : {"T-350-FR", "T-1000-VAV", "T-3000-SC2"}) {
         const std::string m(model);
-        EXPECT_TRUE(ascending("SELECT HPrice FROM DFBaseUnit WHERE Model = '" + m + "' AND CFM = " +
-                              (m == "T-350-FR"     ? "2000"
-                               : m == "T-1000-VAV" ? "9000"
-                                                   : "30000") +
-                              " AND VOLT = 'NA' ORDER BY HP"))
+        const int cfm = m == "T-350-FR" ? 2000 : m == "T-1000-VAV" ? 9000 : 30000;
+        EXPECT_TRUE(
+            ascending("SELECT HPrice FROM DFBaseUnit WHERE Model = ? AND CFM = ? AND VOLT = 'NA' ORDER BY HP",
+                      {m, cfm}))
             << m;
-        EXPECT_TRUE(ascending("SELECT HPrice FROM DFBaseUnit WHERE Model = '" + m +
-                              "' AND HP = 10 AND VOLT = 'NA' ORDER BY CFM"))
+        EXPECT_TRUE(ascending(
+            "SELECT HPrice FROM DFBaseUnit WHERE Model = ? AND HP = 10 AND VOLT = 'NA' ORDER BY CFM", {m}))
             << m;
     }
     EXPECT_TRUE(ascending("SELECT \"3ODP-Hi\" FROM DFMotors700 WHERE VOLT = '460/3/60' ORDER BY HP"));

@@ -219,10 +219,12 @@ TEST_F(IDPriceDatabaseTest, PricesAndWeightsAreConsistent) {
 
     std::set<std::string> marked;
     for (const char* table : {"ManifoldGas", "ManifoldComboGas", "ManifoldOil", "ManifoldComboOil"})
-        if (!database.query(std::string("SELECT 1 FROM ") + table + " WHERE PRICE = -9").empty())
+        if (!database.query("SELECT 1 FROM " + QuoteSqlName(table) + " WHERE PRICE = ?", {MarkerPrice})
+                 .empty())
             marked.insert(table);
     for (const char* column : {"WeatherizingHeatPrice", "PitchedRoofPrice"})
-        if (!database.query(std::string("SELECT 1 FROM IDHousing WHERE ") + column + " = -9").empty())
+        if (!database.query("SELECT 1 FROM IDHousing WHERE " + QuoteSqlName(column) + " = ?", {MarkerPrice})
+                 .empty())
             marked.insert(column);
     EXPECT_EQ(marked,
               (std::set<std::string>{"ManifoldGas", "ManifoldComboGas", "ManifoldOil", "ManifoldComboOil",

@@ -67,7 +67,7 @@ protected:
     // A column of a table's row by its key, as stored.
     static Variant column(const std::string& table, const std::string& column, const std::string& key,
                           const std::string& value) {
-        return stored("SELECT \"" + column + "\" FROM " + table + " WHERE " + key + " = ?", {value});
+        return StoredColumn(table, column, {{key, value}});
     }
     static double number(const std::string& table, const std::string& col, const std::string& key,
                          const std::string& value) {

@@ -13,6 +13,8 @@ namespace {
 
 using namespace IDField;
 using testing::IDPricingTest;
+using testing::StoredColumn;
+using testing::StoredKeys;
 
 // --- The frame ---
 
@@ -387,19 +389,16 @@ TEST_F(IDPricingTest, BurnerFieldsAndTheRegulatorFoundByTheTrainSize) {
     e.optInletHighReg.setValue(true);
     InputMbh = 1200;
     price("TMA-125", 10);
-    const auto value = [](const std::string& table, const std::string& col, const std::string& where) {
-        return stored("SELECT \"" + col + "\" FROM " + table + " WHERE " + where);
-    };
-    const std::string burner = "CAPACITY = '1076-1260' AND BTYPE = 'ONOFF'";
-    const std::string train = "GASCAPACITY = '1001-1250' AND FMORXL = 'FM' AND BTYPE = 'ONOFF'";
-    EXPECT_EQ(field(BurnerPrice), value("BurnerGas", "PRICE", burner));
-    EXPECT_EQ(field(BurnerPart), value("BurnerGas", "IDPARTNO", burner));
-    EXPECT_EQ(field(TrainPrice), value("ManifoldGas", "PRICE", train));
-    EXPECT_EQ(field(TrainPart), value("ManifoldGas", "IDPARTNO", train));
+    const StoredKeys burner = {{"CAPACITY", "1076-1260"}, {"BTYPE", "ONOFF"}};
+    const StoredKeys train = {{"GASCAPACITY", "1001-1250"}, {"FMORXL", "FM"}, {"BTYPE", "ONOFF"}};
+    EXPECT_EQ(field(BurnerPrice), StoredColumn("BurnerGas", "PRICE", burner));
+    EXPECT_EQ(field(BurnerPart), StoredColumn("BurnerGas", "IDPARTNO", burner));
+    EXPECT_EQ(field(TrainPrice), StoredColumn("ManifoldGas", "PRICE", train));
+    EXPECT_EQ(field(TrainPart), StoredColumn("ManifoldGas", "IDPARTNO", train));
     EXPECT_EQ(field(GasTrainSize), Variant("1.25"));
     EXPECT_TRUE(looked("PressureRegulators: GTSIZE = '1.25'"));
-    EXPECT_EQ(field(RegulatorPrice), value("PressureRegulators", "PRICE", "GTSIZE = '1.25'"));
-    EXPECT_EQ(field(RegulatorPart), value("PressureRegulators", "IDPARTNO", "GTSIZE = '1.25'"));
+    EXPECT_EQ(field(RegulatorPrice), StoredColumn("PressureRegulators", "PRICE", {{"GTSIZE", "1.25"}}));
+    EXPECT_EQ(field(RegulatorPart), StoredColumn("PressureRegulators", "IDPARTNO", {{"GTSIZE", "1.25"}}));
     EXPECT_EQ(field(BurnerWeight), Variant(number("IDWeights", "GasBurnerWeight", "Model", "TMA-125")));
 
     // A regulator by others or not required is not priced.
@@ -430,11 +429,12 @@ TEST_F(IDPricingTest, BurnerFieldsAndTheRegulatorFoundByTheTrainSize) {
     e.optBurnFullMod.setValue(true);
     e.optInletHighReg.setValue(true);
     price("TMA-125", 10);
-    const std::string comboOil = "GPH = '7.1-9.7' AND BTYPE = 'MOD' AND FMORXL = 'FM'";
-    EXPECT_EQ(field(OilTrainPrice), value("ManifoldComboOil", "PRICE", comboOil));
-    EXPECT_EQ(field(OilTrainPart), value("ManifoldComboOil", "IDPARTNO", comboOil));
-    EXPECT_EQ(field(TrainPart), value("ManifoldComboGas", "IDPARTNO",
-                                      "LPCAPACITY = '813-1218' AND FMORXL = 'FM' AND BTYPE = 'MOD'"));
+    const StoredKeys comboOil = {{"GPH", "7.1-9.7"}, {"BTYPE", "MOD"}, {"FMORXL", "FM"}};
+    EXPECT_EQ(field(OilTrainPrice), StoredColumn("ManifoldComboOil", "PRICE", comboOil));
+    EXPECT_EQ(field(OilTrainPart), StoredColumn("ManifoldComboOil", "IDPARTNO", comboOil));
+    EXPECT_EQ(field(TrainPart),
+              StoredColumn("ManifoldComboGas", "IDPARTNO",
+                           {{"LPCAPACITY", "813-1218"}, {"FMORXL", "FM"}, {"BTYPE", "MOD"}}));
     EXPECT_EQ(field(GasTrainSize), Variant("1.5"));
     EXPECT_TRUE(looked("PressureRegulators: GTSIZE = '1.5'"));
     EXPECT_EQ(field(BurnerWeight), Variant(number("IDWeights", "CombBurnerWeight", "Model", "TMA-125")));
@@ -573,7 +573,7 @@ TEST_F(IDPricingTest, HighEfficiencyFiltersArePricedByTheBandOfTheJobsAirflow) {
                   std::vector<std::string>{"HEFilterWeights: FilterModel = '" + weights + "'"})
             << c.cfm;
         const auto filterValue = [&](const std::string& table, const char* col) {
-            return stored("SELECT \"" + std::string(col) + "\" FROM " + table + " WHERE " + keys);
+            return StoredColumn(table, col, {{"Model", model}, {"FilterModel", filter}});
         };
         const auto weight = [&](const char* col) {
             return number("HEFilterWeights", col, "FilterModel", weights);
@@ -610,8 +610,7 @@ TEST_F(IDPricingTest, AHighEfficiencySectionAboveTheLastBandTakesTheModelsFirstR
     EXPECT_EQ(linesOf("IDFilters"), std::vector<std::string>{"IDFilters: Model = 'TMA-400'"});
     EXPECT_TRUE(linesOf("HEFilterWeights").empty());
     const auto first = [](const char* table, const char* col) {
-        return stored(std::string("SELECT \"") + col + "\" FROM " + table +
-                      " WHERE Model = 'TMA-400' ORDER BY rowid LIMIT 1");
+        return StoredColumn(table, col, {{"Model", "TMA-400"}});
     };
     EXPECT_EQ(field(FilterSectionPrice), first("IDFilters", "FilterCartridge"));
     EXPECT_EQ(field(InletHoodPrice), first("IDFilters", "OversizeFAHood"));
@@ -654,8 +653,7 @@ TEST_F(IDPricingTest, AirflowOptionsStandardFiltersAndExtraSets) {
     EXPECT_EQ(field(MixingBoxPart), airPart("MixingBoxLL"));
     // The standard section and its extra set from the model's first filter rows.
     const auto first = [](const char* table, const char* col) {
-        return stored(std::string("SELECT \"") + col + "\" FROM " + table +
-                      " WHERE Model = 'TMA-65' ORDER BY rowid LIMIT 1");
+        return StoredColumn(table, col, {{"Model", "TMA-65"}});
     };
     EXPECT_EQ(linesOf("IDFilters"), std::vector<std::string>{"IDFilters: Model = 'TMA-65'"});
     EXPECT_EQ(field(FilterSectionPrice), first("IDFilters", "Filter30PleatedPrice"));

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace korvane::testing {
@@ -64,13 +65,36 @@ private:
 
 // True when the first column of the query's rows, in their order, rises at every step over two rows or more:
 // a bigger model, motor or step of a price table costs or weighs more.
-inline bool RisesStrictly(Database& database, const std::string& sql) {
+inline bool RisesStrictly(Database& database, const std::string& sql, std::vector<Variant> params = {}) {
     std::vector<double> values;
-    for (const Row& row : database.query(sql))
+    for (const Row& row : database.query(sql, std::move(params)))
         values.push_back(row.values().front().toDouble());
     for (std::size_t i = 1; i < values.size(); ++i)
         if (values[i] <= values[i - 1]) return false;
     return values.size() > 1;
+}
+
+// A column of the first row of a product-database table whose keys hold the values, as stored: the table and
+// key names checked and quoted, the values bound, and the column read from the row by its name (price
+// columns such as "3TEFC-Hi" are no plain names), as the program's own lookups do.
+using StoredKeys = std::vector<std::pair<std::string, Variant>>;
+inline Variant StoredColumn(const std::string& table, const std::string& column,
+                            const StoredKeys& keys = {}) {
+    std::string sql = "SELECT * FROM " + QuoteSqlName(table);
+    std::vector<Variant> values;
+    for (const auto& [key, value] : keys) {
+        sql += values.empty() ? " WHERE " : " AND ";
+        sql += QuoteSqlName(key) + " = ?";
+        values.push_back(value);
+    }
+    sql += " ORDER BY rowid LIMIT 1";
+    Database db = Database::open(DataFolder() / "KORVANE.db", true);
+    const auto row = db.queryFirst(sql, std::move(values));
+    if (!row) {
+        ADD_FAILURE() << "no row for " << sql;
+        return Variant();
+    }
+    return row->field(column);
 }
 
 // The shipped product database against the lookups a line's pricing can make: each lookup must find its
