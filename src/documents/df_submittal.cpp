@@ -1,5 +1,6 @@
 #include "documents/df_submittal.h"
 
+#include "direct_fired/df_job_texts.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "documents/document_state.h"
 #include "documents/documents.h"

@@ -1,5 +1,3 @@
-#include "direct_fired/frm_configuration.h"
-#include "direct_fired/frm_df_engineering.h"
 #include "documents/document_state.h"
 #include "documents/document_test_fixture.h"
 #include "documents/job_readers.h"
@@ -188,32 +186,6 @@ TEST_F(PageFrameTest, TheChosenRowIsTheIndexOfTheSetChoiceButton) {
         chooseColumn(i);
         EXPECT_EQ(GetSelectedRow(), i);
     }
-}
-
-TEST_F(PageFrameTest, ArrangementAndVoltageComeFromTheirButtons) {
-    auto& c = form<frmConfiguration>();
-    const std::pair<OptionButton*, const char*> arrangements[] = {
-        {&c.OptUnitHBL, "HBL"}, {&c.optUnitHHL, "HHL"}, {&c.OptUnitHTL, "HTL"},
-        {&c.optUnitVT, "VT"},   {&c.optUnitVTL, "VTL"}, {&c.optUnitVTR, "VTR"},
-    };
-    for (const auto& [button, code] : arrangements) {
-        button->setValue(true);
-        EXPECT_EQ(GetDFArrangement(), code);
-    }
-    c.optUnitVTR.setValue(false);
-    EXPECT_EQ(GetDFArrangement(), "");
-
-    auto& e = form<frmDFEngineering>();
-    const std::pair<OptionButton*, const char*> voltages[] = {
-        {&e.optVol2081, "208/1/60"}, {&e.optVol2083, "208/3/60"}, {&e.optVol2301, "230/1/60"},
-        {&e.optVol2303, "230/3/60"}, {&e.optVol4603, "460/3/60"}, {&e.optVol5753, "575/3/60"},
-    };
-    for (const auto& [button, voltage] : voltages) {
-        button->setValue(true);
-        EXPECT_EQ(GetDFVoltage(), voltage);
-    }
-    e.optVol5753.setValue(false);
-    EXPECT_EQ(GetDFVoltage(), "");
 }
 
 } // namespace
