@@ -2,9 +2,9 @@
 // one table of rows read from the screens and the chosen model's candidate-table row, drawn by one loop.
 // Every row but a plain line or a fixed price text carries its part number on a line of its own.
 #include "documents/document_state.h"
-#include "documents/id_worksheet.h"
 #include "documents/job_readers.h"
 #include "documents/option_list.h"
+#include "indirect_fired/documents/id_worksheet.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"

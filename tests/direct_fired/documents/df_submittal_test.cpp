@@ -1,4 +1,4 @@
-#include "documents/df_submittal.h"
+#include "direct_fired/documents/df_submittal.h"
 
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"

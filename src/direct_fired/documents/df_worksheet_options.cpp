@@ -1,12 +1,12 @@
 // The priced option rows of the direct-fired worksheet, in the order the list shows them. Each stretch is
 // one table of rows read from the screens and the chosen model's candidate-table row, drawn by one loop.
 #include "direct_fired/df_fields.h"
+#include "direct_fired/documents/df_worksheet.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
-#include "documents/df_worksheet.h"
 #include "documents/document_state.h"
 #include "documents/job_readers.h"
 #include "documents/option_list.h"

@@ -2,9 +2,9 @@
 // the list "Selected Options and Accessories", one plain line per chosen option without prices, then the
 // supplemental items. The list is one table of entries read from the screens, drawn by the shared list.
 #include "documents/document_state.h"
-#include "documents/id_submittal.h"
 #include "documents/job_readers.h"
 #include "documents/submittal_sheet.h"
+#include "indirect_fired/documents/id_submittal.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"

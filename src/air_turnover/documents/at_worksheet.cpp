@@ -1,4 +1,4 @@
-#include "documents/at_worksheet.h"
+#include "air_turnover/documents/at_worksheet.h"
 
 #include "air_turnover/at_fields.h"
 #include "air_turnover/at_job_texts.h"

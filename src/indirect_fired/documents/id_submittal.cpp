@@ -1,4 +1,4 @@
-#include "documents/id_submittal.h"
+#include "indirect_fired/documents/id_submittal.h"
 
 #include "documents/document_state.h"
 #include "documents/documents.h"

@@ -1,4 +1,4 @@
-#include "documents/df_worksheet.h"
+#include "direct_fired/documents/df_worksheet.h"
 
 #include "direct_fired/df_job_texts.h"
 #include "direct_fired/frm_df_engineering.h"

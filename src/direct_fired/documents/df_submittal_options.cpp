@@ -2,11 +2,11 @@
 // "Selected Options and Accessories", one plain line per chosen option, without prices. Each stretch of
 // the list is one table of rows read from the screens, drawn by one loop.
 #include "direct_fired/df_fields.h"
+#include "direct_fired/documents/df_submittal.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
-#include "documents/df_submittal.h"
 #include "documents/document_state.h"
 #include "documents/job_readers.h"
 #include "documents/submittal_sheet.h"

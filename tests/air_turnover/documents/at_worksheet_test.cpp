@@ -1,7 +1,7 @@
 #include "air_turnover/at_fields.h"
 #include "air_turnover/at_job_texts.h"
+#include "air_turnover/documents/at_worksheet.h"
 #include "air_turnover/frm_at.h"
-#include "documents/at_worksheet.h"
 #include "documents/document_state.h"
 #include "documents/document_test_fixture.h"
 #include "documents/documents.h"
