@@ -2,10 +2,12 @@
 
 #include "air_turnover/at_pricing.h"
 #include "air_turnover/at_selection.h"
+#include "air_turnover/documents/at_documents.h"
 #include "direct_fired/df_input_checks.h"
 #include "direct_fired/df_pricing.h"
 #include "direct_fired/df_selection.h"
-#include "documents/documents.h"
+#include "direct_fired/documents/df_documents.h"
+#include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired/id_input_checks.h"
 #include "indirect_fired/id_larger_motors.h"
 #include "indirect_fired/id_pricing.h"

@@ -2,8 +2,8 @@
 // with the airflow and heating figures, the standard lines, one line per chosen option, the field
 // extensions, and the common closing.
 #include "air_turnover/at_fields.h"
+#include "air_turnover/documents/at_documents.h"
 #include "air_turnover/frm_at.h"
-#include "documents/documents.h"
 #include "documents/letter_lines.h"
 #include "documents/quote_letter.h"
 #include "documents/quote_letter_closing.h"

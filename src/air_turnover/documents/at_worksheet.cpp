@@ -2,9 +2,9 @@
 
 #include "air_turnover/at_fields.h"
 #include "air_turnover/at_job_texts.h"
+#include "air_turnover/documents/at_documents.h"
 #include "air_turnover/frm_at.h"
 #include "documents/document_state.h"
-#include "documents/documents.h"
 #include "documents/job_readers.h"
 #include "documents/option_list.h"
 #include "documents/page_frame.h"

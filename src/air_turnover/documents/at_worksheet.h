@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-// The priced worksheet of the chosen air-turnover model (CreateATWorksheet, in documents.h), drawn in these
-// steps on the document being built.
+// The priced worksheet of the chosen air-turnover model (CreateATWorksheet, in at_documents.h), drawn in
+// these steps on the document being built.
 
 // Page 1 below the job information: the key performance parameters of the job and the model, and the
 // operating weight.

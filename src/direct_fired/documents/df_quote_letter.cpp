@@ -1,12 +1,12 @@
 // The quotation letter of the chosen direct-fired model: the letters' common opening, one paragraph that
 // describes the unit, one line per chosen option, and the common closing.
 #include "direct_fired/df_fields.h"
+#include "direct_fired/documents/df_documents.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
-#include "documents/documents.h"
 #include "documents/job_readers.h"
 #include "documents/letter_lines.h"
 #include "documents/quote_letter.h"

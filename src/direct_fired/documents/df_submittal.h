@@ -3,7 +3,7 @@
 
 namespace korvane {
 
-// The submittal of the chosen direct-fired model (CreateDFSubmittal, in documents.h): the shared cover
+// The submittal of the chosen direct-fired model (CreateDFSubmittal, in df_documents.h): the shared cover
 // and notes page around a data sheet with the options the rep chose, without prices. Drawn in these steps
 // on the document being built.
 

@@ -1,9 +1,9 @@
 #include "direct_fired/documents/df_worksheet.h"
 
 #include "direct_fired/df_job_texts.h"
+#include "direct_fired/documents/df_documents.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "documents/document_state.h"
-#include "documents/documents.h"
 #include "documents/job_readers.h"
 #include "documents/option_list.h"
 #include "documents/page_frame.h"

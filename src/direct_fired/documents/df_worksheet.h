@@ -5,7 +5,7 @@
 
 namespace korvane {
 
-// The priced worksheet of the chosen direct-fired model (CreateDFWorksheet, in documents.h), drawn in
+// The priced worksheet of the chosen direct-fired model (CreateDFWorksheet, in df_documents.h), drawn in
 // these steps on the document being built.
 
 // Page 1 below the job information: the key performance parameters of the job and the model. Writes "0"

@@ -1,10 +1,10 @@
 // The quotation letter of the chosen indirect-fired model: the letters' common opening, the unit paragraph
 // with the model's performance, the standard lines, one line per chosen option, and the common closing.
-#include "documents/documents.h"
 #include "documents/job_readers.h"
 #include "documents/letter_lines.h"
 #include "documents/quote_letter.h"
 #include "documents/quote_letter_closing.h"
+#include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"

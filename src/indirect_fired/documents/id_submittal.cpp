@@ -1,10 +1,10 @@
 #include "indirect_fired/documents/id_submittal.h"
 
 #include "documents/document_state.h"
-#include "documents/documents.h"
 #include "documents/job_readers.h"
 #include "documents/page_frame.h"
 #include "documents/submittal_sheet.h"
+#include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/id_arrangement.h"
 #include "indirect_fired/id_choice_fields.h"

@@ -2,7 +2,7 @@
 
 namespace korvane {
 
-// The submittal of the chosen indirect-fired model (CreateIDSubmittal, in documents.h): the shared cover
+// The submittal of the chosen indirect-fired model (CreateIDSubmittal, in id_documents.h): the shared cover
 // and notes page around a data sheet of the unit and the options the rep chose, without prices. Drawn in
 // these steps on the document being built.
 

@@ -1,10 +1,10 @@
 #include "indirect_fired/documents/id_worksheet.h"
 
 #include "documents/document_state.h"
-#include "documents/documents.h"
 #include "documents/job_readers.h"
 #include "documents/option_list.h"
 #include "documents/page_frame.h"
+#include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/id_arrangement.h"

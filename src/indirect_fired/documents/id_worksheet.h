@@ -2,7 +2,7 @@
 
 namespace korvane {
 
-// The priced worksheet of the chosen indirect-fired model (CreateIDWorksheet, in documents.h), drawn in
+// The priced worksheet of the chosen indirect-fired model (CreateIDWorksheet, in id_documents.h), drawn in
 // these steps on the document being built.
 
 // Page 1 below the job information: the key performance parameters of the job and the model, the finish

@@ -1,6 +1,6 @@
 #include "air_turnover/at_fields.h"
+#include "air_turnover/documents/at_documents.h"
 #include "air_turnover/frm_at.h"
-#include "documents/documents.h"
 #include "documents/quote_letter.h"
 #include "documents/quote_letter_test_fixture.h"
 #include "navigation/frm_main.h"

@@ -1,7 +1,7 @@
 #include "air_turnover/at_fields.h"
+#include "air_turnover/documents/at_documents.h"
 #include "air_turnover/frm_at.h"
 #include "documents/document_state.h"
-#include "documents/documents.h"
 #include "documents/submittal_sheet.h"
 #include "documents/submittal_test_fixture.h"
 #include "navigation/screen_form.h"

@@ -1,12 +1,12 @@
 #include "direct_fired/documents/df_submittal.h"
 
+#include "direct_fired/documents/df_documents.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
 #include "documents/document_state.h"
-#include "documents/documents.h"
 #include "documents/important_notes.h"
 #include "documents/page_frame.h"
 #include "documents/submittal_sheet.h"

@@ -1,3 +1,4 @@
+#include "direct_fired/documents/df_documents.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
@@ -5,7 +6,6 @@
 #include "direct_fired/frm_housing.h"
 #include "documents/document_state.h"
 #include "documents/document_test_fixture.h"
-#include "documents/documents.h"
 #include "documents/important_notes.h"
 #include "documents/page_frame.h"
 #include "navigation/screen_form.h"

@@ -1,10 +1,10 @@
 // The direct-fired documents written with the real PDF kit and read back as a reader sees them, with the
 // longest texts the entry boxes allow: no text is lost, none stands beside another label than its own.
+#include "direct_fired/documents/df_documents.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
 #include "documents/document_test_fixture.h"
-#include "documents/documents.h"
 #include "navigation/screen_form.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"

@@ -1,6 +1,6 @@
-#include "documents/documents.h"
 #include "documents/quote_letter.h"
 #include "documents/quote_letter_test_fixture.h"
+#include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_configuration.h"
 #include "indirect_fired/frm_id_controls.h"
