@@ -11,10 +11,7 @@ namespace korvane {
 
 std::string GetDFArrangement() { return form<frmConfiguration>().ArrangementCode(); }
 
-std::string GetDFVoltage() {
-    auto& f = form<frmDFEngineering>();
-    return VoltageText({f.optVol2081, f.optVol2083, f.optVol2301, f.optVol2303, f.optVol4603, f.optVol5753});
-}
+std::string GetDFVoltage() { return ScreenVoltageText(form<frmDFEngineering>()); }
 
 std::optional<std::string> DFOrientationText(const std::string& arrangement) {
     static constexpr std::pair<const char*, const char*> orientations[] = {

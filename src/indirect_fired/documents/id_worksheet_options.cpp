@@ -9,9 +9,8 @@
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
-#include "indirect_fired/id_arrangement.h"
 #include "indirect_fired/id_choice_fields.h"
-#include "indirect_fired/id_voltage.h"
+#include "indirect_fired/id_job_texts.h"
 #include "navigation/first_set_text.h"
 #include "platform/runtime.h"
 

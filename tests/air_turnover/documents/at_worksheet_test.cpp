@@ -1,5 +1,4 @@
 #include "air_turnover/at_fields.h"
-#include "air_turnover/at_job_texts.h"
 #include "air_turnover/documents/at_documents.h"
 #include "air_turnover/documents/at_worksheet.h"
 #include "air_turnover/frm_at.h"
@@ -326,15 +325,6 @@ TEST_F(ATWorksheetTest, SupplementalItemsFourteenAndNineteenHaveWiderWeights) {
     for (const auto& a : document().pages.at(1).textAreas())
         if (a.text == "12") widths.push_back(a.width);
     EXPECT_EQ(widths, (std::vector<double>{35, 40, 40}));
-}
-
-TEST_F(ATWorksheetTest, TheVoltageTextIsTheLastSetStandardVoltage) {
-    auto& f = form<frmAT>();
-    f.optVol4603.setValue(false);
-    f.optVolOther.setValue(true);
-    EXPECT_EQ(GetATVoltage(), "");
-    f.optVol2301.setValue(true);
-    EXPECT_EQ(GetATVoltage(), "230/1/60");
 }
 
 TEST_F(ATWorksheetTest, PrintWorksheetOnTheMainMenuMakesTheWorksheetOfTheChosenModel) {

@@ -1,18 +1,20 @@
-// The arrangement code of an indirect-fired job, read from the arrangement screen.
+// The arrangement code and the voltage text of an indirect-fired job, read from its screens.
 #include "indirect_fired/frm_id_configuration.h"
-#include "indirect_fired/id_arrangement.h"
+#include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/id_job_texts.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane {
 namespace {
 
-class IDArrangementTest : public testing::KorvaneTest {
+class IDJobTextsTest : public testing::KorvaneTest {
 protected:
     void SetUp() override { startAndAccept(); }
 
@@ -23,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(IDArrangementTest, EachArrangementWithAndWithoutTheOppositeHand) {
+TEST_F(IDJobTextsTest, EachArrangementWithAndWithoutTheOppositeHand) {
     struct Case {
         OptionButton& (*button)(frmIDConfiguration&);
         const char* code;
@@ -54,10 +56,26 @@ TEST_F(IDArrangementTest, EachArrangementWithAndWithoutTheOppositeHand) {
     }
 }
 
-TEST_F(IDArrangementTest, NoneChosenOnANewJob) {
+TEST_F(IDJobTextsTest, NoneChosenOnANewJob) {
     EXPECT_EQ(arrangement(), std::nullopt);
     event([] { form<frmIDConfiguration>().chkOppHand.setValue(1); });
     EXPECT_EQ(arrangement(), std::nullopt);
+}
+
+TEST_F(IDJobTextsTest, AnUnopenedScreenGivesTheDesignVoltage) { EXPECT_EQ(GetIDVoltage(), "460/3/60"); }
+
+TEST_F(IDJobTextsTest, EachVoltageButtonGivesItsTextWithoutTheCaptionsBlank) {
+    auto& e = form<frmIDEngineering>();
+    const std::pair<OptionButton*, const char*> voltages[] = {
+        {&e.optVol2081, "208/1/60"}, {&e.optVol2083, "208/3/60"}, {&e.optVol2301, "230/1/60"},
+        {&e.optVol2303, "230/3/60"}, {&e.optVol4603, "460/3/60"}, {&e.optVol5753, "575/3/60"},
+    };
+    for (const auto& [button, voltage] : voltages) {
+        button->setValue(true);
+        EXPECT_EQ(GetIDVoltage(), voltage);
+    }
+    e.optVol5753.setValue(false);
+    EXPECT_EQ(GetIDVoltage(), "");
 }
 
 } // namespace

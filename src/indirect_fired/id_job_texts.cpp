@@ -1,6 +1,8 @@
-#include "indirect_fired/id_arrangement.h"
+#include "indirect_fired/id_job_texts.h"
 
 #include "indirect_fired/frm_id_configuration.h"
+#include "indirect_fired/frm_id_engineering.h"
+#include "navigation/heating_rules.h"
 #include "platform/runtime.h"
 
 namespace korvane {
@@ -21,5 +23,7 @@ std::optional<std::string> GetIDArrangement() {
         if (a.button.Value()) return oppositeHand ? a.oppositeHandCode : a.code;
     return std::nullopt;
 }
+
+std::string GetIDVoltage() { return ScreenVoltageText(form<frmIDEngineering>()); }
 
 } // namespace korvane
