@@ -2,6 +2,7 @@
 // with the airflow and heating figures, the standard lines, one line per chosen option, the field
 // extensions, and the common closing.
 #include "air_turnover/at_fields.h"
+#include "air_turnover/at_models.h"
 #include "air_turnover/documents/at_documents.h"
 #include "air_turnover/frm_at.h"
 #include "documents/letter_lines.h"
@@ -19,11 +20,8 @@ namespace korvane {
 
 namespace {
 
-// The model's blower motors: the digit after the series and its hyphen ("TAR-236" has 2).
-std::string motorCount() {
-    const std::string model = QuotedFieldText(ATField::Model);
-    return model.size() > 4 ? model.substr(4, 1) : std::string();
-}
+// The model's blower motors, as the letter counts them.
+std::string motorCount() { return std::to_string(ATMotorCount(QuotedFieldText(ATField::Model))); }
 
 void typeUnitDescription() {
     const auto& f = form<frmAT>();

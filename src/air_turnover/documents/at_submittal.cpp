@@ -1,5 +1,6 @@
 #include "air_turnover/at_fields.h"
 #include "air_turnover/at_job_texts.h"
+#include "air_turnover/at_models.h"
 #include "air_turnover/documents/at_documents.h"
 #include "air_turnover/frm_at.h"
 #include "documents/document_state.h"
@@ -38,9 +39,8 @@ void drawDataSheetTables() {
     auto& f = form<frmAT>();
     const std::string voltage = GetATVoltage();
     const std::string model = ChosenFieldText(ATField::Model);
-    // The fifth character of the model is its number of blowers.
-    const int blowers = model.size() > 4 && model[4] == '2' ? 2 : 1;
-    const MotorAmperage motor = SupplyMotorAmperage(voltage, ChosenFieldNumber(ATField::MotorHP), blowers);
+    const MotorAmperage motor =
+        SupplyMotorAmperage(voltage, ChosenFieldNumber(ATField::MotorHP), ATMotorCount(model));
     // Sets BtuhOutput and BtuhInput.
     const HeatingMbh mbh = ReadHeatingCaption(f.lblBTUH.Caption());
     const std::string addedPressure = FormatNumber(AccessoryISP, "##.##");
