@@ -41,8 +41,7 @@ void drawDataSheetTables() {
     const std::string model = ChosenFieldText(ATField::Model);
     const MotorAmperage motor =
         SupplyMotorAmperage(voltage, ChosenFieldNumber(ATField::MotorHP), ATMotorCount(model));
-    // Sets BtuhOutput and BtuhInput.
-    const HeatingMbh mbh = ReadHeatingCaption(f.lblBTUH.Caption());
+    const HeatingMbh mbh = SetBtuhFromHeatingCaption(f.lblBTUH.Caption());
     const std::string addedPressure = FormatNumber(AccessoryISP, "##.##");
 
     DrawSheetRows({

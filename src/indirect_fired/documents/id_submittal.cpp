@@ -39,8 +39,7 @@ void DrawIDDataSheetTables() {
     const std::optional<std::string> arrangement = GetIDArrangement();
     const std::string voltage = GetIDVoltage();
     const std::optional<std::string> fuel = fuelAndPressure(e);
-    // Sets BtuhOutput and BtuhInput.
-    const HeatingMbh mbh = ReadHeatingCaption(e.lblBTUH.Caption());
+    const HeatingMbh mbh = SetBtuhFromHeatingCaption(e.lblBTUH.Caption());
 
     DrawSheetRows({
         {"Description:",
