@@ -70,6 +70,29 @@ protected:
         return rows;
     }
 
+    // The data sheet's cells in drawing order: each header with the text of the value cell under it (none
+    // when the cell has no text). Where the cells stand is the shared tables' own test's business.
+    std::vector<std::pair<std::string, std::optional<std::string>>> sheetCells() const {
+        std::vector<std::pair<std::string, std::optional<std::string>>> cells;
+        const auto& items = document().pages.at(1).items;
+        // Each cell is drawn as its header's frame, the header, the value's frame and the value when it has
+        // one.
+        for (std::size_t i = 0; i + 2 < items.size();) {
+            const auto* frame = std::get_if<RecordedRectangle>(&items[i]);
+            const auto* head = std::get_if<RecordedTextArea>(&items[i + 1]);
+            if (!frame || !head || head->alignment != TextAlign::Centre ||
+                !std::holds_alternative<RecordedRectangle>(items[i + 2])) {
+                ++i;
+                continue;
+            }
+            const auto* value = i + 3 < items.size() ? std::get_if<RecordedTextArea>(&items[i + 3]) : nullptr;
+            if (value && (value->alignment != TextAlign::Centre || value->x != head->x)) value = nullptr;
+            cells.emplace_back(head->text, value ? std::optional<std::string>(value->text) : std::nullopt);
+            i += value ? 4 : 3;
+        }
+        return cells;
+    }
+
     // The text in the value cell under a header of the data sheet; none when the cell has no text.
     std::optional<std::string> valueUnder(const std::string& header) const {
         const auto& items = document().pages.at(1).items;

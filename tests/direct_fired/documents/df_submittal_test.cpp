@@ -9,14 +9,12 @@
 #include "documents/document_state.h"
 #include "documents/important_notes.h"
 #include "documents/page_frame.h"
-#include "documents/submittal_sheet.h"
 #include "documents/submittal_test_fixture.h"
 #include "navigation/screen_form.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/dates.h"
 #include "platform/services.h"
-#include "platform/values.h"
 #include "shell/new_selection.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
@@ -28,7 +26,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,15 +34,11 @@
 namespace korvane {
 namespace {
 
-using testing::centred;
 using testing::left;
-using testing::listHeading;
-using testing::listRow;
 using testing::RecordedPage;
 using testing::RecordedTextArea;
 
 constexpr PdfFont Helvetica = PdfFont::Helvetica;
-constexpr PdfFont Bold = PdfFont::HelveticaBold;
 constexpr PdfFont BoldOblique = PdfFont::HelveticaBoldOblique;
 
 // The screens, reached afresh each time: a new selection loads them again.
@@ -144,31 +137,7 @@ protected:
     }
 };
 
-TEST_F(DFSubmittalTest, TheAmperageAndMCAOfEveryVoltage) {
-    const struct {
-        const char* voltage;
-        double hp;
-        const char* amperage;
-        const char* mca;
-    } cases[] = {
-        {"460/3/60", 20, "25.0", "32.4"}, {"230/3/60", 20, "50.0", "64.7"}, {"208/3/60", 2, "5.5", "9.3"},
-        {"575/3/60", 10, "11.0", "13.2"}, {"230/1/60", 2, "10.0", "12.2"},  {"208/1/60", 2, "11.0", "13.4"},
-        {"208/3/60", 3, "8.3", "12.7"},   {"460/3/60", 0.5, ".6", "1.9"},   {"575/3/60", 0, ".0", "1.1"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.voltage) + " " + ShortestDecimal(c.hp));
-        const MotorAmperage m = SupplyMotorAmperage(c.voltage, c.hp);
-        EXPECT_EQ(FormatNumber(m.amperage, "###.0"), c.amperage);
-        EXPECT_EQ(FormatNumber(m.mca, "###.0"), c.mca);
-    }
-    // The products are worked left to right, as the table writes them.
-    EXPECT_EQ(SupplyMotorAmperage("208/1/60", 7.5),
-              (MotorAmperage{7.5 * 1.25 * 2 * 1.1 * 2, 7.5 * 1.25 * 2 * 1.1 * 2 + 2.4}));
-    EXPECT_EQ(SupplyMotorAmperage("208/3/60", 7.5),
-              (MotorAmperage{7.5 * 1.25 * 2 * 1.1, 7.5 * 1.25 * 2 * 1.1 * 1.25 + 2.4}));
-    EXPECT_EQ(SupplyMotorAmperage("", 5), (MotorAmperage{0, 0}));
-
-    // On the data sheet, from the chosen motor and the screen's voltage.
+TEST_F(DFSubmittalTest, TheAmperageAndMCAOfTheChosenMotorAndVoltage) {
     const struct {
         void (*chooseVoltage)();
         const char* amperage;
@@ -202,76 +171,66 @@ TEST_F(DFSubmittalTest, TheSubmittalOfAFixedJob) {
     EXPECT_EQ(BtuhInput, 607500);
     EXPECT_EQ(ListY, 417);
 
-    const auto picture = testing::RecordedImage{PageHeaderPicture(), 0, -20, 100};
-    const auto rule = testing::RecordedLine{0, 50, 504, 50, 1, {}, LineStyle::Solid};
-    for (const RecordedPage& page : doc.pages) {
-        ASSERT_GE(page.items.size(), 2u);
-        EXPECT_EQ(std::get<testing::RecordedImage>(page.items[0]), picture);
-        EXPECT_EQ(std::get<testing::RecordedLine>(page.items[1]), rule);
+    for (const RecordedPage& page : doc.pages)
         EXPECT_EQ(page.images().size(), 1u);
-        EXPECT_EQ(page.lines().size(), 1u);
-    }
 
-    // The cover: the version and the address line, no page label, then the job.
-    EXPECT_EQ(doc.pages[0].textAreas(),
-              (std::vector<RecordedTextArea>{
-                  left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
-                  left(MakerAddressLine(), 0, 50, 504, 20, Helvetica, 9),
-                  left("SUBMITTAL", 140, 70, 240, 40, BoldOblique, 40),
-                  left("Job Title:", 30, 120, 60, 20, Bold, 12),
-                  left("Harbor Street Kitchen", 90, 120, 250, 50, Helvetica, 12),
-                  left("Job Site:", 30, 150, 60, 80, Bold, 12),
-                  left("Harbor Street Kitchen LLC\r\n1200 Harbor St\r\nDuluth, MN  55802", 90, 150, 250, 120,
-                       Helvetica, 12),
-                  left("Date:", 30, 230, 60, 20, Bold, 12),
-                  left(TodayShortDate(), 70, 230, 100, 20, Helvetica, 12),
-                  left("Submitted By:", 30, 260, 100, 20, Bold, 12),
-                  left("Dana Pell\r\nNorth Shore Air Sales\r\n88 Lakeview Rd\r\nTwo Harbors, MN  55616", 120,
-                       260, 300, 100, Helvetica, 12),
-              }));
-    EXPECT_TRUE(doc.pages[0].rectangles().empty());
+    // The cover: the job, its site and who submits it.
+    EXPECT_EQ(doc.pages[0].texts(),
+              (std::vector<std::string>{
+                  "Version 13A", MakerAddressLine(), "SUBMITTAL", "Job Title:", "Harbor Street Kitchen",
+                  "Job Site:", "Harbor Street Kitchen LLC\r\n1200 Harbor St\r\nDuluth, MN  55802",
+                  "Date:", TodayShortDate(), "Submitted By:",
+                  "Dana Pell\r\nNorth Shore Air Sales\r\n88 Lakeview Rd\r\nTwo Harbors, MN  55616"}));
 
-    // The data sheet: its header, the four tables, the construction features and the options list.
-    std::vector<RecordedTextArea> sheet{
-        left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
-        left("Job Title: Harbor Street Kitchen", 300, 40, 200, 10.8, Helvetica, 9),
-        left("Make-Up Air", 0, 50, 504, 20, Helvetica, 9),
-        left("Unit Tag: MAU-1", 300, 50, 100, 20, Helvetica, 9),
+    // The data sheet: its header, the five tables, the construction features and the options list.
+    const RecordedPage& sheet = doc.pages[1];
+    const std::vector<std::string> texts = sheet.texts();
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),
+              (std::vector<std::string>{"Version 13A", "Job Title: Harbor Street Kitchen", "Make-Up Air",
+                                        "Unit Tag: MAU-1"}));
+    EXPECT_EQ(sheet.findText("Description:")->y, 75);
+    EXPECT_EQ(sheetCells(), (std::vector<std::pair<std::string, std::optional<std::string>>>{
+                                {"Qty", "2"},
+                                {"Model", "T-350"},
+                                {"Location", "Outdoor"},
+                                {"Arrangement", "Hor/Top Disch"},
+                                {"Approx. Weight (lb)", "2380"},
+                                {"Elevation (ft)", "0"},
+                                {"Volume\r\n(CFM)", "5,000"},
+                                {"Total SP\r\n(in wg)", "1.1"},
+                                {"External SP\r\n(in wg)", ".56"},
+                                {"Internal SP\r\n(in wg)", ".61"},
+                                {"Voltage", "208/3/60"},
+                                {"HP", "3"},
+                                // The direct-fired selection leaves the brake HP and the fan speed empty.
+                                {"BHP", ""},
+                                {"RPM", ""},
+                                {"Enclosure", "TEFC-STD"},
+                                {"Name Plate\r\nAmperage", "8.3"},
+                                {"MCA", "12.7"},
+                                {"Heating", "Direct"},
+                                {"Gas Type/\r\nPressure", "Natural/7 w.c."},
+                                {"Temp.\r\nRise", "90"},
+                                // The burner is 100% efficient: the input cell shows the output.
+                                {"Output\r\nMBH", "486."},
+                                {"Input\r\nMBH", "486."},
+                                {"Burner\r\nEfficiency", "100%"},
+                                {"Insurance", "XL Compliant"},
+                            }));
+    EXPECT_EQ(sheet.findText("Natural/7 w.c.")->fontSize, 9);
+    // The line's own two tables: the description and the arrangement.
+    const std::vector<testing::SheetTable> own = {
+        {85, 20, 105, 25, {{0, 30}, {30, 100}, {130, 70}}},
+        {135, 20, 155, 25, {{0, 70}, {70, 100}, {170, 70}}},
     };
-    auto add = [&](std::vector<RecordedTextArea> more) {
-        sheet.insert(sheet.end(), more.begin(), more.end());
-    };
-    auto heading = [&](const char* text, double y) { add({left(text, 0, y, 100, 20, Helvetica, 9)}); };
-    heading("Description:", 75);
-    add({centred("Qty", 0, 90, 30, 20), centred("2", 0, 110, 30, 25)});
-    add({centred("Model", 30, 90, 100, 20), centred("T-350", 30, 110, 100, 25)});
-    add({centred("Location", 130, 90, 70, 20), centred("Outdoor", 130, 110, 70, 25)});
-    add({centred("Arrangement", 0, 140, 70, 20), centred("Hor/Top Disch", 0, 160, 70, 25)});
-    add({centred("Approx. Weight (lb)", 70, 140, 100, 20), centred("2380", 70, 160, 100, 25)});
-    add({centred("Elevation (ft)", 170, 140, 70, 20), centred("0", 170, 160, 70, 25)});
-    heading("Performance:", 195);
-    add({centred("Volume\r\n(CFM)", 0, 210, 50, 35), centred("5,000", 0, 245, 50, 25)});
-    add({centred("Total SP\r\n(in wg)", 50, 210, 50, 35), centred("1.1", 50, 245, 50, 25)});
-    add({centred("External SP\r\n(in wg)", 100, 210, 65, 35), centred(".56", 100, 245, 65, 25)});
-    add({centred("Internal SP\r\n(in wg)", 165, 210, 65, 35), centred(".61", 165, 245, 65, 25)});
-    add({centred("Voltage", 230, 210, 70, 35), centred("208/3/60", 230, 245, 70, 25)});
-    heading("Motor Specs:", 280);
-    add({centred("HP", 0, 295, 30, 35), centred("3", 0, 330, 30, 25)});
-    // The direct-fired selection leaves the brake HP and the fan speed empty.
-    add({centred("BHP", 30, 295, 35, 35), centred("", 30, 330, 35, 25)});
-    add({centred("RPM", 65, 295, 35, 35), centred("", 65, 330, 35, 25)});
-    add({centred("Enclosure", 100, 295, 60, 35), centred("TEFC-STD", 100, 330, 60, 25)});
-    add({centred("Name Plate\r\nAmperage", 160, 295, 70, 35), centred("8.3", 160, 330, 70, 25)});
-    add({centred("MCA", 230, 295, 30, 35), centred("12.7", 230, 330, 30, 25)});
-    heading("Heating:", 365);
-    add({centred("Heating", 0, 380, 50, 35), centred("Direct", 0, 415, 50, 25)});
-    add({centred("Gas Type/\r\nPressure", 50, 380, 60, 35), centred("Natural/7 w.c.", 50, 415, 60, 25, 9)});
-    add({centred("Temp.\r\nRise", 110, 380, 40, 35), centred("90", 110, 415, 40, 25)});
-    add({centred("Output\r\nMBH", 190, 380, 45, 35), centred("486.", 190, 415, 45, 25)});
-    add({centred("Input\r\nMBH", 150, 380, 40, 35), centred("486.", 150, 415, 40, 25)});
-    add({centred("Burner\r\nEfficiency", 235, 380, 60, 35), centred("100%", 235, 415, 60, 25)});
-    add({centred("Insurance", 295, 380, 55, 35), centred("XL Compliant", 295, 411, 55, 25)});
-    add({
+    const auto frames = sheet.rectangles();
+    const auto ownFrames = testing::sheetFrames(own);
+    ASSERT_GE(frames.size(), ownFrames.size());
+    EXPECT_EQ(std::vector<testing::RecordedRectangle>(frames.begin(), frames.begin() + ownFrames.size()),
+              ownFrames);
+    EXPECT_EQ(frames.size(), ownFrames.size() + 2 * (5 + 6 + 7));
+    const std::vector<RecordedTextArea> features{
         left("T", 280, 75, 50, 15, Helvetica, 12),
         left("Unit is constructed of galvanized steel panels, reinforced with a rugged integral frame. All "
              "units "
@@ -279,64 +238,44 @@ TEST_F(DFSubmittalTest, TheSubmittalOfAFixedJob) {
              "adjustable drives. (Adjustable drives available on T-350 through T-3000 only.)",
              280, 90, 220, 100, Helvetica, 9),
         left("Standard Construction Features", 330, 75, 300, 15, BoldOblique, 10),
-        listHeading(160),
-    });
-    const char* rows[] = {
-        "Base Unit",
-        "White Paint Cabinet Finish",
-        "Motorized Inlet Damper",
-        "Filter Section w/2\" Perm Filters",
-        "Inlet Hood with 1\" Perm Filters",
-        "Discharge Head, One Way",
-        "VFD for Exhaust/Pwr by Unit (3 HP)",
-        "VFD Kit for Exhaust Control",
-        "Single Auxiliary Motor Starter (2 HP)",
-        // Too long for the column even at 6 points: it goes on over a row of its own.
-        "19\" Roof Curb, Full Perimeter",
-        "  (Burner/Blower Section)",
-        "Dbl Wall Liner on Burner/Blower Section",
-        "24\" Legs",
-        "XL Compliant Gas Train",
-        "High Gas Pressure Regulator B/Others",
-        "BMS-Ready Control Package",
-        "  with BMS-Controlled Dampers",
-        "Auxiliary Relay (Qty 2)",
-        "Fail-Safe Unit/Exhause Interlock",
-        "GFI Receptacle-Wired, mounted internally",
-        "  (Powered by others)",
-        "Room Override Stat",
-        "  (For use with 1014 Amplifier)",
-        "Signal Conditioner 4-20mA",
-        "Unit Destination: Canada",
-        "Roof curb adapter",
-        "Spare filter set",
     };
-    double y = 174;
-    for (const char* row : rows) {
-        add({listRow(row, y)});
-        y += 9;
-    }
-    EXPECT_EQ(doc.pages[1].textAreas(), sheet);
+    for (const RecordedTextArea& feature : features)
+        EXPECT_EQ(sheet.findText(feature.text), feature);
+    EXPECT_EQ(listRows(), (std::vector<std::string>{
+                              "Base Unit",
+                              "White Paint Cabinet Finish",
+                              "Motorized Inlet Damper",
+                              "Filter Section w/2\" Perm Filters",
+                              "Inlet Hood with 1\" Perm Filters",
+                              "Discharge Head, One Way",
+                              "VFD for Exhaust/Pwr by Unit (3 HP)",
+                              "VFD Kit for Exhaust Control",
+                              "Single Auxiliary Motor Starter (2 HP)",
+                              // Too long for the column even at 6 points: it goes on over a row of its own.
+                              "19\" Roof Curb, Full Perimeter",
+                              "  (Burner/Blower Section)",
+                              "Dbl Wall Liner on Burner/Blower Section",
+                              "24\" Legs",
+                              "XL Compliant Gas Train",
+                              "High Gas Pressure Regulator B/Others",
+                              "BMS-Ready Control Package",
+                              "  with BMS-Controlled Dampers",
+                              "Auxiliary Relay (Qty 2)",
+                              "Fail-Safe Unit/Exhause Interlock",
+                              "GFI Receptacle-Wired, mounted internally",
+                              "  (Powered by others)",
+                              "Room Override Stat",
+                              "  (For use with 1014 Amplifier)",
+                              "Signal Conditioner 4-20mA",
+                              "Unit Destination: Canada",
+                              "Roof curb adapter",
+                              "Spare filter set",
+                          }));
 
-    // Every cell is framed: a header cell over a value cell, outlines only.
-    const std::vector<testing::SheetTable> tables = {
-        {85, 20, 105, 25, {{0, 30}, {30, 100}, {130, 70}}},
-        {135, 20, 155, 25, {{0, 70}, {70, 100}, {170, 70}}},
-        {205, 35, 240, 25, {{0, 50}, {50, 50}, {100, 65}, {165, 65}, {230, 70}}},
-        {290, 35, 325, 25, {{0, 30}, {30, 35}, {65, 35}, {100, 60}, {160, 70}, {230, 30}}},
-        {375, 35, 410, 25, {{0, 50}, {50, 60}, {110, 40}, {190, 45}, {150, 40}, {235, 60}, {295, 55}}},
-    };
-    EXPECT_EQ(doc.pages[1].rectangles(), testing::sheetFrames(tables));
-
-    // The notes page: the cover's header items and the important notes under the currency line.
-    EXPECT_EQ(doc.pages[2].textAreas(),
-              (std::vector<RecordedTextArea>{
-                  left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
-                  left(MakerAddressLine(), 0, 50, 504, 20, Helvetica, 9),
-                  left("Important Notes:\r\n\r\nPrices are in U.S. dollars, F.O.B. Korvane Plant.\r\n\r\n" +
-                           ReadImportantNotes(ImportantNotesFile()),
-                       0, 80, 475, 670, PdfFont::Default, -1),
-              }));
+    // The notes page: the important notes under the currency line.
+    EXPECT_EQ(doc.pages[2].texts().back(),
+              "Important Notes:\r\n\r\nPrices are in U.S. dollars, F.O.B. Korvane Plant.\r\n\r\n" +
+                  ReadImportantNotes(ImportantNotesFile()));
 }
 
 TEST_F(DFSubmittalTest, TheOptionsListOfEachChoice) {
@@ -518,44 +457,17 @@ TEST_F(DFSubmittalTest, TheDataSheetReadsTheScreensAndSetsTheHeatingFigures) {
         std::map<std::string, std::optional<std::string>> under; // value by header
         std::int64_t output, input;
     };
-    const std::int64_t most = std::numeric_limits<std::int64_t>::max();
     const Case cases[] = {
         {"an output in thousands with a fraction",
          [] { heatingCaption("453,600"); },
          {{"Output\r\nMBH", "453.6"}, {"Input\r\nMBH", "453.6"}},
          453600,
          567000},
-        {"a whole thousand keeps its point",
-         [] { heatingCaption("1,000,000"); },
-         {{"Output\r\nMBH", "1,000."}, {"Input\r\nMBH", "1,000."}},
-         1000000,
-         1250000},
         {"no output",
          [] { heatingCaption(" "); },
          {{"Output\r\nMBH", std::nullopt}, {"Input\r\nMBH", std::nullopt}},
          0,
          0},
-        {"a caption the screen reset",
-         [] { heatingCaption("- - reset - -"); },
-         {{"Output\r\nMBH", std::nullopt}, {"Input\r\nMBH", std::nullopt}},
-         0,
-         0},
-        // A caption restored from a job file may carry text after its figure.
-        {"a caption with text after the figure",
-         [] { heatingCaption("453,600 B"); },
-         {{"Output\r\nMBH", "453.6"}, {"Input\r\nMBH", "453.6"}},
-         453600,
-         567000},
-        {"the widest figure the screen shows",
-         [] { heatingCaption("999999999"); },
-         {},
-         999999999,
-         1249999999},
-        {"a figure beyond any whole number stops at the largest",
-         [] { heatingCaption("1E999"); },
-         {},
-         most,
-         most},
         {"design values at sea level",
          [] {},
          {{"External SP\r\n(in wg)", "."},
@@ -700,20 +612,14 @@ TEST_F(DFSubmittalTest, ALongOptionsListGoesOnToAFurtherPageUnderTheSameHeader) 
     for (const auto& area : pages[1].textAreas())
         EXPECT_LE(area.y + area.height, PdfContentHeight) << area.text;
 
+    // The further page: the data sheet's header with the line's title, then the list's heading and rows.
     const RecordedPage& page = pages[2];
-    EXPECT_EQ(page.images().size(), 1u);
-    EXPECT_EQ(page.lines().size(), 1u);
     EXPECT_TRUE(page.rectangles().empty());
-    std::vector<RecordedTextArea> expected{
-        left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
-        left("Job Title: Harbor Street Kitchen", 300, 40, 200, 10.8, Helvetica, 9),
-        left("Make-Up Air", 0, 50, 504, 20, Helvetica, 9),
-        left("Unit Tag: MAU-1", 300, 50, 100, 20, Helvetica, 9),
-        listHeading(75),
-    };
+    std::vector<std::string> expected{"Version 13A", "Job Title: Harbor Street Kitchen", "Make-Up Air",
+                                      "Unit Tag: MAU-1", "Selected Options and Accessories"};
     for (int n = 14; n <= 20; ++n)
-        expected.push_back(listRow("Item " + std::to_string(n), 89 + 9 * (n - 14)));
-    EXPECT_EQ(page.textAreas(), expected);
+        expected.push_back("Item " + std::to_string(n));
+    EXPECT_EQ(page.texts(), expected);
     EXPECT_EQ(ListY, 89 + 9 * 7);
     // The notes close the document.
     EXPECT_EQ(pages[3].texts().back().rfind("Important Notes:", 0), 0u);

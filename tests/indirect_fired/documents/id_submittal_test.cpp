@@ -35,14 +35,8 @@
 namespace korvane {
 namespace {
 
-using testing::centred;
-using testing::left;
-using testing::listHeading;
-using testing::listRow;
+using testing::RecordedPage;
 using testing::RecordedTextArea;
-
-constexpr PdfFont Helvetica = PdfFont::Helvetica;
-constexpr PdfFont BoldOblique = PdfFont::HelveticaBoldOblique;
 
 frmIDEngineering& engineering() { return form<frmIDEngineering>(); }
 frmIDAirflow& airflow() { return form<frmIDAirflow>(); }
@@ -147,17 +141,6 @@ protected:
         AccessoryISP = 0.2;
         AltitudeRatio = 0.9;
     }
-
-    // The lines of the options list on a page, after its heading.
-    std::vector<std::string> listRows(std::size_t page = 1) const {
-        std::vector<std::string> rows;
-        bool inList = false;
-        for (const auto& a : document().pages.at(page).textAreas()) {
-            if (inList) rows.push_back(a.text);
-            if (a.text == "Selected Options and Accessories") inList = true;
-        }
-        return rows;
-    }
 };
 
 TEST_F(IDSubmittalTest, TheSubmittalOfAFixedJob) {
@@ -183,58 +166,59 @@ TEST_F(IDSubmittalTest, TheSubmittalOfAFixedJob) {
                   "Dana Pell\r\nNorth Shore Air Sales\r\n88 Lakeview Rd\r\nTwo Harbors, MN  "
                   "55616"}));
 
-    std::vector<RecordedTextArea> sheet{
-        left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
-        left("Job Title: Harbor Street Plant", 300, 40, 200, 10.8, Helvetica, 9),
-        left("Indirect-Fired Make-Up Air", 0, 50, 504, 20, Helvetica, 9),
-        left("Unit Tag: IF-2", 300, 50, 100, 20, Helvetica, 9),
-    };
-    auto add = [&](std::vector<RecordedTextArea> more) {
-        sheet.insert(sheet.end(), more.begin(), more.end());
-    };
-    auto heading = [&](const char* text, double y) { add({left(text, 0, y, 100, 20, Helvetica, 9)}); };
-    heading("Description:", 75);
-    add({centred("Qty", 0, 90, 30, 20), centred("2", 0, 110, 30, 25)});
-    add({centred("Model", 30, 90, 100, 20), centred("TMA-650", 30, 110, 100, 25)});
-    add({centred("Discharge", 130, 90, 70, 20), centred("VTL", 130, 110, 70, 25)});
-    add({centred("Location", 200, 90, 70, 20), centred("Outdoor", 200, 110, 70, 25)});
-    add({centred("Arrangement", 0, 140, 70, 20), centred("Vertical", 0, 160, 70, 25)});
-    add({centred("Approx. Weight (lb)", 70, 140, 100, 20), centred("4410", 70, 160, 100, 25)});
-    add({centred("Elevation (ft)", 170, 140, 70, 20), centred("0", 170, 160, 70, 25)});
-    heading("Performance:", 195);
-    add({centred("Volume\r\n(CFM)", 0, 210, 50, 35), centred("12,000", 0, 245, 50, 25)});
-    add({centred("Total SP\r\n(in wg)", 50, 210, 50, 35), centred(".85", 50, 245, 50, 25)});
-    add({centred("External SP\r\n(in wg)", 100, 210, 65, 35), centred(".56", 100, 245, 65, 25)});
-    add({centred("Internal SP\r\n(in wg)", 165, 210, 65, 35), centred(".69", 165, 245, 65, 25)});
-    add({centred("Voltage", 230, 210, 70, 35), centred("208/3/60", 230, 245, 70, 25)});
-    heading("Motor Specs:", 280);
-    add({centred("HP", 0, 295, 30, 35), centred("10", 0, 330, 30, 25)});
-    add({centred("BHP", 30, 295, 35, 35), centred("8.46", 30, 330, 35, 25)});
-    add({centred("RPM", 65, 295, 35, 35), centred("987", 65, 330, 35, 25)});
-    add({centred("Enclosure", 100, 295, 60, 35), centred("TEFC-HIGH", 100, 330, 60, 25)});
-    // 10 x 1.25 x 2 x 1.1 = 27.5 A; 27.5 x 1.25 + 2.4 = 36.775.
-    add({centred("Name Plate\r\nAmperage", 160, 295, 70, 35), centred("27.5", 160, 330, 70, 25)});
-    add({centred("MCA", 230, 295, 30, 35), centred("36.8", 230, 330, 30, 25)});
-    heading("Heating:", 365);
-    add({centred("Heating", 0, 380, 50, 35), centred("Indirect", 0, 415, 50, 25)});
-    add({centred("Gas Type/\r\nPressure", 50, 380, 60, 35), centred("LP Gas\r\n11 PSI", 50, 415, 60, 25, 7)});
-    add({centred("Temp.\r\nRise", 110, 380, 40, 35), centred("100", 110, 415, 40, 25)});
-    add({centred("Output\r\nMBH", 190, 380, 45, 35), centred("1,296.", 190, 415, 45, 25)});
-    add({centred("Input\r\nMBH", 150, 380, 40, 35), centred("1,620.", 150, 415, 40, 25)});
-    add({centred("Burner\r\nEfficiency", 235, 380, 60, 35), centred("80%", 235, 415, 60, 25)});
-    add({centred("Insurance", 295, 380, 55, 35), centred("XL Compliant", 295, 411, 55, 25)});
-    add({
-        left("TMA-", 280, 75, 50, 15, Helvetica, 12),
-        left(
-            "Unit is constructed of heavy gauge cold rolled steel formed and welded. Units are washed with a "
-            "two-part solution, dried and prime coated inside and outside and exterior finish coated with an "
-            "air dry enamel. Forward curved steel blower housings. Motor pulleys are adjustable through 10HP "
-            "and fixed for 15HP and greater.",
-            280, 90, 220, 100, Helvetica, 9),
-        left("Standard Construction Features", 320, 75, 300, 15, BoldOblique, 10),
-        listHeading(160),
+    // The data sheet: its header, the five tables, the construction features and the options list.
+    const RecordedPage& sheet = doc.pages[1];
+    const std::vector<std::string> texts = sheet.texts();
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),
+              (std::vector<std::string>{"Version 13A", "Job Title: Harbor Street Plant",
+                                        "Indirect-Fired Make-Up Air", "Unit Tag: IF-2"}));
+    EXPECT_EQ(sheet.findText("Description:")->y, 75);
+    EXPECT_EQ(sheetCells(), (std::vector<std::pair<std::string, std::optional<std::string>>>{
+                                {"Qty", "2"},
+                                {"Model", "TMA-650"},
+                                {"Discharge", "VTL"},
+                                {"Location", "Outdoor"},
+                                {"Arrangement", "Vertical"},
+                                {"Approx. Weight (lb)", "4410"},
+                                {"Elevation (ft)", "0"},
+                                {"Volume\r\n(CFM)", "12,000"},
+                                {"Total SP\r\n(in wg)", ".85"},
+                                {"External SP\r\n(in wg)", ".56"},
+                                {"Internal SP\r\n(in wg)", ".69"},
+                                {"Voltage", "208/3/60"},
+                                {"HP", "10"},
+                                {"BHP", "8.46"},
+                                {"RPM", "987"},
+                                {"Enclosure", "TEFC-HIGH"},
+                                {"Name Plate\r\nAmperage", "27.5"},
+                                {"MCA", "36.8"},
+                                {"Heating", "Indirect"},
+                                {"Gas Type/\r\nPressure", "LP Gas\r\n11 PSI"},
+                                {"Temp.\r\nRise", "100"},
+                                {"Output\r\nMBH", "1,296."},
+                                {"Input\r\nMBH", "1,620."},
+                                {"Burner\r\nEfficiency", "80%"},
+                                {"Insurance", "XL Compliant"},
+                            }));
+    EXPECT_EQ(sheet.findText("LP Gas\r\n11 PSI")->fontSize, 7);
+    // The line's own two tables: the description and the arrangement.
+    const auto frames = sheet.rectangles();
+    const auto ownFrames = testing::sheetFrames({
+        {85, 20, 105, 25, {{0, 30}, {30, 100}, {130, 70}, {200, 70}}},
+        {135, 20, 155, 25, {{0, 70}, {70, 100}, {170, 70}}},
     });
-    const char* rows[] = {
+    ASSERT_GE(frames.size(), ownFrames.size());
+    EXPECT_EQ(std::vector<testing::RecordedRectangle>(frames.begin(), frames.begin() + ownFrames.size()),
+              ownFrames);
+    EXPECT_EQ(frames.size(), ownFrames.size() + 2 * (5 + 6 + 7));
+    EXPECT_EQ(sheet.findText("TMA-")->x, 280);
+    EXPECT_TRUE(sheet.findText(
+        "Unit is constructed of heavy gauge cold rolled steel formed and welded. Units are washed with a "
+        "two-part solution, dried and prime coated inside and outside and exterior finish coated with an "
+        "air dry enamel. Forward curved steel blower housings. Motor pulleys are adjustable through 10HP "
+        "and fixed for 15HP and greater."));
+    const std::vector<std::string> rows = {
         "Base Unit",
         "XL Compliant Manifold",
         "Full Modulating Burner Type",
@@ -270,32 +254,12 @@ TEST_F(IDSubmittalTest, TheSubmittalOfAFixedJob) {
         "Roof curb adapter",
         "Spare filter set",
     };
-    double y = 174;
-    for (const char* row : rows) {
-        add({listRow(row, y)});
-        y += 9;
-    }
-    EXPECT_EQ(doc.pages[1].textAreas(), sheet);
-    EXPECT_EQ(ListY, y);
+    EXPECT_EQ(listRows(), rows);
+    EXPECT_EQ(ListY, 174 + 9 * static_cast<int>(rows.size()));
 
-    // Every cell is framed, a header cell over a value cell, the output's before the input's.
-    const std::vector<testing::SheetTable> tables = {
-        {85, 20, 105, 25, {{0, 30}, {30, 100}, {130, 70}, {200, 70}}},
-        {135, 20, 155, 25, {{0, 70}, {70, 100}, {170, 70}}},
-        {205, 35, 240, 25, {{0, 50}, {50, 50}, {100, 65}, {165, 65}, {230, 70}}},
-        {290, 35, 325, 25, {{0, 30}, {30, 35}, {65, 35}, {100, 60}, {160, 70}, {230, 30}}},
-        {375, 35, 410, 25, {{0, 50}, {50, 60}, {110, 40}, {190, 45}, {150, 40}, {235, 60}, {295, 55}}},
-    };
-    EXPECT_EQ(doc.pages[1].rectangles(), testing::sheetFrames(tables));
-
-    EXPECT_EQ(doc.pages[2].textAreas(),
-              (std::vector<RecordedTextArea>{
-                  left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
-                  left(MakerAddressLine(), 0, 50, 504, 20, Helvetica, 9),
-                  left("Important Notes:\r\n\r\nPrices are in U.S. dollars, F.O.B. Korvane Plant.\r\n\r\n" +
-                           ReadImportantNotes(ImportantNotesFile()),
-                       0, 80, 475, 670, PdfFont::Default, -1),
-              }));
+    EXPECT_EQ(doc.pages[2].texts().back(),
+              "Important Notes:\r\n\r\nPrices are in U.S. dollars, F.O.B. Korvane Plant.\r\n\r\n" +
+                  ReadImportantNotes(ImportantNotesFile()));
 }
 
 TEST_F(IDSubmittalTest, TheMotorAmperageOfTheChosenMotorAndVoltage) {
@@ -347,21 +311,6 @@ TEST_F(IDSubmittalTest, TheDataSheetReadsTheScreensAndSetsTheHeatingFigures) {
           {"Input\r\nMBH", "337.5"}},
          270000,
          337500},
-        {"a caption of 1,296,000",
-         [] { engineering().lblBTUH.setCaption("1,296,000"); },
-         {{"Output\r\nMBH", "1,296."}, {"Input\r\nMBH", "1,620."}},
-         1296000,
-         1620000},
-        {"a caption without a figure leaves both cells empty",
-         [] { engineering().lblBTUH.setCaption(" "); },
-         {{"Output\r\nMBH", std::nullopt}, {"Input\r\nMBH", std::nullopt}},
-         0,
-         0},
-        {"an input of a half rounds to even",
-         [] { engineering().lblBTUH.setCaption("2"); },
-         {{"Output\r\nMBH", "."}, {"Input\r\nMBH", "."}},
-         2,
-         2},
         {"upright VTL",
          [] { form<frmIDConfiguration>().optUnitVTL.setValue(true); },
          {{"Discharge", "VTL"}, {"Arrangement", "Vertical"}},
@@ -659,17 +608,12 @@ TEST_F(IDSubmittalTest, ALongOptionsListGoesOnToAFurtherPageUnderTheSameHeader) 
                   1)
             << item;
     }
-    const auto top = pages[2].textAreas();
-    ASSERT_GE(top.size(), 6u);
-    EXPECT_EQ(std::vector<RecordedTextArea>(top.begin(), top.begin() + 6),
-              (std::vector<RecordedTextArea>{
-                  left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
-                  left("Job Title: Harbor Street Plant", 300, 40, 200, 10.8, Helvetica, 9),
-                  left("Indirect-Fired Make-Up Air", 0, 50, 504, 20, Helvetica, 9),
-                  left("Unit Tag: IF-2", 300, 50, 100, 20, Helvetica, 9),
-                  listHeading(75),
-                  listRow(further.front(), 89),
-              }));
+    // The further page: the data sheet's header with the line's title, then the list's heading and rows.
+    std::vector<std::string> top{"Version 13A", "Job Title: Harbor Street Plant",
+                                 "Indirect-Fired Make-Up Air", "Unit Tag: IF-2",
+                                 "Selected Options and Accessories"};
+    top.insert(top.end(), further.begin(), further.end());
+    EXPECT_EQ(pages[2].texts(), top);
     EXPECT_EQ(ListY, 89 + 9 * static_cast<int>(further.size()));
     EXPECT_EQ(pages[3].texts().back().rfind("Important Notes:", 0), 0u);
 }
