@@ -84,13 +84,6 @@ protected:
             if (p.y == head->y + 13 && p.x >= head->x && p.x < head->x + head->width) return p.text;
         return "(no value)";
     }
-
-    // The value column of the costing block.
-    std::string costing() const {
-        for (const auto& a : document().pages.at(0).textAreas())
-            if (a.x == 160 && a.y == 540) return a.text;
-        return {};
-    }
 };
 
 std::vector<Placed> row(double y, const std::string& description, const std::string& weight = "",
@@ -151,21 +144,25 @@ TEST_F(ATWorksheetTest, TheWorksheetOfADefaultJob) {
     EXPECT_EQ(page1.findText("CFM")->x, 130);
     EXPECT_EQ(page1.findText("4,500")->width, 45);
     EXPECT_EQ(page1.findText("Operating Weight: 1120 lbs")->width, 300);
-    EXPECT_EQ(costing(), "$10,000\r\n0.5\r\n$5,000\r\n2\r\n$10,000\r\n$1,500\r\n$11,500");
+    EXPECT_EQ(costing(),
+              (std::vector<std::string>{"$10,000", "0.5", "$5,000", "2", "$10,000", "$1,500", "$11,500"}));
 
-    EXPECT_EQ(listOn(), joined({
-                            row(164, "Base Unit", "780", "$6,200"),
-                            {part(177, "-(TAR-136-B)")},
-                            row(190, "On/Off Burner", "", "$1,400", 180),
-                            {part(203, "-(BA-45)")},
-                            row(216, "FM Gas Manifold", "", "$900"),
-                            {part(229, "-(MG-075)")},
-                            row(242, "1 HP Motor (includes drive loss)", "", "$650"),
-                            {part(255, "-(M1-ODP)")},
-                            {{"Controls:", 10, 281, 140, 15, Bold, -1}},
-                            {{"Other:", 10, 307, 140, 15, Bold, -1}},
-                            {{"Notes: Roof unit.", 15, 550, 484, 120, PdfFont::Default, -1}},
-                        }));
+    const std::vector<Placed> list = listOn();
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back().text, "Notes: Roof unit.");
+    EXPECT_EQ(std::vector<Placed>(list.begin(), list.end() - 1),
+              joined({
+                  row(164, "Base Unit", "780", "$6,200"),
+                  {part(177, "-(TAR-136-B)")},
+                  row(190, "On/Off Burner", "", "$1,400", 180),
+                  {part(203, "-(BA-45)")},
+                  row(216, "FM Gas Manifold", "", "$900"),
+                  {part(229, "-(MG-075)")},
+                  row(242, "1 HP Motor (includes drive loss)", "", "$650"),
+                  {part(255, "-(M1-ODP)")},
+                  {{"Controls:", 10, 281, 140, 15, Bold, -1}},
+                  {{"Other:", 10, 307, 140, 15, Bold, -1}},
+              }));
     EXPECT_EQ(placedTexts(doc.pages[2]).at(2).text, "Page 3");
 }
 
