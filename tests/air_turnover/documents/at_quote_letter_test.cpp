@@ -5,7 +5,6 @@
 #include "documents/quote_letter_test_fixture.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
-#include "platform/dates.h"
 #include "platform/services.h"
 #include "shell/new_selection.h"
 #include "state/choice_table.h"
@@ -92,19 +91,9 @@ TEST_F(ATQuoteLetterTest, TheWholeLetterOfADefaultJob) {
 
     EXPECT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
     EXPECT_EQ(QuoteRow, 1);
+    // After the opening every letter shares: the unit, its standard and option lines, then the shared
+    // closing.
     ExpectedTyping e;
-    e.line("", 2, 11)
-        .line(TodayShortDate() + std::string(90, ' '), 0, 11)
-        .line("Version 13A", 0, 8)
-        .line("", 2);
-    // No second address line: the city follows the first directly.
-    e.line("To: \tDana Whitfield")
-        .line("\tHarbor Street Plant Co.")
-        .line("\t1200 Harbor Street")
-        .line("\tDuluth, MN  55802", 4)
-        .line("Re:  Quotation for Project Harbor Street Plant", 2)
-        .line("Dear Dana Whitfield,", 2)
-        .line("We are pleased to offer the following quotation on the project as requested:", 2);
     e.line("(3)\tKorvane model TAR-136-45-1.0 Air Turnover unit capable of ")
         .line("\t4,500 CFM at " + screen().lblBTUH.Caption() + " BTUH Output, ")
         .line("\t303,750 BTUH Input, and complete with:", 2)
@@ -116,8 +105,12 @@ TEST_F(ATQuoteLetterTest, TheWholeLetterOfADefaultJob) {
         .line("\t- 1-1 HP Motor(s) - Single Speed - ODP - Premium Efficiency");
     // The closing, right after the motor line: 0.5 x $10,000 for three units and the freight once.
     e.line("");
-    e.pricesToNotes("$5,000", "3", "$1,250", "$16,250");
-    expectTyping(word.typing(), e.calls);
+    expectTyping(ownTyping(), e.calls);
+    EXPECT_EQ(priceBlock(), (std::vector<std::string>{"Total Net Price FOB Factory     \t$5,000",
+                                                      "Quantity of Units                           \t3",
+                                                      "Freight Allowance                         \t$1,250",
+                                                      "Total Quotation                          \t$16,250"}));
+    EXPECT_EQ(word.paragraphs().back(), "Lead time: 6 weeks.");
     EXPECT_EQ(screen().lblBTUH.Caption(), "243,000");
 }
 

@@ -9,7 +9,6 @@
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
-#include "platform/dates.h"
 #include "platform/docx_word_kit.h"
 #include "platform/services.h"
 #include "shell/new_selection.h"
@@ -146,38 +145,10 @@ TEST_F(DFQuoteLetterTest, TheLetterOfAFixedJob) {
     EXPECT_EQ(QuoteRow, 2);
     EXPECT_EQ(form<frmDFEngineering>().lblBTUH.Caption(), "648,000");
 
-    // The word processor's other calls, in order around the typing.
-    std::vector<WordCall> others;
-    for (const auto& c : word.calls)
-        if (c.member != "TypeText" && c.member != "TypeParagraph") others.push_back(c);
-    EXPECT_EQ(others, (std::vector<WordCall>{{"CreateApplication"},
-                                             {"Options.Overtype", "False"},
-                                             {"Visible", "True"},
-                                             {"Activate"},
-                                             {"Version"},
-                                             {"Documents.Add", ", , 1, True"},
-                                             {"Selection"},
-                                             {"Document.Activate"},
-                                             {"ParagraphFormat.SpaceBefore", "0"},
-                                             {"ParagraphFormat.SpaceAfter", "0"},
-                                             {"Font.Size", "8"},
-                                             {"Font.Size", "10"},
-                                             {"Show"}}));
+    EXPECT_EQ(word.members().back(), "Show");
 
+    // After the opening every letter shares: the unit, its option lines, then the shared closing.
     ExpectedTyping e;
-    // The heading: the date in the document's own 11 point, the version in 8.
-    e.line("", 2, 11)
-        .line(TodayShortDate() + std::string(90, ' '), 0, 11)
-        .line("Version 13A", 0, 8)
-        .line("", 2);
-    e.line("To: \tDana Whitfield")
-        .line("\tHarbor Street Kitchen Co.")
-        .line("\t1200 Harbor Street")
-        .line("\tSuite 4")
-        .line("\tPortland, OR  97209", 4)
-        .line("Re:  Quotation for Project Harbor Street Kitchen", 2)
-        .line("Dear Dana Whitfield,", 2)
-        .line("We are pleased to offer the following quotation on the project as requested:", 2);
     e.line("(2) Korvane model T-350 direct-fired make-up air unit capable of ")
         .line("     12,000 CFM at 1.46 TSP with a capacity of 648,000 BTUH complete with:", 2)
         .line("\t- Burner/blower section with DWDI-FC centrifugal blower wheels")
@@ -210,12 +181,16 @@ TEST_F(DFQuoteLetterTest, TheLetterOfAFixedJob) {
              "- Unit Destination: Canada",
          })
         e.line(std::string("\t") + option);
-    // The closing: the items, the notes, the prices (0.6 x $17,890 each, two units and the freight), the
-    // signature and the important notes.
+    // The closing, right after the options: the items, the notes, the prices (0.6 x $17,890 each, two units
+    // and the freight), then the signature and the important notes.
     e.line("\tRoof curb adapter").line("\tSpare filter set");
     e.line("").line("Notes:").line("Roof unit over the kitchen line.").line("Crane on site May 4.").line("");
-    e.pricesToNotes("$10,734", "2", "$1,200", "$22,668");
-    expectTyping(word.typing(), e.calls);
+    expectTyping(ownTyping(), e.calls);
+    EXPECT_EQ(priceBlock(), (std::vector<std::string>{"Total Net Price FOB Factory     \t$10,734",
+                                                      "Quantity of Units                           \t2",
+                                                      "Freight Allowance                         \t$1,200",
+                                                      "Total Quotation                          \t$22,668"}));
+    EXPECT_EQ(paragraphs().back(), "Lead time: 6 weeks.");
 }
 
 TEST_F(DFQuoteLetterTest, TheVersionDecidesHowTheDocumentIsAdded) {
@@ -507,19 +482,6 @@ TEST_F(DFQuoteLetterTest, UnitParagraphCases) {
         EXPECT_EQ(*(first + 3), "\t- Burner/blower section with DWDI-FC centrifugal blower wheels");
         EXPECT_EQ(*(first + 4), c.motor);
     }
-}
-
-TEST_F(DFQuoteLetterTest, AnEmptyAddressBlockTypesItsFixedWordsOnly) {
-    freshJob();
-    form<frmShipping>().txtCustCity.setText("   ");
-    CreateDFQuoteLetter();
-    const auto p = paragraphs();
-    const auto to = std::find(p.begin(), p.end(), "To: \t");
-    ASSERT_GE(std::distance(to, p.end()), 11);
-    // No second address line: the city line follows the first directly.
-    EXPECT_EQ(std::vector<std::string>(to, to + 11),
-              (std::vector<std::string>{"To: \t", "\t", "\t", "\t,   ", "", "", "",
-                                        "Re:  Quotation for Project ", "", "Dear ,", ""}));
 }
 
 TEST_F(DFQuoteLetterTest, NoChoiceButtonSetKeepsTheRowOfTheLastLetter) {

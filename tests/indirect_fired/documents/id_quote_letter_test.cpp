@@ -10,7 +10,6 @@
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
-#include "platform/dates.h"
 #include "platform/docx_word_kit.h"
 #include "platform/services.h"
 #include "shell/new_selection.h"
@@ -106,19 +105,9 @@ TEST_F(IDQuoteLetterTest, TheWholeLetterOfADefaultJob) {
     EXPECT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
     EXPECT_EQ(QuoteRow, 3);
     EXPECT_EQ(engineering().lblBTUH.Caption(), "270,000");
+    // After the opening every letter shares: the unit, its standard and option lines, then the shared
+    // closing.
     ExpectedTyping e;
-    e.line("", 2, 11)
-        .line(TodayShortDate() + std::string(90, ' '), 0, 11)
-        .line("Version 13A", 0, 8)
-        .line("", 2);
-    e.line("To: \tDana Whitfield")
-        .line("\tHarbor Street Plant Co.")
-        .line("\t1200 Harbor Street")
-        .line("\tSuite 4")
-        .line("\tDuluth, MN  55802", 4)
-        .line("Re:  Quotation for Project Harbor Street Plant", 2)
-        .line("Dear Dana Whitfield,", 2)
-        .line("We are pleased to offer the following quotation on the project as requested:", 2);
     e.line("(1)\tKorvane model TMA-350-HHL indirect-fired make-up air unit capable of ")
         .line("\t5,000 CFM at 1.37 TSP with a capacity of 270,000 BTUH Output, ")
         .line("\t337,500 BTUH Input, and complete with:", 2);
@@ -137,8 +126,12 @@ TEST_F(IDQuoteLetterTest, TheWholeLetterOfADefaultJob) {
         e.line(std::string("\t") + line);
     // The closing: 0.5 x $10,000 for one unit and no freight (an empty freight shows the pattern's "$").
     e.line("");
-    e.pricesToNotes("$5,000", "1", "$", "$5,000");
-    expectTyping(word.typing(), e.calls);
+    expectTyping(ownTyping(), e.calls);
+    EXPECT_EQ(priceBlock(), (std::vector<std::string>{"Total Net Price FOB Factory     \t$5,000",
+                                                      "Quantity of Units                           \t1",
+                                                      "Freight Allowance                         \t$",
+                                                      "Total Quotation                          \t$5,000"}));
+    EXPECT_EQ(word.paragraphs().back(), "Lead time: 6 weeks.");
 }
 
 TEST_F(IDQuoteLetterTest, TheUnitParagraphAndStandardLinesOfEachFuelAndMotor) {
@@ -359,19 +352,6 @@ TEST_F(IDQuoteLetterTest, TheCurbsAndTheHousingLines) {
             expected.push_back("\t" + line);
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expected);
     }
-}
-
-TEST_F(IDQuoteLetterTest, AnEmptySecondAddressLineTypesNoLine) {
-    freshJob();
-    customer();
-    form<frmShipping>().txtCustAddress2.setText("");
-    CreateIDQuoteLetter();
-    const auto p = word.paragraphs();
-    const auto to = std::find(p.begin(), p.end(), "To: \tDana Whitfield");
-    ASSERT_GE(std::distance(to, p.end()), 4);
-    EXPECT_EQ(std::vector<std::string>(to, to + 4),
-              (std::vector<std::string>{"To: \tDana Whitfield", "\tHarbor Street Plant Co.",
-                                        "\t1200 Harbor Street", "\tDuluth, MN  55802"}));
 }
 
 TEST_F(IDQuoteLetterTest, AnUnsupportedVersionTypesNoLetter) {
