@@ -25,15 +25,7 @@ class QuoteLetterOpeningTest : public testing::QuoteLetterTest {
 protected:
     void SetUp() override {
         QuoteLetterTest::SetUp();
-        auto& s = form<frmShipping>();
-        s.txtCustContact.setText("Dana Whitfield");
-        s.cboCustName.setText("Harbor Street Kitchen Co.");
-        s.txtCustAddress1.setText("1200 Harbor Street");
-        s.txtCustAddress2.setText("Suite 4");
-        s.txtCustCity.setText("  Portland ");
-        s.txtCustState.setText("OR");
-        s.txtCustZip.setText("97209");
-        s.txtProject.setText("Harbor Street Kitchen");
+        kitchenCustomer();
     }
 
     // The paragraphs from the address block's first line on.

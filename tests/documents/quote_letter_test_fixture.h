@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/document_test_fixture.h"
 #include "documents/quote_letter.h"
+#include "order/frm_shipping.h"
 #include "platform/runtime.h"
 #include "support/pdf_tools.h"
 #include "support/recording_word_kit.h"
@@ -77,6 +78,21 @@ protected:
         for (std::size_t i = 0; i + 3 < p.size(); ++i)
             if (p[i].starts_with("Total Net Price FOB Factory")) return {p.begin() + i, p.begin() + i + 4};
         return {};
+    }
+
+    // The customer of a kitchen job, the project and the rep who signs.
+    static void kitchenCustomer() {
+        auto& s = form<frmShipping>();
+        s.txtCustContact.setText("Dana Whitfield");
+        s.cboCustName.setText("Harbor Street Kitchen Co.");
+        s.txtCustAddress1.setText("1200 Harbor Street");
+        s.txtCustAddress2.setText("Suite 4");
+        s.txtCustCity.setText("  Portland ");
+        s.txtCustState.setText("OR");
+        s.txtCustZip.setText("97209");
+        s.txtProject.setText("Harbor Street Kitchen");
+        s.txtRepContact.setText("Sam Ortega");
+        s.txtRepName.setText("Brannock & Pell Equipment Co.");
     }
 
     // A typed text and a paragraph break as the recording kit keeps them.

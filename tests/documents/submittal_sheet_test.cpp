@@ -52,19 +52,7 @@ protected:
 };
 
 TEST_F(SubmittalSheetTest, TheCoverShowsTheJobItsSiteTheDateAndWhoSubmitsIt) {
-    RepName = "North Shore Air Sales";
-    RepAddress1 = "88 Lakeview Rd";
-    RepCity = "  Two Harbors ";
-    RepState = "MN";
-    RepZipCode = "55616";
-    auto& s = form<frmShipping>();
-    s.txtProject.setText("Harbor Street Kitchen");
-    s.txtRepContact.setText("Dana Pell");
-    s.cboShipTo.setText("Harbor Street Kitchen LLC");
-    s.txtShipToAddress1.setText("1200 Harbor St");
-    s.txtShipToCity.setText(" Duluth ");
-    s.txtShipToState.setText("MN");
-    s.txtShipToZipCode.setText("55802");
+    kitchenJobOrder();
     StartPdfDocument();
     DrawSubmittalCover();
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "documents/document_test_fixture.h"
+#include "order/frm_shipping.h"
+#include "state/job_state.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,25 @@ inline const std::string SubmittalAlreadyOpen =
 
 class SubmittalTest : public DocumentTest {
 protected:
+    // The rep's profile and the order screen of a kitchen job: its title and tag, where it goes and who
+    // submits it.
+    static void kitchenJobOrder() {
+        RepName = "North Shore Air Sales";
+        RepAddress1 = "88 Lakeview Rd";
+        RepCity = "  Two Harbors ";
+        RepState = "MN";
+        RepZipCode = "55616";
+        auto& s = form<frmShipping>();
+        s.txtProject.setText("Harbor Street Kitchen");
+        s.txtTag.setText("MAU-1");
+        s.txtRepContact.setText("Dana Pell");
+        s.cboShipTo.setText("Harbor Street Kitchen LLC");
+        s.txtShipToAddress1.setText("1200 Harbor St");
+        s.txtShipToCity.setText(" Duluth ");
+        s.txtShipToState.setText("MN");
+        s.txtShipToZipCode.setText("55802");
+    }
+
     // The rows of the options list on a page, after its heading.
     std::vector<std::string> listRows(std::size_t page = 1) const {
         std::vector<std::string> rows;

@@ -44,23 +44,9 @@ protected:
         chooseColumn(2);
     }
 
-    static void customer() {
-        auto& s = form<frmShipping>();
-        s.txtCustContact.setText("Dana Whitfield");
-        s.cboCustName.setText("Harbor Street Kitchen Co.");
-        s.txtCustAddress1.setText("1200 Harbor Street");
-        s.txtCustAddress2.setText("Suite 4");
-        s.txtCustCity.setText("  Portland ");
-        s.txtCustState.setText("OR");
-        s.txtCustZip.setText("97209");
-        s.txtProject.setText("Harbor Street Kitchen");
-        s.txtRepContact.setText("Sam Ortega");
-        s.txtRepName.setText("Brannock & Pell Equipment Co.");
-    }
-
     // A whole direct-fired job, entered in the order the screens' own rules allow.
     static void fixedJob() {
-        customer();
+        kitchenCustomer();
         form<frmShipping>().txtNotes.setText("Roof unit over the kitchen line.\r\nCrane on site May 4.");
 
         auto& e = form<frmDFEngineering>();

@@ -70,21 +70,7 @@ protected:
     // A whole direct-fired job, entered in the order the screens' own rules allow.
     void fixedJob() {
         freshJob({{1, "T-350"}, {3, 0.35}, {4, 1.1}, {7, 3}, {199, 2380}, {286, 640}});
-        RepName = "North Shore Air Sales";
-        RepAddress1 = "88 Lakeview Rd";
-        RepCity = "  Two Harbors ";
-        RepState = "MN";
-        RepZipCode = "55616";
-
-        auto& s = form<frmShipping>();
-        s.txtProject.setText("Harbor Street Kitchen");
-        s.txtTag.setText("MAU-1");
-        s.txtRepContact.setText("Dana Pell");
-        s.cboShipTo.setText("Harbor Street Kitchen LLC");
-        s.txtShipToAddress1.setText("1200 Harbor St");
-        s.txtShipToCity.setText(" Duluth ");
-        s.txtShipToState.setText("MN");
-        s.txtShipToZipCode.setText("55802");
+        kitchenJobOrder();
 
         auto& e = form<frmDFEngineering>();
         e.txtCFM.setText("5000");
