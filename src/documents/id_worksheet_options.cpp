@@ -11,6 +11,7 @@
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_arrangement.h"
 #include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_pricing.h"
 #include "indirect_fired/id_voltage.h"
 #include "navigation/first_set_text.h"
 #include "platform/runtime.h"
@@ -41,8 +42,7 @@ void DrawIDHeatingOptionRows() {
                                              {&e.optBurnFull81, "Full Mod Burner (8:1)"},
                                              {&e.optBurnFull101, "Full Mod Burner (10:1)"}})
                                    .value_or("");
-    // Drives come with every motor up to 10 HP.
-    const bool standardDrives = ChosenFieldNumber(IDField::MotorHP) <= 10;
+    const bool standardDrives = IDDrivesStandard(ChosenFieldNumber(IDField::MotorHP));
     using enum PriceRule;
     using enum RowKind;
     using namespace IDField;

@@ -39,9 +39,8 @@ template <int Field, CellRule Rule = Price> std::string priced(int k) {
 std::string standard(int) { return "Std"; }
 std::string byOthers(int) { return "By Others"; }
 std::string consultFactory(int) { return "Consult Fact"; }
-// Adjustable drives come with a motor of 10 HP or less.
 std::string drives(int k) {
-    if (CellNumber(k, MotorHP) <= 10) return "Std";
+    if (IDDrivesStandard(CellNumber(k, MotorHP))) return "Std";
     return OptionCell(ChoiceTable(k, DrivesPrice), NotApplicable);
 }
 

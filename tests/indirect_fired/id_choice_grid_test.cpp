@@ -423,8 +423,8 @@ TEST_F(IDChoiceGridTest, ALargerMotorRepricesItsColumn) {
     ASSERT_EQ(before[1][1], "Std");
     const double listBefore = ChoiceTable(1, ListTotal).toDouble();
 
-    // The TMA-125 carries up to 30 HP; the 30 HP motor and its drives replace the 7.5 HP ones, whose drives
-    // the grid shows as standard though their price counts in the total.
+    // The TMA-125 carries up to 30 HP; the 30 HP motor and its priced drives replace the 7.5 HP motor, whose
+    // drives are standard and cost nothing.
     event([] { main().optSelect(1).userClick(); });
     ComboBox& box = main().cboLargerHP;
     ASSERT_EQ(box.List(box.ListCount() - 1), "30");
@@ -432,8 +432,8 @@ TEST_F(IDChoiceGridTest, ALargerMotorRepricesItsColumn) {
     EXPECT_EQ(row(hp)[1], "30");
     EXPECT_EQ(row(motor)[1], "$3,330");
     EXPECT_EQ(row(drives)[1], "$4,880");
-    EXPECT_DOUBLE_EQ(ChoiceTable(1, ListTotal).toDouble() - listBefore, (3330 - 1080) + (4880 - 1960));
-    EXPECT_EQ(row(hp + 1)[1], FormatNumber(listBefore + 5170, "$###,###"));
+    EXPECT_DOUBLE_EQ(ChoiceTable(1, ListTotal).toDouble() - listBefore, (3330 - 1080) + 4880);
+    EXPECT_EQ(row(hp + 1)[1], FormatNumber(listBefore + 7130, "$###,###"));
     for (int k = 2; k <= ChoiceCount; ++k)
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(row(std::vector<int>{hp, drives, motor, hp + 1}[r])[k], before[r][k]) << k;
