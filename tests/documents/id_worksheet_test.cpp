@@ -450,7 +450,7 @@ TEST_F(IDWorksheetTest, RowsThatDepartFromTheCommonRule) {
          joined({row(307, "16 inch Curb", "320", "$1,650"), row(320, "- Burner/Blower Only"),
                  {part(333, "C16-350")}, row(346, "- Ship Curb with Unit"), {part(359, "C16-350")},
                  row(372, "Paint - White", "", "Std")})},
-        {"a 24-inch curb shipped ahead takes four lines",
+        {"a 24-inch curb shipped ahead prints the shipping's part number as the 16-inch one does",
          [] {
              form<frmIDHousing>().optUnitCurb.userClick();
              form<frmIDHousing>().optUnitCurb24.userClick();
@@ -461,7 +461,8 @@ TEST_F(IDWorksheetTest, RowsThatDepartFromTheCommonRule) {
           {CurbShipAheadPart, "SA-1"}},
          "24 inch Curb",
          joined({row(307, "24 inch Curb", "410", "$2,100"), row(320, "- Full Perimeter"), {part(333, "C24-350")},
-                 row(346, "- Curb Ship Ahead", "", "$250"), row(359, "Paint - White", "", "Std")})},
+                 row(346, "- Curb Ship Ahead", "", "$250"), {part(359, "SA-1")},
+                 row(372, "Paint - White", "", "Std")})},
         {"a curb by others at 0 shows neither weight nor price",
          [] { form<frmIDHousing>().optCurbByOthers.userClick(); },
          {{CurbPrice, 0}, {CurbPart, "CA-350"}},

@@ -681,9 +681,8 @@ TEST_F(IDPricingTest, AirflowOptionsStandardFiltersAndExtraSets) {
     EXPECT_EQ(field(InletHoodPart), airPart("HoodwBirdscreen"));
     EXPECT_EQ(field(InletDamperPrice), airPrice("InletDampPrice"));
     EXPECT_EQ(field(InletDamperPart), airPart("InletDamp"));
-    // The low-leak discharge damper has always carried the low-leak inlet damper's part number.
     EXPECT_EQ(field(DischargeDamperPrice), airPrice("DischargeDampLowLeakPrice"));
-    EXPECT_EQ(field(DischargeDamperPart), airPart("InletDampLowLeak"));
+    EXPECT_EQ(field(DischargeDamperPart), airPart("DischargeDampLowLeak"));
     EXPECT_EQ(field(StainlessSecondaryPrice), airPrice("SSSecondaryPrice"));
     EXPECT_EQ(field(StainlessSecondaryPart), airPart("SSSecondary"));
     EXPECT_EQ(field(LouverPrice), airPrice("DischPlenum4WayPrice"));
