@@ -128,7 +128,7 @@ constexpr DetailRow DetailRows[] = {
 // clang-format on
 
 // The static pressures as the grid shows them: a bare "0" for none.
-std::string pressure(double value) { return value == 0 ? "0" : FormatNumber(value, "##.##"); }
+std::string pressure(double value) { return FormatNumberShowingZero(value, "##.##"); }
 
 } // namespace
 

@@ -43,7 +43,7 @@ void drawDataSheetTables() {
     const MotorAmperage motor = SupplyMotorAmperage(voltage, ChosenFieldNumber(ATField::MotorHP), blowers);
     // Sets BtuhOutput and BtuhInput.
     const HeatingMbh mbh = ReadHeatingCaption(f.lblBTUH.Caption());
-    const std::string addedPressure = FormatNumber(AccessoryISP, "##.##");
+    const std::string addedPressure = FormatNumberShowingZero(AccessoryISP, "##.##");
 
     DrawSheetRows({
         {"Description:",
@@ -77,7 +77,8 @@ void drawDataSheetTables() {
          25,
          {
              {0, 50, "Volume\r\n(CFM)", FormatText(f.txtCFM.Text(), "###,###")},
-             {50, 50, "Total SP\r\n(in wg)", SheetFieldFormatted(ATField::AccessoryISP, "#.##")},
+             {50, 50, "Total SP\r\n(in wg)",
+              FormatNumberShowingZero(ChosenFieldNumber(ATField::AccessoryISP), "#.##")},
              // The model has no internal pressure of its own on this line.
              {100, 65, "Internal SP\r\n(in wg)", addedPressure},
              {165, 70, "Voltage", voltage},

@@ -27,9 +27,9 @@ void DrawATKeyParameters() {
          {
              {"CFM", 130, 40, 45, FormatText(f.txtCFM.Text(), "###,###")},
              {"Temp Rise", 190, 70, 70, f.txtTempRise.Text()},
-             {"ISP", 360, 40, 40, FormatNumber(AccessoryISP, "##.##")},
+             {"ISP", 360, 40, 40, FormatNumberShowingZero(AccessoryISP, "##.##")},
              // On this line the total static pressure is the supplemental items' added pressure.
-             {"TSP", 400, 40, 40, FormatNumber(ChosenFieldNumber(ATField::AccessoryISP), "#.##")},
+             {"TSP", 400, 40, 40, FormatNumberShowingZero(ChosenFieldNumber(ATField::AccessoryISP), "#.##")},
              {"Operation", 430, 60, 60, "100% RA"},
          }},
         {"Core Unit:",

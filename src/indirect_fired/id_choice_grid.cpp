@@ -124,8 +124,8 @@ constexpr DetailRow DetailRows[] = {
 };
 // clang-format on
 
-// A pressure of the job as the fans see it at the job's altitude.
-std::string atAltitude(double pressure) { return FormatNumber(pressure / AltitudeRatio, "##.##"); }
+// A pressure of the job as the fans see it at the job's altitude; none reads "0".
+std::string atAltitude(double pressure) { return FormatNumberShowingZero(pressure / AltitudeRatio, "##.##"); }
 
 } // namespace
 
@@ -143,7 +143,7 @@ void FillIDChoiceGrid() {
         rows.write(row++, "Coil SP", [&](int) { return coil; });
     }
     rows.write(row++, "ISP", [](int k) { return atAltitude(CellNumber(k, InternalSP) + AccessoryISP); });
-    rows.write(row++, "TSP", [](int k) { return FormatNumber(CellNumber(k, TotalSP), "##.##"); });
+    rows.write(row++, "TSP", [](int k) { return FormatNumberShowingZero(CellNumber(k, TotalSP), "##.##"); });
     rows.write(row++, "RPM", [](int k) { return CellText(k, FanRPM); });
     rows.write(row++, "BHP", [](int k) { return FormatNumber(CellNumber(k, BrakeHP), "###.##"); });
     rows.write(row++, "HP", [](int k) { return CellText(k, MotorHP); });

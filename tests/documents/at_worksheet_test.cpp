@@ -130,8 +130,9 @@ TEST_F(ATWorksheetTest, TheWorksheetOfADefaultJob) {
     const std::pair<const char*, const char*> cells[] = {
         {"CFM", "4,500"},
         {"Temp Rise", "50"},
-        {"ISP", "."},
-        {"TSP", "."},
+        // No pressure added: "0", not the bare point of "##.##".
+        {"ISP", "0"},
+        {"TSP", "0"},
         {"Operation", "100% RA"},
         {"Model", "TAR"},
         {"Size", "136"},

@@ -585,7 +585,7 @@ TEST_F(DFWorksheetCasesTest, KeyParametersAndCostingReadTheScreensAsTyped) {
          [] {},
          {{"Temp Rise", "N/A"},
           {"Altitude", "0"},
-          {"ESP", "."},
+          {"ESP", "0"},
           {"TSP", ".8"},
           {"ISP", ".3"},
           {"Operation", "100% OA (MUA)"}},

@@ -169,7 +169,7 @@ TEST_F(IDWorksheetTest, TheWorksheetOfADefaultJob) {
             {"Altitude", 250, 380, 60, 15, Bold, -1},
             {"0", 250, 393, 60, 15, Helvetica, -1},
             {"ESP", 320, 380, 40, 15, Bold, -1},
-            {".", 320, 393, 40, 15, Helvetica, -1},
+            {"0", 320, 393, 40, 15, Helvetica, -1},
             {"ISP", 360, 380, 40, 15, Bold, -1},
             {".42", 360, 393, 40, 15, Helvetica, -1},
             {"TSP", 400, 380, 40, 15, Bold, -1},
@@ -313,6 +313,8 @@ TEST_F(IDWorksheetTest, KeyParametersReadTheScreens) {
              e().txtESP.setText("0.4");
          },
          Placed{".5", 320, 393, 40, 15, Helvetica, -1}},
+        // No external pressure: "0", not the bare point of "#.##".
+        {"ESP", [=] { e().txtESP.setText("0"); }, Placed{"0", 320, 393, 40, 15, Helvetica, -1}},
         {"ISP",
          [] {
              AltitudeRatio = 0.8;

@@ -193,6 +193,14 @@ TEST_F(IDChoiceGridTest, ACoilHousingAddsItsPressureAndMovesThePricesDown) {
     prices("0.4", "1", "");
     EXPECT_EQ(row(9), (Cells{"Rep Price (ea)", "$4,000"}));
     EXPECT_EQ(row(10), (Cells{"Final Rep Price", "$4,000"}));
+
+    // No pressure of the job's own nor of the coil: "0", not the bare point of "##.##".
+    fill([] {
+        form<frmIDEngineering>().txtESP.setText("0");
+        form<frmIDHousing>().txtCoilESP.setText("");
+    });
+    EXPECT_EQ(row(1), (Cells{"ESP", "0"}));
+    EXPECT_EQ(row(2), (Cells{"Coil SP", "0"}));
 }
 
 TEST_F(IDChoiceGridTest, EachOptionRowInItsPlace) {
