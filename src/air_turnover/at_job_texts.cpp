@@ -1,14 +1,25 @@
 #include "air_turnover/at_job_texts.h"
 
+#include "air_turnover/at_fields.h"
 #include "air_turnover/frm_at.h"
 #include "navigation/heating_rules.h"
 #include "platform/runtime.h"
+#include "platform/values.h"
+#include "state/choice_table.h"
 
 namespace korvane {
 
 std::string GetATVoltage() {
     auto& f = form<frmAT>();
     return VoltageText({f.optVol2081, f.optVol2083, f.optVol2301, f.optVol2303, f.optVol4603, f.optVol5753});
+}
+
+std::string ATHeatTypeShown(int row) {
+    const std::string heatType = ChoiceTable(row, ATField::HeatType).toText();
+    const Variant& hp = ChoiceTable(row, ATField::MotorHP);
+    const auto hyphen = heatType.find('-');
+    if (hyphen == std::string::npos || !hp.isNumber()) return heatType;
+    return heatType.substr(0, hyphen + 1) + FormatNumber(hp.toDouble(), "#0.0");
 }
 
 } // namespace korvane

@@ -38,7 +38,7 @@ void DrawATKeyParameters() {
              {"Model", 130, 40, 40, "TAR"},
              // The size is the number after "TAR-".
              {"Size", 185, 40, 40, model.size() > 4 ? model.substr(4) : std::string()},
-             {"Heat Type", 230, 70, 70, ChosenFieldText(ATField::HeatType)},
+             {"Heat Type", 230, 70, 70, ATHeatTypeShown(GetSelectedRow())},
              {"BTUH", 400, 40, 60, f.lblBTUH.Caption()},
          }},
         {"Motor:",

@@ -171,6 +171,30 @@ TEST_F(ATWorksheetTest, TheWorksheetOfADefaultJob) {
     EXPECT_EQ(placedTexts(doc.pages[2]).at(2).text, "Page 3");
 }
 
+// The heat type names the motor the unit is priced with: after a filter section's larger motor or one the rep
+// picked, its number after the hyphen is that motor's HP, beside the same HP.
+TEST_F(ATWorksheetTest, TheHeatTypeFollowsThePricedMotor) {
+    const struct {
+        Variant heatType, motorHP;
+        const char* shown;
+        const char* hp;
+    } cases[] = {{"45-1.0", 1, "45-1.0", "1"},
+                 {"45-1.0", 2, "45-2.0", "2"},
+                 {"100-7.5", 10, "100-10.0", "10"},
+                 {"250-10.0", 7.5, "250-7.5", "7.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        freshJob({{ATField::HeatType, c.heatType}, {ATField::MotorHP, c.motorHP}});
+        AccessoryISP = 0.35;
+        ChoiceTable(1, ATField::AccessoryISP) = 0.35;
+        CreateATWorksheet();
+        EXPECT_EQ(valueUnder("Heat Type"), c.shown);
+        EXPECT_EQ(valueUnder("HP"), c.hp);
+        EXPECT_EQ(valueUnder("ISP"), ".35");
+        EXPECT_EQ(valueUnder("TSP"), ".35");
+    }
+}
+
 TEST_F(ATWorksheetTest, RowsThatDepartFromTheCommonRule) {
     struct Case {
         const char* name;
