@@ -402,5 +402,55 @@ TEST_F(ATWorksheetTest, TheWrittenWorksheetReadsBack) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
+// A priced job with a filter section, whose fans take the next motor size, read back: the heat type names
+// that motor, and the pressures of a job without supplemental items read "0".
+TEST_F(ATWorksheetTest, APricedJobWithAFilterSectionReadsBackItsMotor) {
+    testing::TemporaryFolder folder;
+    setPdfKit(nullptr);
+    event(StartNewSelection);
+    ChoiceTable.erase();
+    UnitType = "AT";
+    AccessoryISP = 0;
+    event([] {
+        testing::EnterAirTurnoverJob("5000");
+        form<frmAT>().optFilterPleat2.userClick();
+        form<frmAT>().cmdM(9).userClick();
+        form<frmMain>().optSelect(1).userClick();
+    });
+    ASSERT_EQ(CurrentScreen, 54);
+    ASSERT_EQ(ChoiceTable(1, ATField::HeatType), Variant("45-2.0"));
+    ASSERT_EQ(ChoiceTable(1, ATField::MotorHP), Variant(3));
+    const auto installed = ProgramFolder() / "data";
+    std::filesystem::create_directory(folder / "data");
+    for (const char* name : {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"})
+        std::filesystem::copy_file(installed / name, folder / "data" / name);
+    Runtime::instance().setProgramFolder(folder.path());
+    CreateATWorksheet();
+    ASSERT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+    const auto words = testing::pdfWords(folder / "KorvaneOutput.pdf");
+    // The value under a key-parameter label of page 1: the word below it, starting within its width.
+    const auto under = [&](const std::string& label) -> std::string {
+        for (const auto& head : words)
+            if (head.page == 1 && head.text == label)
+                for (const auto& w : words)
+                    if (w.page == 1 && w.yMin > head.yMax && w.yMin < head.yMax + 10 &&
+                        w.xMin >= head.xMin - 1 && w.xMin < head.xMax)
+                        return w.text;
+        return "(none)";
+    };
+    EXPECT_EQ(under("HP"), "3");
+    EXPECT_EQ(under("ISP"), "0");
+    EXPECT_EQ(under("TSP"), "0");
+    // The key parameters name the priced motor only (the base unit's part number on page 2 is the variant's).
+    const auto onPage1 = [&](const std::string& text) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const testing::PdfWord& w) { return w.page == 1 && w.text == text; });
+    };
+    EXPECT_TRUE(onPage1("45-3.0"));
+    EXPECT_FALSE(onPage1("45-2.0"));
+    const std::string text = testing::pdfText(folder / "KorvaneOutput.pdf");
+    EXPECT_NE(text.find("3 HP Motor (includes drive loss)"), std::string::npos);
+}
+
 } // namespace
 } // namespace korvane

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -897,6 +898,62 @@ TEST_F(IDWorksheetFileTest, TheWrittenWorksheetReadsBackWithItsKeyTexts) {
     }
     EXPECT_GT(pressureX, pressureLabelX);
     EXPECT_NEAR(manifoldX, 54 + 10, 1);
+}
+
+// A priced outdoor job with standard drives chosen, no external pressure, a low-leak discharge damper and a
+// 24-inch curb shipped ahead, read back as a reader sees it: the amounts of the option pages add up to the
+// list price, each priced option carries its own part number, and no pressure is a bare point.
+TEST_F(IDWorksheetFileTest, APricedJobReadsBackWhole) {
+    event(StartNewSelection);
+    ChoiceTable.erase();
+    UnitType = "ID";
+    event([] {
+        form<frmIDConfiguration>().optUnitHHL.userClick();
+        auto& e = form<frmIDEngineering>();
+        e.txtCFM.userSetText("5000");
+        e.txtTempRise.userSetText("60");
+        e.txtInletGas.userSetText("14");
+        e.txtESP.userSetText("0");
+        e.optAdjDrYes.userClick();
+        e.optLocateOut.userClick();
+        form<frmIDAirflow>().optDisDampLow.userClick();
+        auto& h = form<frmIDHousing>();
+        for (OptionButton* b : {&h.optUnitCurb, &h.optUnitCurb24, &h.optUnitCurbShpHed})
+            b->userClick();
+        h.cmdM(9).userClick();
+        form<frmMain>().optSelect(1).userClick();
+    });
+    ASSERT_EQ(CurrentScreen, 36);
+    ASSERT_EQ(ChoiceTable(1, IDField::Model), Variant("TMA-35"));
+    ASSERT_LE(ChoiceTable(1, IDField::MotorHP).toDouble(), 10);
+    writeIntoOwnFolder();
+    CreateIDWorksheet();
+    ASSERT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+    const auto output = folder / "KorvaneOutput.pdf";
+
+    double printed = 0;
+    bool barePoint = false;
+    const std::vector<testing::PdfWord> words = testing::pdfWords(output);
+    std::optional<testing::PdfWord> drives;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const testing::PdfWord& w = words[i];
+        if (w.page == 1 && w.text == ".") barePoint = true;
+        if (w.page >= 2 && w.text.starts_with("$")) printed += Val(RemoveCommas(w.text.substr(1)));
+        if (w.text == "Drives" && i > 0 && words[i - 1].text == "Adjustable") drives = w;
+    }
+    EXPECT_FALSE(barePoint);
+    EXPECT_EQ(printed, ChoiceTable(1, IDField::ListTotal).toDouble());
+    // The drives' price cell, on their line.
+    ASSERT_TRUE(drives);
+    const auto cell = std::find_if(words.begin(), words.end(), [&](const testing::PdfWord& w) {
+        return w.page == drives->page && std::abs(w.yMin - drives->yMin) < 1 && w.xMin > drives->xMax;
+    });
+    ASSERT_NE(cell, words.end());
+    EXPECT_EQ(cell->text, "Std");
+    const std::string text = testing::pdfText(output);
+    for (const char* expected : {"-(T035-DDLL)", "- Curb Ship Ahead", "-(T035-CBSA)"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(text.find("VFD-"), std::string::npos) << "no drive's part number for standard drives";
 }
 
 } // namespace
