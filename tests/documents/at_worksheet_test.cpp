@@ -420,10 +420,7 @@ TEST_F(ATWorksheetTest, APricedJobWithAFilterSectionReadsBackItsMotor) {
     ASSERT_EQ(CurrentScreen, 54);
     ASSERT_EQ(ChoiceTable(1, ATField::HeatType), Variant("45-2.0"));
     ASSERT_EQ(ChoiceTable(1, ATField::MotorHP), Variant(3));
-    const auto installed = ProgramFolder() / "data";
-    std::filesystem::create_directory(folder / "data");
-    for (const char* name : {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"})
-        std::filesystem::copy_file(installed / name, folder / "data" / name);
+    copyDocumentData(folder);
     Runtime::instance().setProgramFolder(folder.path());
     CreateATWorksheet();
     ASSERT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();

@@ -86,6 +86,22 @@ protected:
         chooseColumn(1);
     }
 
+    // A new horizontal job of 5,000 CFM at a rise of 60 as the rep enters it, with the options `choose`
+    // sets, run to the choice page: selected and priced from the product database.
+    void pricedJob(const std::function<void()>& choose) {
+        event(StartNewSelection);
+        ChoiceTable.erase();
+        UnitType = "ID";
+        event([&] {
+            form<frmIDConfiguration>().optUnitHHL.userClick();
+            auto& e = form<frmIDEngineering>();
+            e.txtCFM.userSetText("5000");
+            e.txtTempRise.userSetText("60");
+            choose();
+            form<frmIDHousing>().cmdM(9).userClick();
+        });
+    }
+
     // The option-list texts of a page, after the list page's top (its header, project block and heads).
     std::vector<Placed> listOn(std::size_t page = 1) const {
         const std::vector<Placed> all = placedTexts(document().pages.at(page));
@@ -730,14 +746,8 @@ TEST_F(IDWorksheetTest, PrintWorksheetOnTheMenuMakesTheWorksheetOfTheChosenModel
 // A job priced from the product database on its way to the choice page: every priced row of its worksheet
 // shows the price, weight and part number the pricing stored for the chosen model.
 TEST_F(IDWorksheetTest, APricedJobPrintsWhatThePricingStored) {
-    event(StartNewSelection);
-    ChoiceTable.erase();
-    UnitType = "ID";
-    event([] {
-        form<frmIDConfiguration>().optUnitHHL.userClick();
+    pricedJob([] {
         auto& e = form<frmIDEngineering>();
-        e.txtCFM.userSetText("5000");
-        e.txtTempRise.userSetText("60");
         e.txtInletGas.userSetText("2");
         for (OptionButton* b : {&e.optInletPSI, &e.optInletHighReg, &e.optDisconnectMount, &e.optLocateOut})
             b->userClick();
@@ -750,7 +760,6 @@ TEST_F(IDWorksheetTest, APricedJobPrintsWhatThePricingStored) {
         auto& h = form<frmIDHousing>();
         for (OptionButton* b : {&h.optUnitCurb, &h.optUnitCurbFull, &h.optPlatformAll})
             b->userClick();
-        h.cmdM(9).userClick();
     });
     ASSERT_EQ(CurrentScreen, 36);
     ASSERT_TRUE(ChoiceTable(1, IDField::Status).isText("GOOD"));
@@ -904,14 +913,8 @@ TEST_F(IDWorksheetFileTest, TheWrittenWorksheetReadsBackWithItsKeyTexts) {
 // 24-inch curb shipped ahead, read back as a reader sees it: the amounts of the option pages add up to the
 // list price, each priced option carries its own part number, and no pressure is a bare point.
 TEST_F(IDWorksheetFileTest, APricedJobReadsBackWhole) {
-    event(StartNewSelection);
-    ChoiceTable.erase();
-    UnitType = "ID";
-    event([] {
-        form<frmIDConfiguration>().optUnitHHL.userClick();
+    pricedJob([] {
         auto& e = form<frmIDEngineering>();
-        e.txtCFM.userSetText("5000");
-        e.txtTempRise.userSetText("60");
         e.txtInletGas.userSetText("14");
         e.txtESP.userSetText("0");
         e.optAdjDrYes.userClick();
@@ -920,9 +923,8 @@ TEST_F(IDWorksheetFileTest, APricedJobReadsBackWhole) {
         auto& h = form<frmIDHousing>();
         for (OptionButton* b : {&h.optUnitCurb, &h.optUnitCurb24, &h.optUnitCurbShpHed})
             b->userClick();
-        h.cmdM(9).userClick();
-        form<frmMain>().optSelect(1).userClick();
     });
+    event([] { form<frmMain>().optSelect(1).userClick(); });
     ASSERT_EQ(CurrentScreen, 36);
     ASSERT_EQ(ChoiceTable(1, IDField::Model), Variant("TMA-35"));
     ASSERT_LE(ChoiceTable(1, IDField::MotorHP).toDouble(), 10);
