@@ -5,8 +5,6 @@
 #include "navigation/frm_main.h"
 #include "order/customer_names.h"
 #include "order/frm_customers.h"
-#include "order/frm_shipping.h"
-#include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "shell/frm_splash.h"
 #include "shell/new_selection.h"
@@ -56,10 +54,9 @@ void RegisterKorvaneForms() {
     registerForm<frmSplash>();
     registerForm<frmMain>();
     registerForm<frmElimination>();
-    registerForm<frmSpecials>();
-    registerForm<frmShipping>();
     registerForm<frmCustomers>();
     registerForm<DialogSave>();
+    // The forms of the lines' screens (the supplemental items and the order information among them).
     InstallKorvaneProductLines();
 }
 
