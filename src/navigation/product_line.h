@@ -13,7 +13,7 @@ class ScreenForm;
 
 // A screen's number, the value CurrentScreen holds. The numbers are written out in one table: the start page
 // here, each line's screens in its descriptor row (shell/product_lines.cpp). Everything else reaches a screen
-// through its line and its kind, and a Screen neither compares with nor takes a bare integer.
+// through its line and its kind; a Screen is no integer, so comparing it with a number does not compile.
 enum class Screen : std::int16_t {};
 inline constexpr Screen StartPage{0};
 inline constexpr Screen LowestScreen{std::numeric_limits<std::int16_t>::min()};
@@ -66,12 +66,15 @@ struct LineScreen {
     ScreenKind kind;
     ScreenFormRef form;
     const char* caption;
-    ControlRef<Frame> page = {};    // brought to the front; none: the form has one page
-    ControlRef<Control> focus = {}; // gets the focus once the screen is shown
-    ScreenFormRef markerBar =
-        {}; // whose bar buttons the markers are measured against; none: the main window's
-    ControlRef<Label> pageLabel = {}; // the form's hidden label that names the page in front...
-    const char* pageName = nullptr;   // ...and the name written into it
+    // The page brought to the front; none: the form has one page.
+    ControlRef<Frame> page = {};
+    // The control that gets the focus once the screen is shown.
+    ControlRef<Control> focus = {};
+    // The form whose bar buttons the markers are measured against; none: the main window.
+    ScreenFormRef markerBar = {};
+    // The form's hidden label that names the page in front, and the name the dispatcher writes into it.
+    ControlRef<Label> pageLabel = {};
+    const char* pageName = nullptr;
 };
 
 // Where a line's choice-grid fill writes the rep's unit price and the final price.
