@@ -105,25 +105,27 @@ FROM voltages v CROSS JOIN id_motor_sizes m ORDER BY v.Ord, m.Ord;
 
 -- Controls -----------------------------------------------------------------------------------------------------
 
--- One price for every model. The interlock by which the exhaust fan starts the unit is standard.
+-- One price for every model. The interlock by which the exhaust fan starts the unit is standard. Every option
+-- has a part number of its own: the burner's outdoor thermostat (3.0) and the mixing-box economizer (30),
+-- whose codes read alike without their points, are told apart.
 CREATE TABLE IDControls (
     Option      TEXT COLLATE NOCASE,
     Price_Cntrl NUMERIC,
     PartCtrl    TEXT
 );
 CREATE UNIQUE INDEX IDControlsKeys ON IDControls (Option);
-INSERT INTO IDControls (Option, Price_Cntrl, PartCtrl)
-WITH controls(Option, Price) AS (VALUES
-        -- remote panels: discharge temperature (8.1) and room temperature (8.5) by burner type
-        ('8.1BO', 780), ('8.1OF', 1120), ('8.1TS', 1260), ('8.1MOD', 1540),
-        ('8.5OF', 1180), ('8.5TS', 1320), ('8.5M1', 1610), ('8.5M2', 1840),
-        -- night setback: occupied/unoccupied switch, mechanical and electronic time clocks
-        ('9.0', 145), ('9.1', 265), ('9.2', 390),
-        ('1A', 0), ('1B', 185), ('3.0', 220), ('12.0', 175), ('14.0', 95), ('18.0', 410), ('20.0', 230),
-        ('21.0', 240), ('22.0', 160), ('23.0', 210), ('27.0', 350), ('30', 1450),
-        ('MSL', 260), ('MAI', 340), ('RBO', 120), ('RWU', 310), ('SDT', 640), ('COD', 590), ('CO2', 720),
-        ('PPGSL', 480), ('PPGMTD', 690))
-SELECT Option, Price, 'C-' || replace(Option, '.', '') FROM controls;
+INSERT INTO IDControls (Option, Price_Cntrl, PartCtrl) VALUES
+    -- remote panels: discharge temperature (8.1) and room temperature (8.5) by burner type
+    ('8.1BO', 780, 'C-81BO'), ('8.1OF', 1120, 'C-81OF'), ('8.1TS', 1260, 'C-81TS'), ('8.1MOD', 1540, 'C-81MOD'),
+    ('8.5OF', 1180, 'C-85OF'), ('8.5TS', 1320, 'C-85TS'), ('8.5M1', 1610, 'C-85M1'), ('8.5M2', 1840, 'C-85M2'),
+    -- night setback: occupied/unoccupied switch, mechanical and electronic time clocks
+    ('9.0', 145, 'C-90'), ('9.1', 265, 'C-91'), ('9.2', 390, 'C-92'),
+    ('1A', 0, 'C-1A'), ('1B', 185, 'C-1B'), ('3.0', 220, 'C-30'), ('12.0', 175, 'C-120'), ('14.0', 95, 'C-140'),
+    ('18.0', 410, 'C-180'), ('20.0', 230, 'C-200'), ('21.0', 240, 'C-210'), ('22.0', 160, 'C-220'),
+    ('23.0', 210, 'C-230'), ('27.0', 350, 'C-270'), ('30', 1450, 'C-30ECON'),
+    ('MSL', 260, 'C-MSL'), ('MAI', 340, 'C-MAI'), ('RBO', 120, 'C-RBO'), ('RWU', 310, 'C-RWU'),
+    ('SDT', 640, 'C-SDT'), ('COD', 590, 'C-COD'), ('CO2', 720, 'C-CO2'),
+    ('PPGSL', 480, 'C-PPGSL'), ('PPGMTD', 690, 'C-PPGMTD');
 
 -- Housing options ----------------------------------------------------------------------------------------------
 
@@ -209,8 +211,7 @@ FROM id_models ORDER BY Size;
 
 -- Airflow options ----------------------------------------------------------------------------------------------
 
--- One row per model. IDAirFlowPart also names a part for the low-leak discharge damper, though the pricing
--- has always stored the low-leak inlet damper's part for it.
+-- One row per model, with a part number for every option in IDAirFlowPart.
 CREATE TABLE IDAirFlow (
     Model                     TEXT COLLATE NOCASE,
     HoodwBirdscreenPrice      NUMERIC,

@@ -1,6 +1,7 @@
 // The choice page of an air-turnover job: the job summary, one choice button and one grid column per
 // candidate, the prices, the fuel trains, then one row per priced option and supplemental item.
 #include "air_turnover/at_fields.h"
+#include "air_turnover/at_job_texts.h"
 #include "air_turnover/at_pricing.h"
 #include "air_turnover/frm_at.h"
 #include "navigation/choice_grid.h"
@@ -128,7 +129,7 @@ constexpr DetailRow DetailRows[] = {
 // clang-format on
 
 // The static pressures as the grid shows them: a bare "0" for none.
-std::string pressure(double value) { return value == 0 ? "0" : FormatNumber(value, "##.##"); }
+std::string pressure(double value) { return FormatNumberShowingZero(value, "##.##"); }
 
 } // namespace
 
@@ -137,7 +138,7 @@ void FillATChoiceGrid() {
 
     ChoiceGridWriter rows;
     rows.write(0, "Model", [](int k) { return CellText(k, Model); });
-    rows.write(1, "Heat Type", [](int k) { return CellText(k, HeatType); });
+    rows.write(1, "Heat Type", [](int k) { return ATHeatTypeShown(k); });
     const std::string isp = pressure(Job.AccessoryISP);
     rows.write(2, "ISP", [&](int) { return isp; });
     rows.write(3, "TSP", [](int k) { return pressure(CellNumber(k, ChoiceField::TotalSP)); });

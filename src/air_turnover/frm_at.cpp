@@ -6,9 +6,7 @@
 
 namespace korvane {
 
-frmAT::frmAT()
-    : ScreenForm(Name, screenWindow(" Air-Turnover Engineering"),
-                 {.line = ProductLine::AirTurnover, .menuPrintsQuoteOnly = true}) {
+frmAT::frmAT() : ScreenForm(Name, screenWindow(" Air-Turnover Engineering"), {.menuPrintsQuoteOnly = true}) {
     // The line has no arrangement and no airflow screen; the housing button waits for the dispatcher.
     for (int k : {3, 5, 7})
         cmdM(k).setEnabled(false);

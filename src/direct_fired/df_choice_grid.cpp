@@ -20,7 +20,8 @@ void FillDFChoiceGrid() {
 
     ChoiceGridWriter rows;
     rows.write(0, "Model", [](int k) { return CellText(k, ChoiceField::Model); });
-    rows.write(1, "TSP", [](int k) { return FormatNumber(CellNumber(k, ChoiceField::TotalSP), "##.##"); });
+    rows.write(1, "TSP",
+               [](int k) { return FormatNumberShowingZero(CellNumber(k, ChoiceField::TotalSP), "##.##"); });
     rows.write(2, "HP", [](int k) { return CellText(k, ChoiceField::MotorHP); });
     rows.write(3, "List Price(ea)",
                [](int k) { return FormatNumber(CellNumber(k, ChoiceField::ListTotal), "$###,###"); });

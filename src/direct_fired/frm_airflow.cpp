@@ -9,8 +9,8 @@
 namespace korvane {
 
 frmAirflow::frmAirflow()
-    : ScreenForm(Name, screenWindow(" Direct-Fired Airflow", Palette::MidGrey),
-                 {.line = ProductLine::DirectFired, .bottomMarkerHeight = 195}) {}
+    : ScreenForm(Name, screenWindow(" Direct-Fired Airflow", Palette::MidGrey), {.bottomMarkerHeight = 195}) {
+}
 
 Rules frmAirflow::rules() {
     return {

@@ -5,9 +5,8 @@
 namespace korvane {
 
 frmConfiguration::frmConfiguration()
-    : ScreenForm(
-          Name, screenWindow("Direct Fired Arrangement"),
-          {.line = ProductLine::DirectFired, .menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
+    : ScreenForm(Name, screenWindow("Direct Fired Arrangement"),
+                 {.menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
 
 ControlDesign<OptionButton> frmConfiguration::arrangement(std::string name, Rect place, const char* code) {
     return optionButton(std::move(name), place)

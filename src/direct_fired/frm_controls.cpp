@@ -59,8 +59,7 @@ std::array<std::pair<CheckBox*, CheckBox*>, 6> partnerRows(frmControls& f) {
 } // namespace
 
 frmControls::frmControls()
-    : ScreenForm(Name, screenWindow(" Direct-Fired Controls", Palette::PanelGrey),
-                 {.line = ProductLine::DirectFired}) {}
+    : ScreenForm(Name, screenWindow(" Direct-Fired Controls", Palette::PanelGrey), {}) {}
 
 // A page of the tab strip: a borderless grey frame that the load puts on the strip's client area.
 ControlDesign<Frame> frmControls::page(std::string name) {

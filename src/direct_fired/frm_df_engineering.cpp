@@ -35,8 +35,7 @@ Twips captionWidth(std::string_view caption) {
 
 } // namespace
 
-frmDFEngineering::frmDFEngineering()
-    : ScreenForm(Name, screenWindow(" Direct-Fired Engineering"), {.line = ProductLine::DirectFired}) {}
+frmDFEngineering::frmDFEngineering() : ScreenForm(Name, screenWindow(" Direct-Fired Engineering"), {}) {}
 
 Rules frmDFEngineering::rules() {
     return {

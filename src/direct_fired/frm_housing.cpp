@@ -6,8 +6,7 @@ namespace korvane {
 
 frmHousing::frmHousing()
     : ScreenForm(Name, screenWindow(" Direct-Fired Housing"),
-                 {.line = ProductLine::DirectFired,
-                  .menuPlacement = BarVariant::MenuPlacement::Frame,
+                 {.menuPlacement = BarVariant::MenuPlacement::Frame,
                   .image4Left = 0,
                   .image4Top = -15,
                   .bottomMarkerHeight = 195}) {}

@@ -143,6 +143,9 @@ HeatingMbh SetBtuhFromHeatingCaption(const std::string& caption) {
 }
 
 SheetRow PerformanceSheetRow(const std::string& cfm, const std::string& esp, const std::string& voltage) {
+    const std::string external = FormatNumberShowingZero(Val(esp) / AltitudeRatio, "#.##");
+    const std::string internal = FormatNumberShowingZero(
+        (ChosenFieldNumber(ChoiceField::InternalSP) + AccessoryISP) / AltitudeRatio, "##.##");
     return {"Performance:",
             195,
             205,
@@ -152,10 +155,8 @@ SheetRow PerformanceSheetRow(const std::string& cfm, const std::string& esp, con
             {
                 {0, 50, "Volume\r\n(CFM)", FormatText(cfm, "###,###")},
                 {50, 50, "Total SP\r\n(in wg)", SheetFieldFormatted(ChoiceField::TotalSP, "#.##")},
-                {100, 65, "External SP\r\n(in wg)", FormatNumber(Val(esp) / AltitudeRatio, "#.##")},
-                {165, 65, "Internal SP\r\n(in wg)",
-                 FormatNumber((ChosenFieldNumber(ChoiceField::InternalSP) + AccessoryISP) / AltitudeRatio,
-                              "##.##")},
+                {100, 65, "External SP\r\n(in wg)", external},
+                {165, 65, "Internal SP\r\n(in wg)", internal},
                 {230, 70, "Voltage", voltage},
             }};
 }

@@ -8,8 +8,7 @@
 
 namespace korvane {
 
-frmIDAirflow::frmIDAirflow()
-    : ScreenForm(Name, screenWindow(" Indirect-Fired Airflow"), {.line = ProductLine::IndirectFired}) {}
+frmIDAirflow::frmIDAirflow() : ScreenForm(Name, screenWindow(" Indirect-Fired Airflow"), {}) {}
 
 Twips frmIDAirflow::room(const Frame& group) {
     // The window's client area ends 8175 twips from its left edge, the page's left edge.

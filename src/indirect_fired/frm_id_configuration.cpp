@@ -3,8 +3,7 @@
 namespace korvane {
 
 frmIDConfiguration::frmIDConfiguration()
-    : ScreenForm(Name, screenWindow(" Indirect-Fired Arrangement"),
-                 {.line = ProductLine::IndirectFired, .webClosesMenu = false}) {}
+    : ScreenForm(Name, screenWindow(" Indirect-Fired Arrangement"), {.webClosesMenu = false}) {}
 
 ControlDesign<OptionButton> frmIDConfiguration::arrangement(std::string name, Rect place, const char* code) {
     return optionButton(std::move(name), place)

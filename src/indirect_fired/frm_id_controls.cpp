@@ -7,8 +7,7 @@
 
 namespace korvane {
 
-frmIDControls::frmIDControls()
-    : ScreenForm(Name, screenWindow(" Indirect-Fired Controls"), {.line = ProductLine::IndirectFired}) {}
+frmIDControls::frmIDControls() : ScreenForm(Name, screenWindow(" Indirect-Fired Controls"), {}) {}
 
 // A page of the tab strip: a borderless frame on the strip's client area.
 ControlDesign<Frame> frmIDControls::page(std::string name) {

@@ -7,8 +7,12 @@
 namespace korvane {
 
 frmIDEngineering::frmIDEngineering()
-    : ScreenForm(Name, screenWindow(" Indirect-Fired Engineering"),
-                 {.line = ProductLine::IndirectFired, .barHoverResetsMenu = true}) {}
+    : ScreenForm(Name, screenWindow(" Indirect-Fired Engineering"), {.barHoverResetsMenu = true}) {}
+
+bool frmIDEngineering::countsAsScreenShown() const {
+    const std::string& page = lblpage.Caption();
+    return page == "Menu" || page == "Unit" || page == "Eng";
+}
 
 ControlDesign<Label> frmIDEngineering::entryHeading(std::string name, Rect place, const char* caption,
                                                     double points) {

@@ -13,6 +13,9 @@ public:
     static constexpr const char* Name = "frmIDEngineering";
     frmIDEngineering();
     void Form_Load() override;
+    // The screen stands for the screen shown only while its page label names one of its pages: the
+    // dispatcher writes "Eng" into it when it shows the screen.
+    bool countsAsScreenShown() const override;
 
     // clang-format off
     Frame& fraIFMainMotor = frame("fraIFMainMotor", {0, 840, 8296, 6001}).borderless().back(Palette::PanelGrey);

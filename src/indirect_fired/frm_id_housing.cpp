@@ -9,8 +9,7 @@
 
 namespace korvane {
 
-frmIDHousing::frmIDHousing()
-    : ScreenForm(Name, screenWindow(" Indirect-Fired Housing"), {.line = ProductLine::IndirectFired}) {}
+frmIDHousing::frmIDHousing() : ScreenForm(Name, screenWindow(" Indirect-Fired Housing"), {}) {}
 
 void frmIDHousing::styleHeading(ControlDesign<Label> spec, const char* caption) {
     spec.caption(caption).font("Tahoma", 9.75, true).fore(Palette::DarkRed).transparent();

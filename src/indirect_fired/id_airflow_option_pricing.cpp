@@ -88,11 +88,10 @@ void priceAirflowOptions(const IDPricingRow& row) {
         item(InletDamperPrice, "InletDampPrice", InletDamperPart, "InletDamp");
     else if (a.optInletLow.Value())
         item(InletDamperPrice, "InletDampLowLeakPrice", InletDamperPart, "InletDampLowLeak");
-    // The low-leak discharge damper has always carried the low-leak inlet damper's part number.
     if (a.optDisDampMtr.Value())
         item(DischargeDamperPrice, "DischargeDampPrice", DischargeDamperPart, "DischargeDamp");
     else if (a.optDisDampLow.Value())
-        item(DischargeDamperPrice, "DischargeDampLowLeakPrice", DischargeDamperPart, "InletDampLowLeak");
+        item(DischargeDamperPrice, "DischargeDampLowLeakPrice", DischargeDamperPart, "DischargeDampLowLeak");
     if (a.optHeatSS.Value())
         item(StainlessSecondaryPrice, "SSSecondaryPrice", StainlessSecondaryPart, "SSSecondary");
     if (const Choice* louver = firstSet(Louvers))

@@ -39,9 +39,8 @@ template <int Field, CellRule Rule = Price> std::string priced(int k) {
 std::string standard(int) { return "Std"; }
 std::string byOthers(int) { return "By Others"; }
 std::string consultFactory(int) { return "Consult Fact"; }
-// Adjustable drives come with a motor of 10 HP or less.
 std::string drives(int k) {
-    if (CellNumber(k, MotorHP) <= 10) return "Std";
+    if (IDDrivesStandard(CellNumber(k, MotorHP))) return "Std";
     return OptionCell(ChoiceTable(k, DrivesPrice), NotApplicable);
 }
 
@@ -125,8 +124,8 @@ constexpr DetailRow DetailRows[] = {
 };
 // clang-format on
 
-// A pressure of the job as the fans see it at the job's altitude.
-std::string atAltitude(double pressure) { return FormatNumber(pressure / AltitudeRatio, "##.##"); }
+// A pressure of the job as the fans see it at the job's altitude; none reads "0".
+std::string atAltitude(double pressure) { return FormatNumberShowingZero(pressure / AltitudeRatio, "##.##"); }
 
 } // namespace
 
@@ -144,7 +143,7 @@ void FillIDChoiceGrid() {
         rows.write(row++, "Coil SP", [&](int) { return coil; });
     }
     rows.write(row++, "ISP", [](int k) { return atAltitude(CellNumber(k, InternalSP) + AccessoryISP); });
-    rows.write(row++, "TSP", [](int k) { return FormatNumber(CellNumber(k, TotalSP), "##.##"); });
+    rows.write(row++, "TSP", [](int k) { return FormatNumberShowingZero(CellNumber(k, TotalSP), "##.##"); });
     rows.write(row++, "RPM", [](int k) { return CellText(k, FanRPM); });
     rows.write(row++, "BHP", [](int k) { return FormatNumber(CellNumber(k, BrakeHP), "###.##"); });
     rows.write(row++, "HP", [](int k) { return CellText(k, MotorHP); });

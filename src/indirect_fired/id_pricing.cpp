@@ -34,14 +34,16 @@ void priceBaseUnit(const IDPricingRow& row) {
     row.field(IDField::BaseUnitPart) = base.text(horizontalUnit() ? "PartHorizontal" : "PartVertical");
 }
 
-// The motor of the voltage and motor type set, and its adjustable drives from the same rows.
+// The motor of the voltage and motor type set, and its adjustable drives from the same rows. Drives that
+// come with the motor cost nothing: the list price holds no charge that the grid and the documents show
+// as "Std".
 void priceMotorAndDrives(const IDPricingRow& row) {
     PriceRecord motors(row.book, IDMotorLookup("IDMotors", row.motorHP));
     PriceRecord parts(row.book, IDMotorLookup("IDMotorParts", row.motorHP));
     const char* column = IDMotorColumn();
     row.field(IDField::MotorPrice) = motors.price(column);
     row.field(IDField::MotorPart) = parts.text(column);
-    if (engineering().optAdjDrYes.Value()) {
+    if (engineering().optAdjDrYes.Value() && !IDDrivesStandard(row.motorHPNumber().value_or(0))) {
         row.field(IDField::DrivesPrice) = motors.price("Adj Drives");
         row.field(IDField::DrivesPart) = parts.text("Adj Drives");
     }

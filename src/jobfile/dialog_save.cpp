@@ -1,7 +1,6 @@
 #include "jobfile/dialog_save.h"
 
 #include "jobfile/df_job_reader.h"
-#include "jobfile/df_job_writer.h"
 #include "navigation/frm_main.h"
 #include "platform/errors.h"
 #include "platform/file_contents.h"
@@ -105,23 +104,21 @@ void DialogSave::SaveJob() {
     if (ending != ".kvn" && ending != ".KVN") txtFileName.setText(name + ".KVN");
     const std::string path = JobPath();
     Hide();
-    switch (lineOfUnitType(UnitType)) {
-    case ProductLine::None:
+    const ProductLine* line = lineOfUnitType(UnitType);
+    if (!line) {
         dialogMessage("You must make a Unit Type selection before saving a job!");
         return;
-    case ProductLine::DirectFired:
-        try {
-            // The file holds a multiplier its box would keep.
-            form<frmMain>().ApplyMultiplierBounds();
-            SaveDFJob(path);
-        } catch (const RuntimeFailure& failure) {
-            dialogMessage(failure.what());
-        }
-        return;
-    case ProductLine::IndirectFired:
-    case ProductLine::AirTurnover:
+    }
+    if (!line->saveJob) {
         dialogMessage("Job files can be saved for Direct-Fired jobs only.");
         return;
+    }
+    try {
+        // The file holds a multiplier its box would keep.
+        form<frmMain>().ApplyMultiplierBounds();
+        line->saveJob(path);
+    } catch (const RuntimeFailure& failure) {
+        dialogMessage(failure.what());
     }
 }
 
@@ -137,7 +134,9 @@ void DialogSave::OpenJob() {
         dialogMessage("Save file is invalid.  Please select a valid .KVN file.");
         return;
     }
-    if (header->unitType != "DF") {
+    // Only a line whose jobs are saved opens its job files.
+    const ProductLine* line = lineOfUnitType(header->unitType);
+    if (!line || !line->openJob) {
         dialogMessage(
             "Korvane no longer provides TMA-Series or TAR-Series units.  Please contact your Korvane "
             "Sales Manager for more information.");
@@ -147,10 +146,12 @@ void DialogSave::OpenJob() {
         dialogMessage("Save file is invalid.  Please select a valid .KVN file.");
         return;
     }
-    UnitType = "DF";
+    UnitType = line->unitType;
     JobFileVersion = header->version;
-    LoadDFJob(path);
-    CurrentScreen = SavedChoice != 0 ? 7 : 2;
+    line->openJob(path);
+    // A job with a chosen model opens on the choice page, any other on the engineering screen.
+    const ScreenKind opening = SavedChoice != 0 ? ScreenKind::ChoiceOfUnits : ScreenKind::Engineering;
+    if (const LineScreen* screen = line->screen(opening)) setCurrentScreen(screen->number);
     Program().showScreen();
 }
 

@@ -26,20 +26,17 @@ BarVariant mainVariant() {
 
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
 
-// Where each line's grid fill writes the rep's unit price and the final price.
-struct PriceRows {
-    int repPrice;
-    int finalPrice;
-};
-
-std::optional<PriceRows> priceRowsFor(std::string_view designation) {
-    if (designation.substr(0, 3) == "TMA") {
-        const bool noCoilHousing = !Program().indirectFiredCoilHousing();
-        return noCoilHousing ? PriceRows{8, 9} : PriceRows{9, 10};
-    }
-    if (designation.substr(0, 2) == "T-") return PriceRows{4, 5};
-    if (designation.substr(0, 3) == "TAR") return PriceRows{6, 7};
+// Where the grid fill of the line whose model stands first wrote the rep's unit price and the final price.
+std::optional<ChoicePriceRows> priceRowsFor(std::string_view designation) {
+    for (const ProductLine* line : productLines())
+        if (designation.starts_with(line->modelPrefix)) return line->choicePriceRows();
     return std::nullopt;
+}
+
+// The line of the choice page shown, when that line lists larger motors.
+const ProductLine* largerMotorPage() {
+    const ProductLine* line = lineOfChoiceScreen(currentScreen());
+    return line && line->listLargerMotors ? line : nullptr;
 }
 
 // Leaving the choice page by Back, Forward or a jump to an option screen forgets the chosen model.
@@ -66,9 +63,9 @@ ControlDesign<TextBox> frmMain::entryBox(std::string name, Rect place) {
 
 Rules frmMain::rules() {
     return {
-        on(cmdDF).click(&frmMain::cmdDF_Click),
-        on(cmdIF).click(&frmMain::cmdIF_Click),
-        on(cmdAT).click(&frmMain::cmdAT_Click),
+        on(cmdDF).click(&frmMain::StartLine, cmdDF),
+        on(cmdIF).click(&frmMain::StartLine, cmdIF),
+        on(cmdAT).click(&frmMain::StartLine, cmdAT),
         on(optSelect).click(&frmMain::optSelect_Click),
         on(cboLargerHP).click(&frmMain::cboLargerHP_Click),
         on(txtQty).keyPress(&frmMain::txtQty_KeyPress),
@@ -84,49 +81,51 @@ Rules frmMain::rules() {
 }
 
 // The bar of the main window jumps into the line of the screen shown.
-ProductLine frmMain::line() const { return lineOfScreen(CurrentScreen); }
+const ProductLine* frmMain::line() const { return lineOfScreen(currentScreen()); }
 
-// The main window remembers the chosen model only when the rep leaves for the order information of the
-// indirect-fired and air-turnover lines; asking for the available units again keeps what is remembered.
-void frmMain::leavingByBar(int b, ProductLine jumpLine) {
+// The main window remembers the chosen model only when the rep leaves for the order information of a line
+// whose row says so; asking for the available units again keeps what is remembered.
+void frmMain::leavingByBar(int b, const ProductLine* jumpLine) {
     if (b == 9) return;
     if (b != 10) {
         forgetChoice();
         return;
     }
-    if (jumpLine == ProductLine::DirectFired) return;
+    if (!jumpLine || !jumpLine->keepsChoiceForOrder) return;
     SavedLargerHP = cboLargerHP.Text();
     SavedChoice = 0;
     for (int i = 1; i <= 10; ++i)
         if (optSelect(i).Value()) SavedChoice = static_cast<std::int16_t>(i);
 }
 
-// While the air-turnover form is shown, closing the main window only unloads it.
-bool frmMain::closeEndsProgram() const { return !Program().airTurnoverShown(); }
+// While a line's form that keeps the program open is shown (the air-turnover screen), closing the main
+// window only unloads it.
+bool frmMain::closeEndsProgram() const {
+    for (const ProductLine* line : productLines())
+        if (line->keepsProgramOpen && line->keepsProgramOpen()) return false;
+    return true;
+}
+
+// The main window stands for the screen shown while its page label names the start page or a page of its own.
+bool frmMain::countsAsScreenShown() const {
+    const std::string& page = lblpage.Caption();
+    return page == "Menu" || page == "Add" || page == "Select" || page == "Ship";
+}
 
 void frmMain::Form_Load() {
     SetColorMain();
     SetFramesMain();
-    Program().hideIndirectFiredScreens();
+    for (const ProductLine* line : productLines())
+        if (line->loadWithMainWindow) line->loadWithMainWindow();
     VersionName = "Version 13A";
     lblVersionNumber.setCaption(VersionName + " - June 10, 2015");
 }
 
-void frmMain::cmdDF_Click() {
-    UnitType = "DF";
-    CurrentScreen = 1;
-    Program().showScreen();
-}
-
-void frmMain::cmdIF_Click() {
-    UnitType = "ID";
-    CurrentScreen = 30;
-    Program().showScreen();
-}
-
-void frmMain::cmdAT_Click() {
-    UnitType = "AT";
-    CurrentScreen = 50;
+void frmMain::StartLine(CommandButton& button) {
+    const ProductLine* line = lineOfStartButton(button);
+    if (!line) return;
+    UnitType = line->unitType;
+    setCurrentScreen(line->first().number);
     Program().showScreen();
 }
 
@@ -146,10 +145,14 @@ void frmMain::optSelect_Click(int) {
             choices.setRowSel(choices.Rows() - 1);
             choices.setColSel(k);
         }
-        if (CurrentScreen == 54 || CurrentScreen == 36) Program().listLargerMotors(k);
+        if (const ProductLine* page = largerMotorPage()) {
+            // The list may move on to another column; the chosen one stays k.
+            int column = k;
+            page->listLargerMotors(column);
+        }
         ChosenColumn = static_cast<std::int16_t>(k);
     }
-    if ((CurrentScreen == 36 || CurrentScreen == 54) && RestoringSavedChoice) {
+    if (largerMotorPage() && RestoringSavedChoice) {
         cboLargerHP.setText(SavedLargerHP);
         cboLargerHP_Click();
     }
@@ -159,7 +162,7 @@ void frmMain::cboLargerHP_Click() {
     if (ChosenColumn == 0) return;
     // A size typed into the box, or remembered as typed and set again by the choice page, is taken only when
     // the model's list offers it: the pricing has no motor of any other size.
-    if ((CurrentScreen == 36 || CurrentScreen == 54) && !largerMotorListed(cboLargerHP.Text())) {
+    if (largerMotorPage() && !largerMotorListed(cboLargerHP.Text())) {
         const std::string typed = cboLargerHP.Text();
         cboLargerHP.setText(CellText(ChosenColumn, ChoiceField::MotorHP));
         MsgBox("The motor size " + typed +
@@ -168,7 +171,11 @@ void frmMain::cboLargerHP_Click() {
         return;
     }
     ChoiceTable(ChosenColumn, ChoiceField::MotorHP) = Variant(Val(cboLargerHP.Text()));
-    Program().repriceChoices();
+    if (const ProductLine* page = lineOfChoiceScreen(currentScreen())) {
+        page->price();
+        page->total();
+        page->fillChoiceGrid();
+    }
 }
 
 void frmMain::ListLargerMotors(const std::string& shown, const std::vector<std::string>& sizes) {
@@ -248,7 +255,8 @@ void SetColorMain() {
     auto& main = form<frmMain>();
     paintPanelGrey({&main.fraMenu, &main.fraMisc, &main.fraMainBegin, &main.fraMainSelect, &main.Frame1});
     main.grdStaticInfo.setBackColor(Palette::PanelGrey);
-    Program().colourEngineeringScreen();
+    for (const ProductLine* line : productLines())
+        if (line->colourWithMainWindow) line->colourWithMainWindow();
     auto& choices = main.grdKVSelect;
     choices.setBackColor(Palette::White);
     choices.setBackColorBkg(Palette::PanelGrey);

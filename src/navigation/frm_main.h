@@ -15,9 +15,10 @@ public:
     frmMain();
     void Form_Load() override;
 
-    ProductLine line() const override;
-    void leavingByBar(int b, ProductLine line) override;
+    const ProductLine* line() const override;
+    void leavingByBar(int b, const ProductLine* line) override;
     bool closeEndsProgram() const override;
+    bool countsAsScreenShown() const override;
 
     // clang-format off
     // The two pages.
@@ -101,9 +102,8 @@ public:
     void ListLargerMotors(const std::string& shown, const std::vector<std::string>& sizes);
 
     // Rules of the start page and the choice page.
-    Reaction cmdDF_Click();
-    Reaction cmdIF_Click();
-    Reaction cmdAT_Click();
+    // A line's start-page button opens the line on its first screen.
+    Reaction StartLine(CommandButton& button);
     Reaction optSelect_Click(int index);
     Reaction cboLargerHP_Click();
     Reaction txtQty_KeyPress(int& keyAscii);

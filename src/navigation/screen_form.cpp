@@ -31,36 +31,6 @@ const std::array<const char*, 13> BarTips = {
     " Exit Program ",
 };
 
-// Jump targets of buttons 3 to 10 by line; 0 where the line has no such screen.
-struct JumpRow {
-    int df, id, at;
-};
-const std::array<JumpRow, 8> JumpTargets = {{
-    {1, 30, 0},  // 3 arrangement
-    {2, 31, 50}, // 4 engineering
-    {3, 32, 0},  // 5 airflow
-    {4, 33, 51}, // 6 controls
-    {5, 34, 52}, // 7 housing
-    {6, 35, 53}, // 8 supplemental items
-    {7, 36, 54}, // 9 choice of units
-    {8, 37, 55}, // 10 order information
-}};
-
-int jumpTarget(ProductLine line, int b) {
-    const JumpRow& row = JumpTargets[b - 3];
-    switch (line) {
-    case ProductLine::DirectFired:
-        return row.df;
-    case ProductLine::IndirectFired:
-        return row.id;
-    case ProductLine::AirTurnover:
-        return row.at;
-    case ProductLine::None:
-        return 0;
-    }
-    return 0;
-}
-
 // Only a web address is handed to the desktop: a setting naming anything else opens nothing.
 bool isWebAddress(const std::string& address) {
     auto startsWith = [&](std::string_view scheme) {
@@ -85,20 +55,12 @@ void printDocument(ScreenForm& f, DocumentKind kind) {
     if (ownMessages && UnitType.empty())
         MsgBox("You must make a Unit Type selection before creating a Quotation Letter Document!", vbCritical,
                "Korvane Message");
-    if (const ProductLine line = lineOfUnitType(UnitType); line != ProductLine::None)
-        Program().createDocument(kind, line);
+    if (const ProductLine* line = lineOfUnitType(UnitType)) Program().createDocument(kind, *line);
 }
 
 ProgramServices* installedServices = nullptr;
 
 } // namespace
-
-ProductLine lineOfUnitType(const std::string& unitType) {
-    if (unitType == "DF") return ProductLine::DirectFired;
-    if (unitType == "ID") return ProductLine::IndirectFired;
-    if (unitType == "AT") return ProductLine::AirTurnover;
-    return ProductLine::None;
-}
 
 ProgramServices& Program() {
     if (!installedServices) throw RuntimeFailure("The program's services are not installed");
@@ -107,11 +69,12 @@ ProgramServices& Program() {
 
 void setProgramServices(ProgramServices* services) { installedServices = services; }
 
-ProductLine lineOfScreen(int screen) {
-    if (screen < 28) return ProductLine::DirectFired;
-    if (screen >= 29 && screen <= 49) return ProductLine::IndirectFired;
-    if (screen > 49) return ProductLine::AirTurnover;
-    return ProductLine::None;
+const ProductLine* ScreenForm::line() const { return shownFor_ ? shownFor_ : onlyLineShowing(Name()); }
+
+void ScreenForm::disableJumpsMissingFrom(const ProductLine* line) {
+    if (!line) return;
+    for (int b = 3; b <= 10; ++b)
+        if (!line->screen(static_cast<ScreenKind>(b))) cmdM(b).setEnabled(false);
 }
 
 std::string MakerWebAddress() {
@@ -212,18 +175,19 @@ void ScreenForm::cmdM_Click(int b) {
     }
     if (!mayLeaveByBar()) return;
     if (b == 1 || b == 2) {
-        CurrentScreen = static_cast<std::int16_t>(CurrentScreen + (b == 2 ? 1 : -1));
+        setCurrentScreen(stepped(currentScreen(), b == 2 ? 1 : -1));
         leavingByBar(b, line());
         Program().showScreen();
     } else if (b == 12) {
         End();
     } else if (b >= 3 && b <= 10) {
-        const ProductLine jumpLine = line();
-        const int target = jumpTarget(jumpLine, b);
-        // No such screen on this line (the air-turnover arrangement and airflow), or a caption of no line.
-        if (target == 0) return;
+        const ProductLine* jumpLine = line();
+        const LineScreen* target = jumpLine ? jumpLine->screen(static_cast<ScreenKind>(b)) : nullptr;
+        // No such screen on this line (the air-turnover arrangement and airflow), or a form shown for no
+        // line.
+        if (!target) return;
         fraMenu.setVisible(false);
-        CurrentScreen = static_cast<std::int16_t>(target);
+        setCurrentScreen(target->number);
         leavingByBar(b, jumpLine);
         Program().showScreen();
     } else if (b == 11) {
@@ -237,7 +201,7 @@ void ScreenForm::cmdM_Click(int b) {
 void NewSelectionCommand(ScreenForm& f) {
     const std::string name = f.Name();
     Program().startNewSelection();
-    CurrentScreen = 0;
+    setCurrentScreen(StartPage);
     // The form whose entry was clicked was unloaded with the rest; its menu is closed already unless it
     // has been loaded again meanwhile.
     if (auto* again = dynamic_cast<ScreenForm*>(Runtime::instance().loadedForm(name)))

@@ -12,8 +12,6 @@ namespace korvane {
 // How one screen form's navigation bar and menu differ from the others' in their design and in the
 // bar's rule; what a form decides by its own state comes through the virtuals of ScreenForm.
 struct BarVariant {
-    // The line whose screens buttons 3 to 10 jump to, for a form that shows one line only.
-    ProductLine line = ProductLine::DirectFired;
     // Whether a press on the bar first puts the menu frame (and its heading) back in place.
     enum class MenuPlacement { None, Frame, FrameAndHeader };
     MenuPlacement menuPlacement = MenuPlacement::None;
@@ -50,6 +48,7 @@ struct BarLayout {
 class ScreenForm : public Form {
 private:
     BarVariant variant_; // first: the bar's design reads it
+    const ProductLine* shownFor_ = nullptr;
 
 public:
     // The window every screen form starts from: its caption, 8295 x 6000 twips, a fixed single border
@@ -60,12 +59,16 @@ public:
 
     const BarVariant& barVariant() const { return variant_; }
 
-    // The product line the bar's jumps lead into; forms that show several lines' screens override it.
-    virtual ProductLine line() const { return variant_.line; }
+    // The product line the bar's jumps lead into: the line whose screen the dispatcher last showed the form
+    // as, and before that the only line whose screens it shows (none for a form several lines share). The
+    // main window overrides it.
+    virtual const ProductLine* line() const;
+    // The dispatcher shows the form as a screen of the line (nullptr: of none), before the form appears.
+    void showAsScreenOf(const ProductLine* line) { shownFor_ = line; }
     // Whether the bar may take the rep elsewhere now; a form that refuses tells the rep why itself.
     virtual bool mayLeaveByBar() { return true; }
     // Runs before the bar shows another screen: Back or Forward (b 1, 2) or a jump (b 3 to 10).
-    virtual void leavingByBar(int b, ProductLine line) {
+    virtual void leavingByBar(int b, const ProductLine* line) {
         (void)b;
         (void)line;
     }
@@ -74,6 +77,12 @@ public:
     // Whether closing this window with its close button ends the program (while NEW SELECTION resets the
     // forms it never does).
     virtual bool closeEndsProgram() const { return true; }
+    // Whether the form, while visible, stands for the screen the rep sees, so the next screen takes its
+    // place; a form whose hidden page label names a page that is no screen does not.
+    virtual bool countsAsScreenShown() const { return true; }
+
+    // Disables the jump buttons (3 to 10) that lead nowhere on the line: the screen kinds it lacks.
+    void disableJumpsMissingFrom(const ProductLine* line);
 
     void Form_Unload(int& cancel) override;
 
@@ -161,9 +170,6 @@ private:
 // Gives every listed control the panel grey, in the order of the list: the look the colour procedures give
 // the screens at their load.
 void paintPanelGrey(std::initializer_list<Control*> controls);
-
-// The product line a screen number belongs to.
-ProductLine lineOfScreen(int screen);
 
 // The maker's web address opened by button 11 (a setting; KORVANE_WEB_ADDRESS overrides the default).
 std::string MakerWebAddress();

@@ -8,7 +8,7 @@
 
 namespace korvane {
 
-// Until the dispatcher first shows it, the caption names no line, so the bar routes nowhere.
+// Until the dispatcher first shows it, the form is shown for no line, so the bar routes nowhere.
 frmShipping::frmShipping()
     : ScreenForm(Name, screenWindow("Complete Order Information", Palette::PanelGrey),
                  {.menuPlacement = BarVariant::MenuPlacement::FrameAndHeader,
@@ -29,12 +29,10 @@ void frmShipping::Form_Load() {
     }
     showPage(1);
     tsShipping.setSelectedIndex(1);
-    // The air-turnover line has no arrangement and no airflow screen. Only the supplemental-items form's
-    // caption at this load tells the line; reading it loads that form when it is not loaded yet.
-    if (form<frmSpecials>().Caption() == " Air-Turnover Supplemental Items") {
-        cmdM(3).setEnabled(false);
-        cmdM(5).setEnabled(false);
-    }
+    // The buttons of the screens the line lacks (the air-turnover arrangement and airflow). Only the line
+    // the supplemental-items form is shown for at this load tells it; asking loads that form when it is not
+    // loaded yet.
+    disableJumpsMissingFrom(form<frmSpecials>().line());
 }
 
 Rules frmShipping::rules() {
@@ -129,14 +127,6 @@ ControlDesign<OptionButton> frmShipping::choice(std::string name, Rect place, co
 // The three name boxes take a typed name or one picked from their list, which keeps itself sorted.
 ControlDesign<ComboBox> frmShipping::nameList(std::string name, Rect place) {
     return comboBox(std::move(name), place).sorted().fore(Palette::DarkGrey).back(Palette::HighlightGrey);
-}
-
-// The line is the one the dispatcher's caption names; any other caption names none.
-ProductLine frmShipping::line() const {
-    if (Caption() == " Direct-Fired Complete Order Information") return ProductLine::DirectFired;
-    if (Caption() == " Indirect-Fired Complete Order Information") return ProductLine::IndirectFired;
-    if (Caption() == " Air-Turnover Complete Order Information") return ProductLine::AirTurnover;
-    return ProductLine::None;
 }
 
 } // namespace korvane

@@ -6,15 +6,14 @@
 
 namespace korvane {
 
-// The order-information screen, shared by the three product lines (screens 8, 37 and 55); the
-// dispatcher's caption tells its bar the line. It keeps the order in its controls and checks nothing;
-// the documents and the job file read the controls by name.
+// The order-information screen, shared by the product lines; its bar jumps into the line the dispatcher
+// last showed it for. It keeps the order in its controls and checks nothing; the documents and the job file
+// read the controls by name.
 class frmShipping : public ScreenForm {
 public:
     static constexpr const char* Name = "frmShipping";
     frmShipping();
     void Form_Load() override;
-    ProductLine line() const override;
 
     // clang-format off
     // The four pages, each a borderless frame the load lays on the tab strip's client area.

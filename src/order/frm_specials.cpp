@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-// Until the dispatcher first shows it, the form's caption names no line.
+// Until the dispatcher first shows it, the form is shown for no line.
 frmSpecials::frmSpecials()
     : ScreenForm(Name, screenWindow(" Supplemental Items", Palette::PanelGrey),
                  {.menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
@@ -84,20 +84,9 @@ void frmSpecials::Form_Load() {
 }
 
 void frmSpecials::Form_Activate() {
-    // The air-turnover line has no arrangement and no airflow screen; once disabled here the two buttons
-    // stay so until the form is loaded again.
-    if (Caption() == " Air-Turnover Supplemental Items") {
-        cmdM(3).setEnabled(false);
-        cmdM(5).setEnabled(false);
-    }
-}
-
-// The line is the one the dispatcher's caption names; any other caption names none.
-ProductLine frmSpecials::line() const {
-    if (Caption() == " Direct-Fired Supplemental Items") return ProductLine::DirectFired;
-    if (Caption() == " Indirect-Fired Supplemental Items") return ProductLine::IndirectFired;
-    if (Caption() == " Air-Turnover Supplemental Items") return ProductLine::AirTurnover;
-    return ProductLine::None;
+    // The buttons of the screens the line the form is shown for lacks (the air-turnover arrangement and
+    // airflow); once disabled here they stay so until the form is loaded again.
+    disableJumpsMissingFrom(line());
 }
 
 double SupplementalItemsISP() {

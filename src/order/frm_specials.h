@@ -4,17 +4,15 @@
 
 namespace korvane {
 
-// The supplemental-items screen, shared by the three product lines (screens 6, 35 and 53): up to twenty
-// items the option screens do not offer, each a description, the internal static pressure it adds, its
-// weight and its list price, on the two pages of a tab strip. The dispatcher's caption tells its bar the
-// line.
+// The supplemental-items screen, shared by the product lines: up to twenty items the option screens do not
+// offer, each a description, the internal static pressure it adds, its weight and its list price, on the two
+// pages of a tab strip. Its bar jumps into the line the dispatcher last showed it for.
 class frmSpecials : public ScreenForm {
 public:
     static constexpr const char* Name = "frmSpecials";
     frmSpecials();
     void Form_Load() override;
     void Form_Activate() override;
-    ProductLine line() const override;
 
     // The four boxes of item row n (1 to 20), for the readers that go through the rows in order.
     struct ItemRow {

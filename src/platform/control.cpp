@@ -1,8 +1,10 @@
 #include "platform/control.h"
 
+#include "platform/encoding.h"
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
+#include "platform/services.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +185,41 @@ std::optional<PropertyValue> Control::property(std::string_view name) const {
     return std::nullopt;
 }
 
+// --- What the rep may type -------------------------------------------------------------------
+
+bool TypableCharacter(char32_t c) { return InWindows1252(c); }
+
+TypableText KeepTypable(std::string_view text) {
+    TypableText out;
+    out.kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        // A byte that starts no character stays, as the documents take it for a code-page byte.
+        const std::size_t length = std::max<std::size_t>(DecodeUtf8(text, i, c), 1);
+        const std::string character(text.substr(i, length));
+        i += length;
+        if (length == 1 || TypableCharacter(c))
+            out.kept += character;
+        else if (std::find(out.leftOut.begin(), out.leftOut.end(), character) == out.leftOut.end())
+            out.leftOut.push_back(character);
+    }
+    return out;
+}
+
+namespace {
+
+// The rep learns which characters of a text put in at once the box left out.
+void reportLeftOut(const std::vector<std::string>& leftOut) {
+    if (leftOut.empty()) return;
+    std::string listed;
+    for (const std::string& character : leftOut)
+        listed += (listed.empty() ? "" : " ") + character;
+    MsgBox("These characters cannot be printed on the documents and were left out: " + listed, vbExclamation,
+           "Korvane Message");
+}
+
+} // namespace
+
 // --- TextBox ----------------------------------------------------------------------------------
 
 TextBox::TextBox(std::string name, int index) : Control(ControlKind::TextBox, std::move(name), index) {
@@ -205,7 +242,8 @@ void TextBox::setText(const std::string& text) {
 }
 
 void TextBox::userSetText(const std::string& text) {
-    std::string next = text;
+    TypableText typable = KeepTypable(text);
+    std::string next = std::move(typable.kept);
     if (maxLength_ > 0) {
         // The typing limit holds for a paste as for a key: what the rep puts in is cut to it, counted in
         // characters. A longer text set by code may be shortened but never grows.
@@ -218,10 +256,12 @@ void TextBox::userSetText(const std::string& text) {
             if (isLead(next[end]) && ++kept > limit) break;
         next.resize(end);
     }
-    if (next == text_) return;
-    selStart_ = static_cast<int>(next.size());
-    selLength_ = 0;
-    assign(std::move(next));
+    if (next != text_) {
+        selStart_ = static_cast<int>(next.size());
+        selLength_ = 0;
+        assign(std::move(next));
+    }
+    reportLeftOut(typable.leftOut);
 }
 
 void TextBox::setLocked(bool v) { update(locked_, v); }
@@ -526,6 +566,12 @@ void ComboBox::setText(const std::string& text) {
     if (text == text_) return;
     update(text_, text);
     raise(onChange);
+}
+
+void ComboBox::userSetText(const std::string& text) {
+    TypableText typable = KeepTypable(text);
+    setText(typable.kept);
+    reportLeftOut(typable.leftOut);
 }
 
 void ComboBox::setListIndex(int i) {

@@ -164,6 +164,22 @@ private:
     int zIndex_ = 0;
 };
 
+// --- What the rep may type -------------------------------------------------------------------
+// The edit boxes take only the characters of Windows-1252, the code page the documents and the job files
+// are written in, so that nothing the rep enters ever prints as "?". A character outside it is refused as
+// a key beyond the typing limit is: nothing happens. A text put in at once (a paste) keeps the rest and
+// tells the rep which characters it left out.
+
+// True when an edit box takes the typed character.
+bool TypableCharacter(char32_t c);
+
+// A text put in at once: the part the box keeps, and the characters left out, each once, in the order met.
+struct TypableText {
+    std::string kept;
+    std::vector<std::string> leftOut;
+};
+TypableText KeepTypable(std::string_view text);
+
 // --- Text box ---------------------------------------------------------------------------------
 class TextBox : public Control {
 public:
@@ -195,7 +211,9 @@ public:
     // to the text as the edit box does, with the typing limit; Change when the text changed.
     // keyAscii 8 is Backspace, 13 Enter.
     void typeKey(int keyAscii);
-    // The rep replaces the whole text at once (a paste or the renderer's edit): Change when it differs.
+    // The rep replaces the whole text at once (a paste or the renderer's edit): only the typable characters
+    // are kept, within the typing limit; Change when the text differs; then a message names the characters
+    // left out, if any.
     void userSetText(const std::string& text);
 
     bool canTakeFocus() const override { return true; }
@@ -366,6 +384,8 @@ public:
     void userPick(int i);
     // The rep types one key into the edit field.
     void typeKey(int keyAscii);
+    // The rep replaces the edit field's text at once, as a text box's userSetText does (no typing limit).
+    void userSetText(const std::string& text);
     std::optional<PropertyValue> property(std::string_view name) const override;
 
 private:

@@ -67,6 +67,8 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& c) {
     return length;
 }
 
+bool InWindows1252(char32_t c) { return c < 0x80 || byteOf(c) != 0; }
+
 std::string Windows1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -17,6 +17,9 @@ std::string Windows1252ToUtf8(std::string_view text);
 // part of a well-formed UTF-8 sequence is taken as a Windows-1252 byte and kept as it stands.
 std::string Utf8ToWindows1252(std::string_view text);
 
+// True when the code page holds the character, so that a document or a job file writes it as itself.
+bool InWindows1252(char32_t c);
+
 // Decodes the well-formed UTF-8 sequence (an ASCII byte included) that starts at text[i] into c; its length,
 // or 0 when the bytes there are not one.
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& c);

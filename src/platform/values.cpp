@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -382,6 +383,13 @@ std::string FormatText(std::string_view text, std::string_view pattern) {
     const std::optional<double> number = ParseNumber(text);
     if (!number) return std::string(text);
     return FormatNumber(*number, pattern);
+}
+
+std::string FormatNumberShowingZero(double value, std::string_view pattern) {
+    std::string text = FormatNumber(value, pattern);
+    const bool anyDigit =
+        std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return anyDigit ? text : "0";
 }
 
 std::string Str(double value) {

@@ -55,6 +55,11 @@ std::int64_t CLngLngSaturated(double value);
 // "9e999" times a list price), as the readers saturate there; NaN throws RuntimeFailure("Overflow").
 std::string FormatNumber(double value, std::string_view pattern);
 
+// The value as FormatNumber writes it, or "0" where that leaves no digit at all: "##.##" of 0 (or of
+// 0.001) gives "0", not a bare point. For the pressures of the grids and documents, which a rep reads as
+// numbers.
+std::string FormatNumberShowingZero(double value, std::string_view pattern);
+
 // A text formatted as the number it states (commas accepted as thousands separators). An empty text
 // gives the empty text; a text that is not a number comes back unchanged.
 std::string FormatText(std::string_view text, std::string_view pattern);

@@ -136,7 +136,7 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
             box->setCompleter(nullptr);
             inner(box->lineEdit());
             connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box](const QString& text) {
-                act(box, [t = text.toStdString()](Control& c) { static_cast<ComboBox&>(c).setText(t); });
+                act(box, [t = text.toStdString()](Control& c) { static_cast<ComboBox&>(c).userSetText(t); });
             });
         }
         connect(box, &QComboBox::activated, this, [this, box](int i) {

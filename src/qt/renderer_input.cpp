@@ -129,6 +129,9 @@ bool QtFrontEnd::keyPress(View& view, QWidget* widget, QKeyEvent* event) {
             break;
         }
     }
+    if ((c.kind() == ControlKind::TextBox || c.kind() == ControlKind::ComboBox) &&
+        typesRefusedCharacter(event))
+        return true;
     const int key = keyAsciiOf(event);
     if (c.kind() == ControlKind::TextBox) {
         if (key == -1) return false;

@@ -153,6 +153,13 @@ int keyAsciiOf(const QKeyEvent* e) {
     return ch < 127 ? static_cast<int>(ch) : -2;
 }
 
+bool typesRefusedCharacter(const QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QList<uint> characters = e->text().toUcs4();
+    return std::any_of(characters.begin(), characters.end(),
+                       [](uint c) { return !TypableCharacter(static_cast<char32_t>(c)); });
+}
+
 QString plainTip(const std::string& tip) {
     const QString t = QString::fromStdString(tip);
     if (!Qt::mightBeRichText(t)) return t;

@@ -44,6 +44,9 @@ void replaceText(QPlainTextEdit* e, const QString& text);
 // The character a key gives as the forms see it: 8 Backspace, 13 Enter, 27 Escape or a printable ASCII
 // character; -2 for a character beyond ASCII; -1 for keys the widget handles itself (moves, shortcuts).
 int keyAsciiOf(const QKeyEvent* e);
+// True when the key types a character the edit boxes do not take (TypableCharacter): the key is refused
+// as one beyond the typing limit is.
+bool typesRefusedCharacter(const QKeyEvent* e);
 
 // A tooltip is shown as plain text too: one that looks like markup is escaped.
 QString plainTip(const std::string& tip);

@@ -1,9 +1,7 @@
 #include "shell/frm_splash.h"
 
-#include "direct_fired/frm_airflow.h"
-#include "direct_fired/frm_controls.h"
-#include "direct_fired/frm_housing.h"
 #include "navigation/frm_main.h"
+#include "navigation/product_line.h"
 #include "order/frm_shipping.h"
 #include "platform/encoding.h"
 #include "platform/file_contents.h"
@@ -58,9 +56,8 @@ Rules frmSplash::rules() {
 
 void frmSplash::Form_Load() {
     form<frmMain>();
-    form<frmAirflow>();
-    form<frmControls>();
-    form<frmHousing>();
+    for (const ProductLine* line : productLines())
+        if (line->loadAtStart) line->loadAtStart();
     txtAgreement.setText(ReadAgreementText(DataFolder() / "KORVANE-QX-SPL.FIL"));
 }
 
@@ -135,7 +132,7 @@ void frmSplash::cmdExit_Click() { End(); }
 void frmSplash::cmdStart_Click() {
     if (!LoadRepProfile()) End();
     Runtime::instance().unload(Name);
-    CurrentScreen = 0;
+    setCurrentScreen(StartPage);
     Program().showScreen();
 }
 

@@ -1,41 +1,22 @@
 #include "shell/new_selection.h"
 
-#include "air_turnover/frm_at.h"
-#include "direct_fired/frm_airflow.h"
-#include "direct_fired/frm_configuration.h"
-#include "direct_fired/frm_controls.h"
-#include "direct_fired/frm_df_engineering.h"
-#include "direct_fired/frm_housing.h"
-#include "indirect_fired/frm_id_airflow.h"
-#include "indirect_fired/frm_id_configuration.h"
-#include "indirect_fired/frm_id_controls.h"
-#include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/frm_id_housing.h"
 #include "navigation/frm_elimination.h"
 #include "navigation/frm_main.h"
+#include "navigation/product_line.h"
 #include "order/frm_shipping.h"
-#include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "state/job_state.h"
+
+#include <string_view>
 
 namespace korvane {
 
 void StartNewSelection() {
     ResettingForms = true;
-    // The forms' close-window rule lets these unloads pass while the flag is set.
-    unloadForm<frmIDConfiguration>();
-    unloadForm<frmConfiguration>();
-    unloadForm<frmDFEngineering>();
-    unloadForm<frmIDEngineering>();
-    unloadForm<frmIDHousing>();
-    unloadForm<frmIDControls>();
-    unloadForm<frmIDAirflow>();
-    unloadForm<frmAirflow>();
-    unloadForm<frmAT>();
-    unloadForm<frmControls>();
-    unloadForm<frmHousing>();
-    unloadForm<frmShipping>();
-    unloadForm<frmSpecials>();
+    // The forms' close-window rule lets these unloads pass while the flag is set: the forms of the lines'
+    // screens, then the main window and the eliminated models.
+    for (const ScreenFormRef& screenForm : formsOfLines())
+        if (std::string_view(screenForm.name) != frmMain::Name) Runtime::instance().unload(screenForm.name);
     unloadForm<frmMain>();
     unloadForm<frmElimination>();
     auto& main = form<frmMain>();

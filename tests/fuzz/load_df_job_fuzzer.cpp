@@ -44,13 +44,7 @@ public:
     bool modelChosen() override { return false; }
     void showCustomerList() override {}
     void showJobDialog(JobDialogMode) override {}
-    void createDocument(DocumentKind, ProductLine) override {}
-    void colourEngineeringScreen() override {}
-    void hideIndirectFiredScreens() override {}
-    void repriceChoices() override {}
-    void listLargerMotors(int) override {}
-    bool indirectFiredCoilHousing() override { return false; }
-    bool airTurnoverShown() override { return false; }
+    void createDocument(DocumentKind, const ProductLine&) override {}
 };
 
 QuietMessages messages;

@@ -193,6 +193,14 @@ TEST_F(IDChoiceGridTest, ACoilHousingAddsItsPressureAndMovesThePricesDown) {
     prices("0.4", "1", "");
     EXPECT_EQ(row(9), (Cells{"Rep Price (ea)", "$4,000"}));
     EXPECT_EQ(row(10), (Cells{"Final Rep Price", "$4,000"}));
+
+    // No pressure of the job's own nor of the coil: "0", not the bare point of "##.##".
+    fill([] {
+        form<frmIDEngineering>().txtESP.setText("0");
+        form<frmIDHousing>().txtCoilESP.setText("");
+    });
+    EXPECT_EQ(row(1), (Cells{"ESP", "0"}));
+    EXPECT_EQ(row(2), (Cells{"Coil SP", "0"}));
 }
 
 TEST_F(IDChoiceGridTest, EachOptionRowInItsPlace) {
@@ -423,8 +431,8 @@ TEST_F(IDChoiceGridTest, ALargerMotorRepricesItsColumn) {
     ASSERT_EQ(before[1][1], "Std");
     const double listBefore = ChoiceTable(1, ListTotal).toDouble();
 
-    // The TMA-125 carries up to 30 HP; the 30 HP motor and its drives replace the 7.5 HP ones, whose drives
-    // the grid shows as standard though their price counts in the total.
+    // The TMA-125 carries up to 30 HP; the 30 HP motor and its priced drives replace the 7.5 HP motor, whose
+    // drives are standard and cost nothing.
     event([] { main().optSelect(1).userClick(); });
     ComboBox& box = main().cboLargerHP;
     ASSERT_EQ(box.List(box.ListCount() - 1), "30");
@@ -432,8 +440,8 @@ TEST_F(IDChoiceGridTest, ALargerMotorRepricesItsColumn) {
     EXPECT_EQ(row(hp)[1], "30");
     EXPECT_EQ(row(motor)[1], "$3,330");
     EXPECT_EQ(row(drives)[1], "$4,880");
-    EXPECT_DOUBLE_EQ(ChoiceTable(1, ListTotal).toDouble() - listBefore, (3330 - 1080) + (4880 - 1960));
-    EXPECT_EQ(row(hp + 1)[1], FormatNumber(listBefore + 5170, "$###,###"));
+    EXPECT_DOUBLE_EQ(ChoiceTable(1, ListTotal).toDouble() - listBefore, (3330 - 1080) + 4880);
+    EXPECT_EQ(row(hp + 1)[1], FormatNumber(listBefore + 7130, "$###,###"));
     for (int k = 2; k <= ChoiceCount; ++k)
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(row(std::vector<int>{hp, drives, motor, hp + 1}[r])[k], before[r][k]) << k;

@@ -88,8 +88,9 @@ const std::vector<std::string> AirflowPrices = {
     "DischargeDampLowLeakPrice", "SSSecondaryPrice", "DDLouverPrice",         "DischPlenum4WayPrice",
     "DischPlenum3WayPrice",      "MixingBoxPrice",   "MixingBoxLLPrice"};
 const std::vector<std::string> AirflowParts = {
-    "HoodwBirdscreen", "InletDamp",       "InletDampLowLeak", "DischargeDamp", "SSSecondary",
-    "DDLouver",        "DischPlenum4Way", "DischPlenum3Way",  "MixingBox",     "MixingBoxLL"};
+    "HoodwBirdscreen",      "InletDamp",   "InletDampLowLeak", "DischargeDamp",
+    "DischargeDampLowLeak", "SSSecondary", "DDLouver",         "DischPlenum4Way",
+    "DischPlenum3Way",      "MixingBox",   "MixingBoxLL"};
 const std::vector<std::string> StandardFilterPrices = {"FilterPermanentPrice", "Filter30PleatedPrice",
                                                        "Filter30PolyPrice",    "FilterExtraPerm",
                                                        "FilterExtrapleat",     "FilterExtraPoly"};

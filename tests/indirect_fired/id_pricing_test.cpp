@@ -132,14 +132,53 @@ TEST_F(IDPricingTest, MotorColumnAndKeysFollowTheVoltageAndMotorType) {
         EXPECT_EQ(field(MotorPrice), Variant(number("IDMotors", c.column, "hp", hp)))
             << c.column << " " << hp;
         EXPECT_EQ(field(MotorPart), column("IDMotorParts", c.column, "hp", hp)) << c.column;
-        EXPECT_EQ(field(DrivesPrice), Variant(number("IDMotors", "Adj Drives", "hp", hp))) << hp;
-        EXPECT_EQ(field(DrivesPart), column("IDMotorParts", "Adj Drives", "hp", hp)) << hp;
+        if (c.hp.toDouble() > 10) {
+            EXPECT_EQ(field(DrivesPrice), Variant(number("IDMotors", "Adj Drives", "hp", hp))) << hp;
+            EXPECT_EQ(field(DrivesPart), column("IDMotorParts", "Adj Drives", "hp", hp)) << hp;
+        }
         EXPECT_TRUE(looked(std::string("IDDisconnect: VoltageHP = '") + c.disconnectKey + "'"))
             << c.disconnectKey;
         EXPECT_EQ(field(DisconnectPart), column("IDDisconnect", "PartSL", "VoltageHP", c.disconnectKey));
         EXPECT_EQ(field(MotorWeight), Variant(number("IDMotorWeight", "Weight", "hp", hp))) << hp;
     }
     EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// Adjustable drives come with every motor of 10 HP or less, where the grid and the documents show them
+// "Std": chosen or not, they add nothing to the list price. Above 10 HP the chosen drives are priced.
+TEST_F(IDPricingTest, DrivesAreChargedOnlyWhereTheyAreNotStandard) {
+    struct Case {
+        Variant hp;
+        bool chosen;
+        bool charged;
+    };
+    const Case cases[] = {
+        {3, true, false}, {7.5, true, false},          {10, true, false},  {Variant("10"), true, false},
+        {15, true, true}, {Variant("15"), true, true}, {15, false, false}, {3, false, false}};
+    auto& e = engineering();
+    for (const Case& c : cases) {
+        const std::string hp = c.hp.toText();
+        (c.chosen ? e.optAdjDrYes : e.optAdjDrNo).setValue(true);
+        price("TMA-125", c.hp);
+        ChoiceTable(1, DrivesPart) = "earlier";
+        reprice();
+        TotalIDPrices();
+        const double listPrice = field(ChoiceField::ListTotal).toDouble();
+        if (c.charged) {
+            EXPECT_EQ(field(DrivesPrice), Variant(number("IDMotors", "Adj Drives", "hp", hp))) << hp;
+            EXPECT_EQ(field(DrivesPart), column("IDMotorParts", "Adj Drives", "hp", hp)) << hp;
+        } else {
+            EXPECT_EQ(field(DrivesPrice), Variant(0)) << hp << " " << c.chosen;
+            EXPECT_EQ(field(DrivesPart), Variant("earlier")) << hp << " " << c.chosen;
+        }
+        // The same row without drives costs the drives' price less, or the same.
+        e.optAdjDrNo.setValue(true);
+        reprice();
+        TotalIDPrices();
+        EXPECT_EQ(listPrice - field(ChoiceField::ListTotal).toDouble(),
+                  c.charged ? number("IDMotors", "Adj Drives", "hp", hp) : 0)
+            << hp << " " << c.chosen;
+    }
 }
 
 TEST_F(IDPricingTest, AMountedDisconnectOfTwentyHPOrMoreIsShippedLooseForThisAndLaterRows) {
@@ -642,9 +681,8 @@ TEST_F(IDPricingTest, AirflowOptionsStandardFiltersAndExtraSets) {
     EXPECT_EQ(field(InletHoodPart), airPart("HoodwBirdscreen"));
     EXPECT_EQ(field(InletDamperPrice), airPrice("InletDampPrice"));
     EXPECT_EQ(field(InletDamperPart), airPart("InletDamp"));
-    // The low-leak discharge damper has always carried the low-leak inlet damper's part number.
     EXPECT_EQ(field(DischargeDamperPrice), airPrice("DischargeDampLowLeakPrice"));
-    EXPECT_EQ(field(DischargeDamperPart), airPart("InletDampLowLeak"));
+    EXPECT_EQ(field(DischargeDamperPart), airPart("DischargeDampLowLeak"));
     EXPECT_EQ(field(StainlessSecondaryPrice), airPrice("SSSecondaryPrice"));
     EXPECT_EQ(field(StainlessSecondaryPart), airPart("SSSecondary"));
     EXPECT_EQ(field(LouverPrice), airPrice("DischPlenum4WayPrice"));

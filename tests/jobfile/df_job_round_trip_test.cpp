@@ -130,7 +130,8 @@ void enterRichJob() {
     specials.itemRow(7).listPrice.setText("500");
 
     auto& shp = form<frmShipping>();
-    shp.cboCustName.setText("Nordvik Müller Heating");
+    // Letters of the code page beyond Latin-1 (OE ligature, S caron, em dash) come back as themselves.
+    shp.cboCustName.setText("Nordvik Müller \u0152degaard \u2014 \u0160imek Heating");
     shp.cboShipTo.setText("Site 4");
     std::vector<std::string> texts = {
         "1 Harbour Road", "Unit 2",   "Québec",        "QC",   "G1K 3X2",         "418-555-0100",

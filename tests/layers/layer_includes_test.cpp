@@ -104,7 +104,25 @@ const LayerTable& buildTable() {
     return table;
 }
 
-const char* const Lines[] = {"direct_fired", "indirect_fired", "air_turnover"};
+// The product lines as the build marks them: "product lines: folders".
+const std::vector<std::string>& productLines() {
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> read;
+        std::ifstream in(KORVANE_LAYER_TABLE);
+        static const std::regex row(R"(product lines:((?: \w+)*)\s*)");
+        static const std::regex word(R"(\w+)");
+        for (std::string line; std::getline(in, line);) {
+            std::smatch m;
+            if (!std::regex_match(line, m, row)) continue;
+            const std::string list = m[1];
+            for (auto w = std::sregex_iterator(list.begin(), list.end(), word); w != std::sregex_iterator();
+                 ++w)
+                read.push_back(w->str());
+        }
+        return read;
+    }();
+    return lines;
+}
 
 TEST(Layers, EveryIncludeOfTheTreeIsOfALayerItsFolderMayUse) {
     ASSERT_TRUE(buildTable().count("platform") && buildTable().count("shell")) << "no layer table";
@@ -120,9 +138,13 @@ TEST(Layers, TheTableKeepsTheLinesApartAboveTheDocumentsKitAndEveryLayerBelowIts
             EXPECT_FALSE(reachable(buildTable(), used).count(folder))
                 << folder << " and " << used << " use each other";
     }
-    for (const char* line : Lines) {
-        for (const char* other : Lines) {
-            if (std::string(line) == other) continue;
+    // Every product line is a layer, and the shell reaches every one.
+    ASSERT_FALSE(productLines().empty()) << "no product line marked in the layer table";
+    for (const std::string& line : productLines()) {
+        EXPECT_TRUE(buildTable().count(line)) << line;
+        EXPECT_TRUE(reachable(buildTable(), "shell").count(line)) << line;
+        for (const std::string& other : productLines()) {
+            if (line == other) continue;
             EXPECT_FALSE(reachable(buildTable(), line).count(other)) << line << " uses " << other;
         }
         // Every line draws its documents with the one kit below it.

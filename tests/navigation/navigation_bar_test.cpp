@@ -173,35 +173,42 @@ TEST_F(NavigationBar, BackAndForwardStepOneScreenAndKeepTheMenu) {
     }
 }
 
-TEST_F(NavigationBar, SupplementalAndOrderFormsTakeTheLineFromTheirCaption) {
+TEST_F(NavigationBar, SupplementalAndOrderFormsJumpIntoTheLineTheyAreShownForWhateverTheirCaption) {
     struct Case {
         const char* form;
-        const char* caption;
+        int screen;
         std::optional<int> arrangement, engineering; // where buttons 3 and 4 lead
     };
     const std::vector<Case> cases = {
-        {"frmSpecials", " Direct-Fired Supplemental Items", 1, 2},
-        {"frmSpecials", " Indirect-Fired Supplemental Items", 30, 31},
-        {"frmSpecials", " Air-Turnover Supplemental Items", std::nullopt, 50},
-        {"frmSpecials", " Direct-Fired Complete Order Information", std::nullopt, std::nullopt},
-        {"frmSpecials", " Direct-Fired Supplemental Items ", std::nullopt, std::nullopt},
-        {"frmSpecials", " direct-fired supplemental items", std::nullopt, std::nullopt},
-        {"frmShipping", " Direct-Fired Complete Order Information", 1, 2},
-        {"frmShipping", " Indirect-Fired Complete Order Information", 30, 31},
-        {"frmShipping", " Air-Turnover Complete Order Information", std::nullopt, 50},
-        {"frmShipping", "Direct-Fired Complete Order Information", std::nullopt, std::nullopt},
+        {"frmSpecials", 6, 1, 2}, {"frmSpecials", 35, 30, 31}, {"frmSpecials", 53, std::nullopt, 50},
+        {"frmShipping", 8, 1, 2}, {"frmShipping", 37, 30, 31}, {"frmShipping", 55, std::nullopt, 50},
     };
-    for (const auto& c : cases) {
+    // Before the dispatcher first shows them the forms are shown for no line: the jumps lead nowhere.
+    for (const char* name : {"frmSpecials", "frmShipping"}) {
         for (int b : {3, 4}) {
-            SCOPED_TRACE(std::string(c.form) + " \"" + c.caption + "\", button " + std::to_string(b));
-            showScreen(std::string(c.form) == "frmSpecials" ? 35 : 37);
-            screenForm(c.form).setCaption(c.caption);
-            const int before = CurrentScreen;
-            press(c.form, 0);
-            press(c.form, b);
-            const auto target = b == 3 ? c.arrangement : c.engineering;
-            EXPECT_EQ(CurrentScreen, target.value_or(before));
-            EXPECT_EQ(menuOpen(c.form), !target.has_value());
+            SCOPED_TRACE(std::string(name) + " not shown yet, button " + std::to_string(b));
+            press(name, 0);
+            press(name, b);
+            EXPECT_EQ(CurrentScreen, 0);
+            EXPECT_TRUE(menuOpen(name));
+        }
+    }
+    // Another line's caption, a caption of no line, none: the caption is only what the rep reads.
+    const std::vector<std::string> captions = {" Direct-Fired Supplemental Items",
+                                               " Air-Turnover Complete Order Information", "Korvane", ""};
+    for (const auto& c : cases) {
+        for (const std::string& caption : captions) {
+            for (int b : {3, 4}) {
+                SCOPED_TRACE(std::string(c.form) + " on screen " + std::to_string(c.screen) +
+                             " captioned \"" + caption + "\", button " + std::to_string(b));
+                showScreen(c.screen);
+                screenForm(c.form).setCaption(caption);
+                press(c.form, 0);
+                press(c.form, b);
+                const auto target = b == 3 ? c.arrangement : c.engineering;
+                EXPECT_EQ(CurrentScreen, target.value_or(c.screen));
+                EXPECT_EQ(menuOpen(c.form), !target.has_value());
+            }
         }
     }
 }

@@ -56,9 +56,9 @@ TEST_F(OrderScreenTest, LoadsOnTheProjectPageWithOnlyTheTermsSetAndThePagesOnThe
     // The start-up wrote the rep's name, and loading this form loaded the supplemental-items form.
     EXPECT_FALSE(f.txtRepName.Text().empty());
     EXPECT_TRUE(isLoaded<frmSpecials>());
-    // Until the dispatcher first shows it, its caption names no line.
+    // Until the dispatcher first shows it, it is shown for no line.
     EXPECT_FALSE(f.Visible());
-    EXPECT_EQ(f.line(), ProductLine::None);
+    EXPECT_EQ(f.line(), nullptr);
 }
 
 TEST_F(OrderScreenTest, EachTabShowsItsPageOnly) {
@@ -111,23 +111,24 @@ TEST_F(OrderScreenTest, CheckingShipAheadCopiesTheDestinationAsItStandsThen) {
     EXPECT_EQ(f.txtShipAheadCity.Text(), "Troy");
 }
 
-TEST_F(OrderScreenTest, TheAirTurnoverBarButtonsAreDisabledOnlyByTheCaptionSeenAtLoad) {
+TEST_F(OrderScreenTest, TheAirTurnoverBarButtonsAreDisabledOnlyByTheLineSeenAtLoad) {
     struct Case {
-        const char* specialsCaption;
+        const char* specialsLine; // the line the supplemental-items form is shown for
         bool disabled;
     };
-    for (const Case& c :
-         {Case{" Air-Turnover Supplemental Items", true}, Case{" Direct-Fired Supplemental Items", false},
-          Case{" Indirect-Fired Supplemental Items", false}}) {
-        SCOPED_TRACE(c.specialsCaption);
+    for (const Case& c : {Case{"AT", true}, Case{"DF", false}, Case{"ID", false}}) {
+        SCOPED_TRACE(c.specialsLine);
         event([&] {
-            form<frmSpecials>().setCaption(c.specialsCaption);
+            // The caption says another line: only the line the form is shown for counts.
+            form<frmSpecials>().showAsScreenOf(lineOfUnitType(c.specialsLine));
+            form<frmSpecials>().setCaption(c.disabled ? " Direct-Fired Supplemental Items"
+                                                      : " Air-Turnover Supplemental Items");
             shipping();
         });
         for (int b = 0; b <= 12; ++b)
             EXPECT_EQ(shipping().cmdM(b).Enabled(), !(c.disabled && (b == 3 || b == 5))) << b;
-        // The caption is read at this form's load only.
-        event([] { form<frmSpecials>().setCaption(" Air-Turnover Supplemental Items"); });
+        // The line is read at this form's load only.
+        event([] { form<frmSpecials>().showAsScreenOf(lineOfUnitType("AT")); });
         EXPECT_EQ(shipping().cmdM(3).Enabled(), !c.disabled);
         Runtime::instance().reset();
     }

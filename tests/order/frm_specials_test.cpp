@@ -1,3 +1,4 @@
+#include "navigation/frm_main.h"
 #include "order/frm_specials.h"
 #include "shell/screen_dispatcher.h"
 #include "support/korvane_fixture.h"
@@ -42,8 +43,8 @@ TEST_F(SpecialsScreen, EightyEmptyBoxesOnTwoPagesOfTheStrip) {
         EXPECT_EQ(row.description.MaxLength(), 35);
         EXPECT_EQ(row.listPrice.MaxLength(), 0);
     }
-    // The design caption names no line, so the bar routes nothing before the first showing.
-    EXPECT_EQ(s.line(), ProductLine::None);
+    // Shown for no line yet, the bar routes nothing before the first showing.
+    EXPECT_EQ(s.line(), nullptr);
 
     const Rect client{s.tsSpecials.ClientLeft(), s.tsSpecials.ClientTop(), s.tsSpecials.ClientWidth(),
                       s.tsSpecials.ClientHeight()};
@@ -115,14 +116,22 @@ TEST_F(SpecialsScreen, PricesAndWeightsOutsideTheirBoundsAreEmptied) {
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
-TEST_F(SpecialsScreen, AirTurnoverCaptionDisablesArrangementAndAirflowUntilTheFormIsLoadedAgain) {
+TEST_F(SpecialsScreen, AirTurnoverScreenDisablesArrangementAndAirflowUntilTheFormIsLoadedAgain) {
     auto& s = f();
     go(6);
     go(34);
     go(35);
     EXPECT_TRUE(s.cmdM(3).Enabled());
     EXPECT_TRUE(s.cmdM(5).Enabled());
-    // The test is made when the form becomes the active window with the air-turnover caption.
+    // Another caption changes nothing when the form becomes the active window again.
+    event([&] {
+        s.setCaption(" Air-Turnover Supplemental Items");
+        Runtime::instance().activate(&form<frmMain>());
+        Runtime::instance().activate(&s);
+    });
+    EXPECT_TRUE(s.cmdM(3).Enabled());
+    EXPECT_TRUE(s.cmdM(5).Enabled());
+    // The test is made when the form becomes the active window shown for the air-turnover line.
     go(52);
     go(53);
     EXPECT_FALSE(s.cmdM(3).Enabled());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -255,6 +256,67 @@ TEST_F(FormsTest, ThePastedTextIsCutToTheTypingLimit) {
     f.txtEntry.userSetText("1234");
     EXPECT_EQ(f.txtEntry.Text(), "123");
     EXPECT_TRUE(f.events.empty());
+}
+
+// The boxes take only what the documents can print: Windows-1252, which holds the letters of the French,
+// German and Scandinavian customers (and the euro sign and curly quotes beyond Latin-1), but no Polish L
+// with stroke, no arrow, no Greek omega, no emoji.
+TEST(TypableCharacters, AreThoseOfTheDocumentsCodePage) {
+    for (char32_t c :
+         {U'a', U' ', U'\r', U'\n', U'\t', U'\u00E9', U'\u00E7', U'\u00DF', U'\u00FC', U'\u00C6', U'\u00F8',
+          U'\u00E5', U'\u00D6', U'\u00FF', U'\u20AC', U'\u0160', U'\u0152', U'\u2019', U'\u2014'})
+        EXPECT_TRUE(TypableCharacter(c)) << static_cast<std::uint32_t>(c);
+    for (char32_t c : {U'\u0141', U'\u017A', U'\u2192', U'\u03A9', U'\u0410', U'\u4E2D', U'\U0001F600'})
+        EXPECT_FALSE(TypableCharacter(c)) << static_cast<std::uint32_t>(c);
+
+    struct Case {
+        std::string pasted, kept;
+        std::vector<std::string> leftOut;
+    };
+    const Case cases[] = {
+        {"Fran\u00E7ois M\u00FCller \u00C6r\u00F8", "Fran\u00E7ois M\u00FCller \u00C6r\u00F8", {}},
+        {"\u0141\u00F3d\u017A \u2192 \u03A9\u0141", "\u00F3d  ", {"\u0141", "\u017A", "\u2192", "\u03A9"}},
+        {"\U0001F600x", "x", {"\U0001F600"}},
+        {"line\r\nbreak", "line\r\nbreak", {}},
+        // A byte that starts no character stays: the documents take it for a code-page byte.
+        {"a\xE9z", "a\xE9z", {}},
+    };
+    for (const Case& c : cases) {
+        const TypableText typable = KeepTypable(c.pasted);
+        EXPECT_EQ(typable.kept, c.kept) << c.pasted;
+        EXPECT_EQ(typable.leftOut, c.leftOut) << c.pasted;
+    }
+}
+
+TEST_F(FormsTest, APasteKeepsWhatCanBePrintedAndNamesWhatItLeftOut) {
+    auto& f = probe();
+    f.txtEntry.setText("");
+    f.events.clear();
+    // The characters the code page lacks go first, then the typing limit counts what is left.
+    f.txtEntry.userSetText("\u03A9\u00E9\u2192t\u00E9\u00E9");
+    EXPECT_EQ(f.txtEntry.Text(), "\u00E9t\u00E9");
+    EXPECT_EQ(f.events, std::vector<std::string>{"txtEntry.Change"});
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              "These characters cannot be printed on the documents and were left out: \u03A9 \u2192");
+    EXPECT_EQ(services.messages.shown[0].title, "Korvane Message");
+
+    // Nothing left for the box: the text stays, and the rep still learns why.
+    f.txtEntry.userSetText("\u00E9t\u00E9\u4E2D");
+    EXPECT_EQ(f.txtEntry.Text(), "\u00E9t\u00E9");
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[1].text,
+              "These characters cannot be printed on the documents and were left out: \u4E2D");
+
+    // An editable combo's field follows the same rule; a text that loses nothing says nothing.
+    f.cboPick.userSetText("S\u00F8ren \u0141");
+    EXPECT_EQ(f.cboPick.Text(), "S\u00F8ren ");
+    f.cboPick.userSetText("J\u00FCrgen");
+    EXPECT_EQ(f.cboPick.Text(), "J\u00FCrgen");
+    EXPECT_EQ(services.messages.shown.size(), 3u);
+    // Program code sets any text: a restored job keeps what it holds.
+    f.txtEntry.setText("\u2192");
+    EXPECT_EQ(f.txtEntry.Text(), "\u2192");
 }
 
 TEST_F(FormsTest, KeyPressMayReplaceTheTextBeforeTheKeyIsApplied) {

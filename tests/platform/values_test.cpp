@@ -231,6 +231,20 @@ TEST(FormatNumber, PicturePatterns) {
         EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.value << " under \"" << c.pattern << '"';
 }
 
+// A pressure that leaves no digit under its pattern reads "0"; every other one as FormatNumber writes it.
+TEST(FormatNumber, APressureOfNoneReadsZero) {
+    const struct {
+        double value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {{0, "##.##", "0"},     {0, "#.##", "0"},         {0.004, "##.##", "0"},
+                 {-0.004, "#.##", "0"}, {0.005, "##.##", ".01"},  {0.35, "##.##", ".35"},
+                 {2, "#.##", "2."},     {-0.35, "##.##", "-.35"}, {1.171562, "##.##", "1.17"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumberShowingZero(c.value, c.pattern), c.expected)
+            << c.value << " under " << c.pattern;
+}
+
 TEST(FormatNumber, InfinityIsWrittenAsTheLargestDouble) {
     // A saturated multiplier times a list price: the grid shows a figure, the program goes on.
     constexpr double kInfinity = std::numeric_limits<double>::infinity();

@@ -1,4 +1,5 @@
 #include "platform/runtime.h"
+#include "platform/services.h"
 #include "qt/renderer.h"
 #include "qt/renderer_fixture.h"
 #include "qt/widgets.h"
@@ -233,6 +234,49 @@ TEST_F(RendererTest, APasteKeepsTheTypingLimit) {
     plain->insertPlainText(QString(40, 'x'));
     EXPECT_EQ(notes.Text(), "abxxxxxxxx");
     EXPECT_EQ(plain->toPlainText(), "abxxxxxxxx");
+}
+
+// A typed character the documents cannot print is refused, as a key beyond the typing limit is, in a text box
+// and in the field of a combo; the characters of the French, German and Scandinavian names go in.
+TEST_F(RendererTest, TypedCharactersGoThroughTheBoxesCodePageRule) {
+    // The messages the forms show, for the one a paste brings.
+    struct Messages : MessageBoxService {
+        std::vector<std::string> shown;
+        Messages() { Runtime::instance().setMessageBoxService(this); }
+        ~Messages() override { Runtime::instance().setMessageBoxService(nullptr); }
+        int show(const MessageBoxRequest& request) override {
+            shown.push_back(request.text);
+            return vbOK;
+        }
+    } messages;
+    auto& f = showForm();
+    auto* notes = widget<QPlainTextEdit>(f, "txtNotes");
+    const struct {
+        QString typed;
+        bool taken;
+    } keys[] = {{QStringLiteral("\u00E9"), true},         {QStringLiteral("\u0141"), false},
+                {QStringLiteral("\u00F8"), true},         {QStringLiteral("\u2192"), false},
+                {QStringLiteral("\u20AC"), true},         {QStringLiteral("\u03A9"), false},
+                {QString::fromUcs4(U"\U0001F600"), false}};
+    for (const auto& key : keys)
+        type(notes, Qt::Key_unknown, key.typed);
+    EXPECT_EQ(f.txtNotes.Text(), "\u00E9\u00F8\u20AC");
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("\u00E9\u00F8\u20AC"));
+
+    auto* field = widget<QComboBox>(f, "cboNote")->lineEdit();
+    type(field, Qt::Key_unknown, QStringLiteral("\u00C5"));
+    type(field, Qt::Key_unknown, QStringLiteral("\u0416"));
+    EXPECT_EQ(f.cboNote.Text(), "\u00C5");
+    EXPECT_TRUE(messages.shown.empty()) << "a refused key says nothing, as the typing limit says nothing";
+
+    // A paste keeps the rest, and the box and its widget show the same text.
+    notes->moveCursor(QTextCursor::End);
+    notes->insertPlainText(QStringLiteral(" \u0141\u00F3d\u017A"));
+    EXPECT_EQ(f.txtNotes.Text(), "\u00E9\u00F8\u20AC \u00F3d");
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("\u00E9\u00F8\u20AC \u00F3d"));
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{
+                  "These characters cannot be printed on the documents and were left out: \u0141 \u017A"});
 }
 
 TEST_F(RendererTest, ANoBreakSpaceStaysWhatItIsInAMultiLineBox) {

@@ -76,21 +76,23 @@ TEST_F(ShellChoicePageTest, StartPageOffersOnlyTheDirectFiredLine) {
     EXPECT_FALSE(m.cmdAT.Visible());
 
     struct Case {
-        void (frmMain::*click)();
+        CommandButton& (*button)();
         const char* line;
         int screen;
         const char* form;
     };
-    const std::vector<Case> cases = {{&frmMain::cmdDF_Click, "DF", 1, "frmConfiguration"},
-                                     {&frmMain::cmdIF_Click, "ID", 30, "frmIDConfiguration"},
-                                     {&frmMain::cmdAT_Click, "AT", 50, "frmAT"}};
+    const std::vector<Case> cases = {
+        {[]() -> CommandButton& { return main().cmdDF; }, "DF", 1, "frmConfiguration"},
+        {[]() -> CommandButton& { return main().cmdIF; }, "ID", 30, "frmIDConfiguration"},
+        {[]() -> CommandButton& { return main().cmdAT; }, "AT", 50, "frmAT"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         event([] {
             CurrentScreen = 0;
             ShowScreen();
         });
-        event([&] { (main().*c.click)(); });
+        // The rule each button's click runs, as program code runs it: two of the buttons are hidden.
+        event([&] { main().StartLine(c.button()); });
         EXPECT_EQ(UnitType, c.line);
         EXPECT_EQ(CurrentScreen, c.screen);
         EXPECT_TRUE(Runtime::instance().form(c.form).Visible());
@@ -290,7 +292,7 @@ TEST_F(ShellChoicePageTest, LargerMotorGoesIntoTheChosenModel) {
 }
 
 TEST_F(ShellChoicePageTest, NewSelectionPutsEveryScreenBackToItsDesign) {
-    event([] { main().cmdDF_Click(); });
+    event([] { main().StartLine(main().cmdDF); });
     event([] {
         form<frmConfiguration>().Move(3000, 2500);
         form<frmDFEngineering>().txtCFM.setText("5000");
@@ -336,7 +338,7 @@ TEST_F(ShellChoicePageTest, NewSelectionPutsEveryScreenBackToItsDesign) {
     EXPECT_EQ(SavedLargerHP, "5");
 
     // The next screen stands where the reset put the main window.
-    event([] { main().cmdDF_Click(); });
+    event([] { main().StartLine(main().cmdDF); });
     EXPECT_EQ(form<frmConfiguration>().Left(), 720);
     EXPECT_EQ(form<frmConfiguration>().Top(), 720);
 }

@@ -2,6 +2,7 @@
 // with the airflow and heating figures, the standard lines, one line per chosen option, the field
 // extensions, and the common closing.
 #include "air_turnover/at_fields.h"
+#include "air_turnover/at_job_texts.h"
 #include "air_turnover/at_models.h"
 #include "air_turnover/documents/at_documents.h"
 #include "air_turnover/frm_at.h"
@@ -26,7 +27,7 @@ std::string motorCount() { return std::to_string(ATMotorCount(QuotedFieldText(AT
 void typeUnitDescription() {
     const auto& f = form<frmAT>();
     TypeLetterLine("(" + form<frmMain>().txtQty.Text() + ")\tKorvane model " +
-                   QuotedFieldText(ATField::Model) + "-" + QuotedFieldText(ATField::HeatType) +
+                   QuotedFieldText(ATField::Model) + "-" + ATHeatTypeShown(QuoteRow) +
                    " Air Turnover unit capable of ");
     TypeLetterLine("\t" + FormatText(f.txtCFM.Text(), "###,###") + " CFM at " + f.lblBTUH.Caption() +
                    " BTUH Output, ");
@@ -57,8 +58,11 @@ void typeStandardLines() {
                        ? "\t- " + Str(OilGph) + " GPH - " + pressure
                        : "\t- " + std::string(f.optGasTrainFM.Value() ? "FM Compliant" : "XL Compliant") +
                              " Gas Train - " + pressure);
-    TypeLetterLine("\t- " + motorCount() + "-" + hp + " HP Motor(s) - " +
-                   (f.optBlower2sp.Value() ? "2 Speed" : "Single Speed") + " - " + LetterMotorType(f));
+    // "(2) 10 HP Motors", never "2-10", which reads as a range of sizes.
+    const std::string motors =
+        motorCount() == "1" ? hp + " HP Motor" : "(" + motorCount() + ") " + hp + " HP Motors";
+    TypeLetterLine("\t- " + motors + " - " + (f.optBlower2sp.Value() ? "2 Speed" : "Single Speed") + " - " +
+                   LetterMotorType(f));
 }
 
 void typeOptionLines() {

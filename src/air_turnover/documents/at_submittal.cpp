@@ -42,7 +42,7 @@ void drawDataSheetTables() {
     const MotorAmperage motor =
         SupplyMotorAmperage(voltage, ChosenFieldNumber(ATField::MotorHP), ATMotorCount(model));
     const HeatingMbh mbh = SetBtuhFromHeatingCaption(f.lblBTUH.Caption());
-    const std::string addedPressure = FormatNumber(AccessoryISP, "##.##");
+    const std::string addedPressure = FormatNumberShowingZero(AccessoryISP, "##.##");
 
     DrawSheetRows({
         {"Description:",
@@ -76,7 +76,8 @@ void drawDataSheetTables() {
          25,
          {
              {0, 50, "Volume\r\n(CFM)", FormatText(f.txtCFM.Text(), "###,###")},
-             {50, 50, "Total SP\r\n(in wg)", SheetFieldFormatted(ATField::AccessoryISP, "#.##")},
+             {50, 50, "Total SP\r\n(in wg)",
+              FormatNumberShowingZero(ChosenFieldNumber(ATField::AccessoryISP), "#.##")},
              // The model has no internal pressure of its own on this line.
              {100, 65, "Internal SP\r\n(in wg)", addedPressure},
              {165, 70, "Voltage", voltage},

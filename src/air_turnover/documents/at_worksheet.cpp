@@ -27,9 +27,9 @@ void DrawATKeyParameters() {
          {
              {"CFM", 130, 40, 45, FormatText(f.txtCFM.Text(), "###,###")},
              {"Temp Rise", 190, 70, 70, f.txtTempRise.Text()},
-             {"ISP", 360, 40, 40, FormatNumber(AccessoryISP, "##.##")},
+             {"ISP", 360, 40, 40, FormatNumberShowingZero(AccessoryISP, "##.##")},
              // On this line the total static pressure is the supplemental items' added pressure.
-             {"TSP", 400, 40, 40, FormatNumber(ChosenFieldNumber(ATField::AccessoryISP), "#.##")},
+             {"TSP", 400, 40, 40, FormatNumberShowingZero(ChosenFieldNumber(ATField::AccessoryISP), "#.##")},
              {"Operation", 430, 60, 60, "100% RA"},
          }},
         {"Core Unit:",
@@ -38,7 +38,7 @@ void DrawATKeyParameters() {
              {"Model", 130, 40, 40, "TAR"},
              // The size is the number after "TAR-".
              {"Size", 185, 40, 40, model.size() > 4 ? model.substr(4) : std::string()},
-             {"Heat Type", 230, 70, 70, ChosenFieldText(ATField::HeatType)},
+             {"Heat Type", 230, 70, 70, ATHeatTypeShown(GetSelectedRow())},
              {"BTUH", 400, 40, 60, f.lblBTUH.Caption()},
          }},
         {"Motor:",

@@ -11,6 +11,7 @@
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_choice_fields.h"
 #include "indirect_fired/id_job_texts.h"
+#include "indirect_fired/id_pricing.h"
 #include "navigation/first_set_text.h"
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"
@@ -40,7 +41,8 @@ void typeStandardLines() {
     const auto& e = form<frmIDEngineering>();
     const bool oil = e.optGasOil.Value();
     const std::string location = e.optLocateIn.Value() ? "Indoor" : "Outdoor";
-    const bool adjustableDrives = QuotedFieldNumber(IDField::MotorHP) <= 10 || e.optAdjDrYes.Value();
+    const bool adjustableDrives =
+        IDDrivesStandard(QuotedFieldNumber(IDField::MotorHP)) || e.optAdjDrYes.Value();
     const std::string lines[] = {
         "- Heat exchanger/blower section - DWDI-FC centrifugal blower wheels",
         "- " + QuotedFieldText(IDField::MotorHP) + " hp blower motor" +

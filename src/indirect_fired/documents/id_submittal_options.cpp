@@ -10,6 +10,7 @@
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_pricing.h"
 #include "platform/runtime.h"
 
 #include <string>
@@ -24,7 +25,8 @@ std::vector<SubmittalEntry> unitEntries() {
     auto& e = form<frmIDEngineering>();
     auto& a = form<frmIDAirflow>();
     // Pulleys are adjustable through 10 HP.
-    const bool adjustableDrives = ChosenFieldNumber(IDField::MotorHP) <= 10 || e.optAdjDrYes.Value();
+    const bool adjustableDrives =
+        IDDrivesStandard(ChosenFieldNumber(IDField::MotorHP)) || e.optAdjDrYes.Value();
     const bool extraFilters =
         checked(a.chkFilterExtraPerm) || checked(a.chkFilterExtraPleated) || checked(a.chkFilterExtraPoly);
     // clang-format off

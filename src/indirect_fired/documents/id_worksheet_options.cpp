@@ -11,6 +11,7 @@
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_choice_fields.h"
 #include "indirect_fired/id_job_texts.h"
+#include "indirect_fired/id_pricing.h"
 #include "navigation/first_set_text.h"
 #include "platform/runtime.h"
 
@@ -40,8 +41,7 @@ void DrawIDHeatingOptionRows() {
                                              {&e.optBurnFull81, "Full Mod Burner (8:1)"},
                                              {&e.optBurnFull101, "Full Mod Burner (10:1)"}})
                                    .value_or("");
-    // Drives come with every motor up to 10 HP.
-    const bool standardDrives = ChosenFieldNumber(IDField::MotorHP) <= 10;
+    const bool standardDrives = IDDrivesStandard(ChosenFieldNumber(IDField::MotorHP));
     using enum PriceRule;
     using enum RowKind;
     using namespace IDField;
@@ -125,14 +125,15 @@ void DrawIDHousingOptionRows() {
         {8, outdoor && standard(WeatherizingPrice), {"Weatherizing"}, WeatherizingWeight, NoField, S, true},
         {8, outdoor, {"Weatherizing"}, WeatherizingWeight, WeatherizingPrice, P, true, WeatherizingPart},
         // A factory curb: its size with its weight and price, the section it stands under, then how it
-        // ships; the 16-inch curb repeats its part number under "- Ship Curb with Unit".
+        // ships: ahead with the shipping's part number, or with the unit, where the 16-inch curb repeats
+        // its own.
         {9, curb16, {"16 inch Curb"}, CurbWeight, CurbPrice, P, false},
         {10, curb16, {curbSection}, NoField, NoField, None, false, CurbPart},
         {11, curb16 && shipAhead, {"- Curb Ship Ahead"}, NoField, CurbShipAheadPrice, P, true, CurbShipAheadPart},
         {11, curb16, {"- Ship Curb with Unit"}, NoField, NoField, None, true, CurbPart},
         {12, curb24, {"24 inch Curb"}, CurbWeight, CurbPrice, P, false},
         {13, curb24, {curbSection}, NoField, NoField, None, false, CurbPart},
-        {14, curb24 && shipAhead, {"- Curb Ship Ahead"}, NoField, CurbShipAheadPrice, P, true},
+        {14, curb24 && shipAhead, {"- Curb Ship Ahead"}, NoField, CurbShipAheadPrice, P, true, CurbShipAheadPart},
         {14, curb24, {"- Ship Curb with Unit"}, NoField, NoField, None, true},
         {15, byOthers, {"Curb By Others"},
             angleWeighs ? CurbWeight : NoField, CurbPrice, anglePriced ? P : None, false, CurbPart},

@@ -102,7 +102,7 @@ TEST_F(ATQuoteLetterTest, TheWholeLetterOfADefaultJob) {
         .line("\t- On/Off Burner Type")
         .line("\t- Indoor Installation")
         .line("\t- FM Compliant Gas Train - 7 W.C. Gas Pressure - Natural Gas")
-        .line("\t- 1-1 HP Motor(s) - Single Speed - ODP - Premium Efficiency");
+        .line("\t- 1 HP Motor - Single Speed - ODP - Premium Efficiency");
     // The closing, right after the motor line: 0.5 x $10,000 for three units and the freight once.
     e.line("");
     expectTyping(ownTyping(), e.calls);
@@ -134,7 +134,7 @@ TEST_F(ATQuoteLetterTest, TheUnitParagraphAndStandardLinesOfEachFuelAndMotor) {
           "\t- Heat exchanger/blower section - Belt-driven propeller blade fans",
           "\t- 2 - 7.5 HP blower motor(s)", "", "\t- On/Off Burner Type", "\t- Indoor Installation",
           "\t-  3 GPH -  W.C. Gas Pressure - Oil",
-          "\t- 2-7.5 HP Motor(s) - Single Speed - ODP - Premium Efficiency"}},
+          "\t- (2) 7.5 HP Motors - Single Speed - ODP - Premium Efficiency"}},
         {"a combination fuel in PSI with an XL train, two speeds, TEFC, a 10:1 burner",
          [] {
              screen().optGasLPOil.setValue(true);
@@ -150,7 +150,7 @@ TEST_F(ATQuoteLetterTest, TheUnitParagraphAndStandardLinesOfEachFuelAndMotor) {
           "\t- Heat exchanger/blower section - Belt-driven propeller blade fans",
           "\t- 1 - 1 HP blower motor(s)", "", "\t- Full Modulating 10:1 Turndown Burner Type",
           "\t- Indoor Installation", "\t- XL Compliant Gas Train - 2 PSI Gas Pressure - Combo LP Gas/Oil",
-          "\t- 1-1 HP Motor(s) - 2 Speed - TEFC - Std Efficiency"}},
+          "\t- 1 HP Motor - 2 Speed - TEFC - Std Efficiency"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +164,36 @@ TEST_F(ATQuoteLetterTest, TheUnitParagraphAndStandardLinesOfEachFuelAndMotor) {
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 2,
                                            lines.begin() + 2 + static_cast<long>(c.lines.size())),
                   c.lines);
+    }
+}
+
+// The model names the motor the unit is priced with (a filter section's larger motor, or one the rep picked)
+// in its heat type, as the blower and motor lines do.
+TEST_F(ATQuoteLetterTest, TheModelAndMotorLinesNameThePricedMotor) {
+    const struct {
+        const char* model;
+        Variant heatType, motorHP;
+        std::vector<std::string> lines; // the model line, the blower line and the motor line
+    } cases[] = {
+        {"TAR-136",
+         "45-1.0",
+         2,
+         {"(1)\tKorvane model TAR-136-45-2.0 Air Turnover unit capable of ", "\t- 1 - 2 HP blower motor(s)",
+          "\t- 2 HP Motor - Single Speed - ODP - Premium Efficiency"}},
+        {"TAR-272",
+         "250-7.5",
+         10,
+         {"(1)\tKorvane model TAR-272-250-10.0 Air Turnover unit capable of ",
+          "\t- 2 - 10 HP blower motor(s)", "\t- (2) 10 HP Motors - Single Speed - ODP - Premium Efficiency"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        word.calls.clear();
+        freshJob({{ATField::Model, c.model}, {ATField::HeatType, c.heatType}, {ATField::MotorHP, c.motorHP}});
+        CreateATQuoteLetter();
+        const auto lines = unitLines();
+        ASSERT_GE(lines.size(), 10u);
+        EXPECT_EQ((std::vector<std::string>{lines[0], lines[5], lines[10]}), c.lines);
     }
 }
 

@@ -77,8 +77,9 @@ TEST_F(ATSubmittalTest, TheDataSheetOfADefaultJob) {
         {"Approx. Weight (lb)", "1250"},
         {"Elevation (ft)", "N/A"},
         {"Volume\r\n(CFM)", "4,500"},
-        {"Total SP\r\n(in wg)", "."},
-        {"Internal SP\r\n(in wg)", "."},
+        // No pressure added: "0", not the bare point of the patterns.
+        {"Total SP\r\n(in wg)", "0"},
+        {"Internal SP\r\n(in wg)", "0"},
         {"Voltage", "460/3/60"},
         {"HP", "1"},
         {"BHP", "N/A"},

@@ -122,8 +122,9 @@ TEST_F(ATWorksheetTest, TheWorksheetOfADefaultJob) {
     const std::pair<const char*, const char*> cells[] = {
         {"CFM", "4,500"},
         {"Temp Rise", "50"},
-        {"ISP", "."},
-        {"TSP", "."},
+        // No pressure added: "0", not the bare point of "##.##".
+        {"ISP", "0"},
+        {"TSP", "0"},
         {"Operation", "100% RA"},
         {"Model", "TAR"},
         {"Size", "136"},
@@ -164,6 +165,30 @@ TEST_F(ATWorksheetTest, TheWorksheetOfADefaultJob) {
                   {{"Other:", 10, 307, 140, 15, Bold, -1}},
               }));
     EXPECT_EQ(placedTexts(doc.pages[2]).at(2).text, "Page 3");
+}
+
+// The heat type names the motor the unit is priced with: after a filter section's larger motor or one the rep
+// picked, its number after the hyphen is that motor's HP, beside the same HP.
+TEST_F(ATWorksheetTest, TheHeatTypeFollowsThePricedMotor) {
+    const struct {
+        Variant heatType, motorHP;
+        const char* shown;
+        const char* hp;
+    } cases[] = {{"45-1.0", 1, "45-1.0", "1"},
+                 {"45-1.0", 2, "45-2.0", "2"},
+                 {"100-7.5", 10, "100-10.0", "10"},
+                 {"250-10.0", 7.5, "250-7.5", "7.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        freshJob({{ATField::HeatType, c.heatType}, {ATField::MotorHP, c.motorHP}});
+        AccessoryISP = 0.35;
+        ChoiceTable(1, ATField::AccessoryISP) = 0.35;
+        CreateATWorksheet();
+        EXPECT_EQ(valueUnder("Heat Type"), c.shown);
+        EXPECT_EQ(valueUnder("HP"), c.hp);
+        EXPECT_EQ(valueUnder("ISP"), ".35");
+        EXPECT_EQ(valueUnder("TSP"), ".35");
+    }
 }
 
 TEST_F(ATWorksheetTest, RowsThatDepartFromTheCommonRule) {
@@ -362,6 +387,53 @@ TEST_F(ATWorksheetTest, TheWrittenWorksheetReadsBack) {
                                  "FM Gas Manifold", "1 HP Motor (includes drive loss)",
                                  "Sensor Shipped Loose)", "Controls:", "Other:", "Important Notes:"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+// A priced job with a filter section, whose fans take the next motor size, read back: the heat type names
+// that motor, and the pressures of a job without supplemental items read "0".
+TEST_F(ATWorksheetTest, APricedJobWithAFilterSectionReadsBackItsMotor) {
+    testing::TemporaryFolder folder;
+    setPdfKit(nullptr);
+    event(StartNewSelection);
+    ChoiceTable.erase();
+    UnitType = "AT";
+    AccessoryISP = 0;
+    event([] {
+        testing::EnterAirTurnoverJob("5000");
+        form<frmAT>().optFilterPleat2.userClick();
+        form<frmAT>().cmdM(9).userClick();
+        form<frmMain>().optSelect(1).userClick();
+    });
+    ASSERT_EQ(CurrentScreen, 54);
+    ASSERT_EQ(ChoiceTable(1, ATField::HeatType), Variant("45-2.0"));
+    ASSERT_EQ(ChoiceTable(1, ATField::MotorHP), Variant(3));
+    copyDocumentData(folder);
+    Runtime::instance().setProgramFolder(folder.path());
+    CreateATWorksheet();
+    ASSERT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+    const auto words = testing::pdfWords(folder / "KorvaneOutput.pdf");
+    // The value under a key-parameter label of page 1: the word below it, starting within its width.
+    const auto under = [&](const std::string& label) -> std::string {
+        for (const auto& head : words)
+            if (head.page == 1 && head.text == label)
+                for (const auto& w : words)
+                    if (w.page == 1 && w.yMin > head.yMax && w.yMin < head.yMax + 10 &&
+                        w.xMin >= head.xMin - 1 && w.xMin < head.xMax)
+                        return w.text;
+        return "(none)";
+    };
+    EXPECT_EQ(under("HP"), "3");
+    EXPECT_EQ(under("ISP"), "0");
+    EXPECT_EQ(under("TSP"), "0");
+    // The key parameters name the priced motor only (the base unit's part number on page 2 is the variant's).
+    const auto onPage1 = [&](const std::string& text) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const testing::PdfWord& w) { return w.page == 1 && w.text == text; });
+    };
+    EXPECT_TRUE(onPage1("45-3.0"));
+    EXPECT_FALSE(onPage1("45-2.0"));
+    const std::string text = testing::pdfText(folder / "KorvaneOutput.pdf");
+    EXPECT_NE(text.find("3 HP Motor (includes drive loss)"), std::string::npos);
 }
 
 } // namespace

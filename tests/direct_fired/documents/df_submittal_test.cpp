@@ -456,7 +456,7 @@ TEST_F(DFSubmittalTest, TheDataSheetReadsTheScreensAndSetsTheHeatingFigures) {
          0},
         {"design values at sea level",
          [] {},
-         {{"External SP\r\n(in wg)", "."},
+         {{"External SP\r\n(in wg)", "0"},
           {"Internal SP\r\n(in wg)", ".3"},
           {"Total SP\r\n(in wg)", ".8"},
           {"Location", "Indoor"},

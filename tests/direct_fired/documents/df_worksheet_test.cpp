@@ -571,7 +571,7 @@ TEST_F(DFWorksheetCasesTest, KeyParametersAndCostingReadTheScreensAsTyped) {
          [] {},
          {{"Temp Rise", "N/A"},
           {"Altitude", "0"},
-          {"ESP", "."},
+          {"ESP", "0"},
           {"TSP", ".8"},
           {"ISP", ".3"},
           {"Operation", "100% OA (MUA)"}},
@@ -800,6 +800,24 @@ TEST_F(DFWorksheetFileTest, TheWrittenWorksheetReadsBackWithItsKeyTexts) {
         files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"KorvaneOutput.pdf", "data"}));
+}
+
+// A customer's name goes from the box to the printed page as the rep entered it, letters of the code page
+// beyond Latin-1 included; one the page cannot print never gets into the box, and the rep is told.
+TEST_F(DFWorksheetFileTest, ACustomersNameReadsBackAsEntered) {
+    fixedJob();
+    event([] {
+        form<frmShipping>().cboCustName.userSetText(
+            "\u0141\u00F3d\u017A \u0152degaard \u2014 \u0160imek & S\u00F8n");
+    });
+    ASSERT_EQ(services.messages.texts(),
+              std::vector<std::string>{
+                  "These characters cannot be printed on the documents and were left out: \u0141 \u017A"});
+    const std::string entered = "\u00F3d \u0152degaard \u2014 \u0160imek & S\u00F8n";
+    EXPECT_EQ(form<frmShipping>().cboCustName.Text(), entered);
+    CreateDFWorksheet();
+    const std::string text = testing::pdfText(folder / "KorvaneOutput.pdf");
+    EXPECT_NE(text.find(entered), std::string::npos) << text;
 }
 
 TEST_F(DFWorksheetFileTest, AMissingHeaderPictureIsReportedAndNothingIsWritten) {

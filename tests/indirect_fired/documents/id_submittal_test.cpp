@@ -298,7 +298,7 @@ TEST_F(IDSubmittalTest, TheDataSheetReadsTheScreensAndSetsTheHeatingFigures) {
           {"Arrangement", "Horizontal"},
           {"Location", "Indoor"},
           {"Total SP\r\n(in wg)", "1.37"},
-          {"External SP\r\n(in wg)", "."},
+          {"External SP\r\n(in wg)", "0"},
           {"Internal SP\r\n(in wg)", ".3"},
           {"Voltage", "460/3/60"},
           {"HP", "5"},

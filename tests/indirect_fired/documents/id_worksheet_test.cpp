@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -83,6 +84,22 @@ protected:
         for (const auto& [field, value] : all)
             ChoiceTable(1, field) = value;
         chooseColumn(1);
+    }
+
+    // A new horizontal job of 5,000 CFM at a rise of 60 as the rep enters it, with the options `choose`
+    // sets, run to the choice page: selected and priced from the product database.
+    void pricedJob(const std::function<void()>& choose) {
+        event(StartNewSelection);
+        ChoiceTable.erase();
+        UnitType = "ID";
+        event([&] {
+            form<frmIDConfiguration>().optUnitHHL.userClick();
+            auto& e = form<frmIDEngineering>();
+            e.txtCFM.userSetText("5000");
+            e.txtTempRise.userSetText("60");
+            choose();
+            form<frmIDHousing>().cmdM(9).userClick();
+        });
     }
 
     // The option-list texts of a page, after the list page's top (its header, project block and heads).
@@ -168,7 +185,7 @@ TEST_F(IDWorksheetTest, TheWorksheetOfADefaultJob) {
                   {"Altitude", 250, 380, 60, 15, Bold, -1},
                   {"0", 250, 393, 60, 15, Helvetica, -1},
                   {"ESP", 320, 380, 40, 15, Bold, -1},
-                  {".", 320, 393, 40, 15, Helvetica, -1},
+                  {"0", 320, 393, 40, 15, Helvetica, -1},
                   {"ISP", 360, 380, 40, 15, Bold, -1},
                   {".42", 360, 393, 40, 15, Helvetica, -1},
                   {"TSP", 400, 380, 40, 15, Bold, -1},
@@ -297,6 +314,8 @@ TEST_F(IDWorksheetTest, KeyParametersReadTheScreens) {
              e().txtESP.setText("0.4");
          },
          Placed{".5", 320, 393, 40, 15, Helvetica, -1}},
+        // No external pressure: "0", not the bare point of "#.##".
+        {"ESP", [=] { e().txtESP.setText("0"); }, Placed{"0", 320, 393, 40, 15, Helvetica, -1}},
         {"ISP",
          [] {
              AltitudeRatio = 0.8;
@@ -434,7 +453,7 @@ TEST_F(IDWorksheetTest, RowsThatDepartFromTheCommonRule) {
          joined({row(307, "16 inch Curb", "320", "$1,650"), row(320, "- Burner/Blower Only"),
                  {part(333, "C16-350")}, row(346, "- Ship Curb with Unit"), {part(359, "C16-350")},
                  row(372, "Paint - White", "", "Std")})},
-        {"a 24-inch curb shipped ahead takes four lines",
+        {"a 24-inch curb shipped ahead prints the shipping's part number as the 16-inch one does",
          [] {
              form<frmIDHousing>().optUnitCurb.userClick();
              form<frmIDHousing>().optUnitCurb24.userClick();
@@ -445,7 +464,8 @@ TEST_F(IDWorksheetTest, RowsThatDepartFromTheCommonRule) {
           {CurbShipAheadPart, "SA-1"}},
          "24 inch Curb",
          joined({row(307, "24 inch Curb", "410", "$2,100"), row(320, "- Full Perimeter"), {part(333, "C24-350")},
-                 row(346, "- Curb Ship Ahead", "", "$250"), row(359, "Paint - White", "", "Std")})},
+                 row(346, "- Curb Ship Ahead", "", "$250"), {part(359, "SA-1")},
+                 row(372, "Paint - White", "", "Std")})},
         {"a curb by others at 0 shows neither weight nor price",
          [] { form<frmIDHousing>().optCurbByOthers.userClick(); },
          {{CurbPrice, 0}, {CurbPart, "CA-350"}},
@@ -710,14 +730,8 @@ TEST_F(IDWorksheetTest, PrintWorksheetOnTheMenuMakesTheWorksheetOfTheChosenModel
 // A job priced from the product database on its way to the choice page: every priced row of its worksheet
 // shows the price, weight and part number the pricing stored for the chosen model.
 TEST_F(IDWorksheetTest, APricedJobPrintsWhatThePricingStored) {
-    event(StartNewSelection);
-    ChoiceTable.erase();
-    UnitType = "ID";
-    event([] {
-        form<frmIDConfiguration>().optUnitHHL.userClick();
+    pricedJob([] {
         auto& e = form<frmIDEngineering>();
-        e.txtCFM.userSetText("5000");
-        e.txtTempRise.userSetText("60");
         e.txtInletGas.userSetText("2");
         for (OptionButton* b : {&e.optInletPSI, &e.optInletHighReg, &e.optDisconnectMount, &e.optLocateOut})
             b->userClick();
@@ -730,7 +744,6 @@ TEST_F(IDWorksheetTest, APricedJobPrintsWhatThePricingStored) {
         auto& h = form<frmIDHousing>();
         for (OptionButton* b : {&h.optUnitCurb, &h.optUnitCurbFull, &h.optPlatformAll})
             b->userClick();
-        h.cmdM(9).userClick();
     });
     ASSERT_EQ(CurrentScreen, 36);
     ASSERT_TRUE(ChoiceTable(1, IDField::Status).isText("GOOD"));
@@ -878,6 +891,55 @@ TEST_F(IDWorksheetFileTest, TheWrittenWorksheetReadsBackWithItsKeyTexts) {
     }
     EXPECT_GT(pressureX, pressureLabelX);
     EXPECT_NEAR(manifoldX, 54 + 10, 1);
+}
+
+// A priced outdoor job with standard drives chosen, no external pressure, a low-leak discharge damper and a
+// 24-inch curb shipped ahead, read back as a reader sees it: the amounts of the option pages add up to the
+// list price, each priced option carries its own part number, and no pressure is a bare point.
+TEST_F(IDWorksheetFileTest, APricedJobReadsBackWhole) {
+    pricedJob([] {
+        auto& e = form<frmIDEngineering>();
+        e.txtInletGas.userSetText("14");
+        e.txtESP.userSetText("0");
+        e.optAdjDrYes.userClick();
+        e.optLocateOut.userClick();
+        form<frmIDAirflow>().optDisDampLow.userClick();
+        auto& h = form<frmIDHousing>();
+        for (OptionButton* b : {&h.optUnitCurb, &h.optUnitCurb24, &h.optUnitCurbShpHed})
+            b->userClick();
+    });
+    event([] { form<frmMain>().optSelect(1).userClick(); });
+    ASSERT_EQ(CurrentScreen, 36);
+    ASSERT_EQ(ChoiceTable(1, IDField::Model), Variant("TMA-35"));
+    ASSERT_LE(ChoiceTable(1, IDField::MotorHP).toDouble(), 10);
+    writeIntoOwnFolder();
+    CreateIDWorksheet();
+    ASSERT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+    const auto output = folder / "KorvaneOutput.pdf";
+
+    double printed = 0;
+    bool barePoint = false;
+    const std::vector<testing::PdfWord> words = testing::pdfWords(output);
+    std::optional<testing::PdfWord> drives;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const testing::PdfWord& w = words[i];
+        if (w.page == 1 && w.text == ".") barePoint = true;
+        if (w.page >= 2 && w.text.starts_with("$")) printed += Val(RemoveCommas(w.text.substr(1)));
+        if (w.text == "Drives" && i > 0 && words[i - 1].text == "Adjustable") drives = w;
+    }
+    EXPECT_FALSE(barePoint);
+    EXPECT_EQ(printed, ChoiceTable(1, IDField::ListTotal).toDouble());
+    // The drives' price cell, on their line.
+    ASSERT_TRUE(drives);
+    const auto cell = std::find_if(words.begin(), words.end(), [&](const testing::PdfWord& w) {
+        return w.page == drives->page && std::abs(w.yMin - drives->yMin) < 1 && w.xMin > drives->xMax;
+    });
+    ASSERT_NE(cell, words.end());
+    EXPECT_EQ(cell->text, "Std");
+    const std::string text = testing::pdfText(output);
+    for (const char* expected : {"-(T035-DDLL)", "- Curb Ship Ahead", "-(T035-CBSA)"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(text.find("VFD-"), std::string::npos) << "no drive's part number for standard drives";
 }
 
 } // namespace
