@@ -1,10 +1,10 @@
 // Making the air-turnover quotation letter of a chosen model: the letter typed from the screen and the
 // candidate table, with its closing and important notes, written as a .docx file.
 #include "air_turnover/at_fields.h"
+#include "air_turnover/documents/at_documents.h"
 #include "air_turnover/frm_at.h"
 #include "air_turnover_bench_job.h"
 #include "document_folder.h"
-#include "documents/documents.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "state/choice_table.h"

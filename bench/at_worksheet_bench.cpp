@@ -1,9 +1,9 @@
 // Making the air-turnover worksheet of a chosen model: its pages drawn from the screen and the candidate
 // table, written through libharu and handed to the desktop.
 #include "air_turnover/at_fields.h"
+#include "air_turnover/documents/at_documents.h"
 #include "air_turnover/frm_at.h"
 #include "air_turnover_bench_job.h"
-#include "documents/documents.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"

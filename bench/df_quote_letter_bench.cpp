@@ -1,11 +1,11 @@
 // Making the direct-fired quotation letter of a chosen model: the letter typed from the screens and the
 // candidate table, with its closing and important notes, written as a .docx file.
+#include "direct_fired/documents/df_documents.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
 #include "document_folder.h"
-#include "documents/documents.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"

@@ -1,11 +1,11 @@
 // Making the direct-fired submittal of a chosen model: the cover, the data sheet with its tables and a full
 // options list, and the notes page, written through libharu and handed to the desktop.
+#include "direct_fired/documents/df_documents.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
 #include "document_folder.h"
-#include "documents/documents.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"

@@ -1,10 +1,10 @@
 // Making the direct-fired worksheet of a chosen model: three pages drawn from the screens and the candidate
 // table, written through libharu and handed to the desktop.
+#include "direct_fired/documents/df_documents.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_housing.h"
 #include "document_folder.h"
-#include "documents/documents.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"

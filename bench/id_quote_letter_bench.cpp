@@ -1,7 +1,7 @@
 // Making the indirect-fired quotation letter of a chosen model: the letter typed from the screens and the
 // candidate table, with its closing and important notes, written as a .docx file.
 #include "document_folder.h"
-#include "documents/documents.h"
+#include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired_bench_job.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"

@@ -2,7 +2,7 @@
 // long options list that goes on to a further page, and the notes page, written through libharu and
 // handed to the desktop.
 #include "document_folder.h"
-#include "documents/documents.h"
+#include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired_bench_job.h"
 #include "order/frm_shipping.h"
 #include "platform/runtime.h"

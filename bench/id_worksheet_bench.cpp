@@ -1,7 +1,7 @@
 // Making the indirect-fired worksheet of a chosen model: its pages drawn from the screens and the candidate
 // table, written through libharu and handed to the desktop.
 #include "document_folder.h"
-#include "documents/documents.h"
+#include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_configuration.h"
 #include "indirect_fired/frm_id_controls.h"

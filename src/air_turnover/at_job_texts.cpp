@@ -9,10 +9,7 @@
 
 namespace korvane {
 
-std::string GetATVoltage() {
-    auto& f = form<frmAT>();
-    return VoltageText({f.optVol2081, f.optVol2083, f.optVol2301, f.optVol2303, f.optVol4603, f.optVol5753});
-}
+std::string GetATVoltage() { return ScreenVoltageText(form<frmAT>()); }
 
 std::string ATHeatTypeShown(int row) {
     const std::string heatType = ChoiceTable(row, ATField::HeatType).toText();

@@ -79,6 +79,8 @@ std::span<const ATVariant> ATVariants() {
     return variants;
 }
 
+int ATMotorCount(std::string_view model) { return model.size() > 4 && model[4] == '1' ? 1 : 2; }
+
 std::span<const ATFilterLimit> ATFilterLimits() {
     using namespace FilterSides;
     static constexpr ATFilterLimit limits[] = {

@@ -20,6 +20,10 @@ struct ATVariant {
 // The variants in the order a selection enters them (so also the order of the choice page's columns).
 std::span<const ATVariant> ATVariants();
 
+// The number of blowers, and so of blower motors, of a model: its fifth character, TAR-1xx one, else two.
+// Pricing, the submittal's amperage and the letter's motor line all count them so.
+int ATMotorCount(std::string_view model);
+
 // The filter sections by the number of sides of the unit with filters; a filter limit names the ones it
 // holds for.
 namespace FilterSides {

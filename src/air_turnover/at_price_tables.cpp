@@ -41,8 +41,6 @@ PriceLookup ATFilterLookup(std::string_view model, std::string_view sides, std::
              PriceKey::Text("FILTERTYPE", std::string(filterType))}};
 }
 
-int ATMotorCount(std::string_view model) { return model.size() > 4 && model[4] == '1' ? 1 : 2; }
-
 std::span<const double> ATMotorSizes() { return MotorSizes; }
 
 std::optional<double> NextATMotorSize(double hp) {

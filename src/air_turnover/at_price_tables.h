@@ -26,9 +26,6 @@ PriceLookup ATControlLookup(std::string_view code);
 // ("PLTD", "POLY").
 PriceLookup ATFilterLookup(std::string_view model, std::string_view sides, std::string_view filterType);
 
-// The number of blowers, and so of blower motors, of a model: its fifth character, TAR-1xx one, else two.
-int ATMotorCount(std::string_view model);
-
 // The motor sizes of the line in size order: the base sizes of the models and the next size of each.
 std::span<const double> ATMotorSizes();
 // The next standard motor size above a base size (1 to 2, ..., 10 to 15); none above any other size.

@@ -1,6 +1,7 @@
 #include "air_turnover/at_pricing.h"
 
 #include "air_turnover/at_fields.h"
+#include "air_turnover/at_models.h"
 #include "air_turnover/at_price_tables.h"
 #include "air_turnover/at_pricing_row.h"
 #include "air_turnover/frm_at.h"

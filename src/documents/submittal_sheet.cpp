@@ -130,7 +130,7 @@ std::string SheetFieldFormatted(int field, std::string_view pattern) {
     return FormatText(SheetFieldText(field), pattern);
 }
 
-HeatingMbh ReadHeatingCaption(const std::string& caption) {
+HeatingMbh SetBtuhFromHeatingCaption(const std::string& caption) {
     if (Val(caption) == 0) {
         BtuhOutput = 0;
         BtuhInput = 0;

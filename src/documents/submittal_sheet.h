@@ -36,15 +36,15 @@ std::string SheetFieldText(int field);
 // A field written with a pattern; an empty field stays empty.
 std::string SheetFieldFormatted(int field, std::string_view pattern);
 
-// The heating output the engineering screen's caption shows and the input it takes, in MBH ("#,###.#").
-// Sets BtuhOutput from the caption (its commas taken out first, so a caption restored from a job file with
-// text after the figure still gives the figure) and BtuhInput from the output at 80% efficiency. A caption
-// without a figure sets both to 0 and gives no text for either.
+// Sets the job's BtuhOutput from the engineering screen's heating caption (its commas taken out first, so a
+// caption restored from a job file with text after the figure still gives the figure) and BtuhInput from
+// the output at 80% efficiency, and gives both in MBH ("#,###.#") for the data sheet. A caption without a
+// figure sets both to 0 and gives no text for either.
 struct HeatingMbh {
     std::optional<std::string> output;
     std::optional<std::string> input;
 };
-HeatingMbh ReadHeatingCaption(const std::string& caption);
+HeatingMbh SetBtuhFromHeatingCaption(const std::string& caption);
 
 // One column of a data-sheet table: a header cell above a value cell, both centred Helvetica 10 unless the
 // value says otherwise. A value of none draws the cell's frame with no text in it.

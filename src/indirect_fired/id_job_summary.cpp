@@ -1,7 +1,7 @@
 #include "indirect_fired/id_job_summary.h"
 
 #include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/id_arrangement.h"
+#include "indirect_fired/id_job_texts.h"
 #include "navigation/first_set_text.h"
 #include "navigation/job_summary.h"
 #include "platform/runtime.h"

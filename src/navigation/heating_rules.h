@@ -28,6 +28,11 @@ struct VoltageButtons {
 // "230/3/60", "460/3/60" or "575/3/60"); with two set, the last in that order wins; empty when none is set.
 std::string VoltageText(const VoltageButtons& buttons);
 
+// The voltage text of a screen that names its six voltage buttons as the lines' engineering screens do.
+template <class Screen> std::string ScreenVoltageText(const Screen& s) {
+    return VoltageText({s.optVol2081, s.optVol2083, s.optVol2301, s.optVol2303, s.optVol4603, s.optVol5753});
+}
+
 // The motor-type buttons of a screen.
 struct MotorTypeButtons {
     OptionButton& odpStandard;

@@ -1,13 +1,13 @@
-#include "direct_fired/frm_configuration.h"
-#include "direct_fired/frm_df_engineering.h"
 #include "documents/document_state.h"
 #include "documents/document_test_fixture.h"
+#include "documents/important_notes.h"
 #include "documents/job_readers.h"
 #include "documents/page_frame.h"
 #include "navigation/screen_form.h"
 #include "order/frm_shipping.h"
 #include "platform/dates.h"
 #include "platform/services.h"
+#include "state/choice_table.h"
 #include "state/job_state.h"
 
 #include <gtest/gtest.h>
@@ -182,38 +182,85 @@ TEST_F(PageFrameTest, WithTheOrderScreenEmptyEveryLabelAndLiteralIsStillPrinted)
               (std::vector<std::string>{"Phone:  ", "Fax:    ", "E-mail: ", "Purchase Order: "}));
 }
 
+TEST_F(PageFrameTest, KeyParametersStandUnderTheirTitleInOneFrame) {
+    StartPdfDocument();
+    DrawKeyParameters({
+        {"Performance Specs:",
+         380,
+         {{"CFM", 130, 40, 40, "5,000"}, {"Gas Pressure", 220, 80, 80, "14 W.C.", 30}}},
+        // A cell without a value shows its label alone.
+        {"Motor:", 406, {{"HP", 130, 40, 40, std::nullopt}}},
+    });
+    const RecordedPage& page = document().pages.at(0);
+    EXPECT_EQ(placedTexts(page),
+              (std::vector<Placed>{
+                  {"Make-Up Air System Key Performance Parameters and Selection:", 0, 355, 504, 70, Bold, -1},
+                  {"Performance Specs:", 15, 380, 110, 15, Helvetica, -1},
+                  {"CFM", 130, 380, 40, 15, Bold, -1},
+                  {"5,000", 130, 393, 40, 15, Helvetica, -1},
+                  {"Gas Pressure", 220, 380, 80, 15, Bold, -1},
+                  // The value stands its shift right of its label.
+                  {"14 W.C.", 250, 393, 80, 15, Helvetica, -1},
+                  {"Motor:", 15, 406, 110, 15, Helvetica, -1},
+                  {"HP", 130, 406, 40, 15, Bold, -1},
+              }));
+    EXPECT_EQ(page.rectangles(), (std::vector<testing::RecordedRectangle>{
+                                     {0, 370, 504, 140, {}, {}, 1, LineStyle::Solid, ApplyColour::Stroke}}));
+}
+
+TEST_F(PageFrameTest, TheCostingPricesTheChosenModelAtTheMultiplierAndAddsTheFreightOnce) {
+    chooseColumn(2);
+    ChoiceTable(2, ChoiceField::ListTotal) = 17890;
+    auto& m = form<frmMain>();
+    m.txtMultiplier.setText("0.55");
+    m.txtQty.setText("2");
+    m.txtFreight.setText("1,200");
+    StartPdfDocument();
+    DrawRepresentativeCosting();
+    const RecordedPage& page = document().pages.at(0);
+    EXPECT_EQ(
+        placedTexts(page),
+        (std::vector<Placed>{
+            {"Representative Costing Data:", 0, 520, 504, 90, Bold, -1},
+            {"List Price Each: \r\nMultiplier:\r\nRep Cost:\r\nQuantity of Units: \r\nTotal Rep Cost: \r\n"
+             "Estimated Freight: \r\nInvoice Price: ",
+             15, 540, 150, 150, Helvetica, -1},
+            {"$17,890\r\n0.55\r\n$9,840\r\n2\r\n$19,679\r\n$1,200\r\n$20,879", 160, 540, 150, 150, Helvetica,
+             -1},
+        }));
+    EXPECT_EQ(page.rectangles(), (std::vector<testing::RecordedRectangle>{
+                                     {0, 535, 504, 130, {}, {}, 1, LineStyle::Solid, ApplyColour::Stroke}}));
+}
+
+TEST_F(PageFrameTest, TheNotesBoxAndTheImportantNotesPage) {
+    FinalPageNumber = "3";
+    StartPdfDocument();
+    DrawNotesBox("Notes: Roof unit over the kitchen line.");
+    DrawImportantNotesPage();
+    const auto& pages = document().pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(placedTexts(pages[0]), (std::vector<Placed>{{"Notes: Roof unit over the kitchen line.", 15, 550,
+                                                           484, 120, PdfFont::Default, -1}}));
+    EXPECT_EQ(pages[0].rectangles(),
+              (std::vector<testing::RecordedRectangle>{
+                  {0, 540, 504, 130, {}, {}, 1, LineStyle::Solid, ApplyColour::Stroke}}));
+    // The last page: the worksheet's page header numbered as the last page, then the notes.
+    const std::vector<Placed> last = placedTexts(pages[1]);
+    ASSERT_EQ(last.size(), 4u);
+    EXPECT_EQ(last[2], (Placed{"Page 3", 420, 40, 100, 30, Helvetica, 9}));
+    EXPECT_EQ(last[3],
+              (Placed{"Important Notes:\r\n\r\nPrices are in U.S. dollars, F.O.B. Korvane Plant.\r\n\r\n" +
+                          ReadImportantNotes(ImportantNotesFile()),
+                      0, 80, 475, 670, PdfFont::Default, -1}));
+    EXPECT_EQ(pages[1].images().size(), 1u);
+}
+
 TEST_F(PageFrameTest, TheChosenRowIsTheIndexOfTheSetChoiceButton) {
     EXPECT_EQ(GetSelectedRow(), 0);
     for (int i : {1, 4, 10}) {
         chooseColumn(i);
         EXPECT_EQ(GetSelectedRow(), i);
     }
-}
-
-TEST_F(PageFrameTest, ArrangementAndVoltageComeFromTheirButtons) {
-    auto& c = form<frmConfiguration>();
-    const std::pair<OptionButton*, const char*> arrangements[] = {
-        {&c.OptUnitHBL, "HBL"}, {&c.optUnitHHL, "HHL"}, {&c.OptUnitHTL, "HTL"},
-        {&c.optUnitVT, "VT"},   {&c.optUnitVTL, "VTL"}, {&c.optUnitVTR, "VTR"},
-    };
-    for (const auto& [button, code] : arrangements) {
-        button->setValue(true);
-        EXPECT_EQ(GetDFArrangement(), code);
-    }
-    c.optUnitVTR.setValue(false);
-    EXPECT_EQ(GetDFArrangement(), "");
-
-    auto& e = form<frmDFEngineering>();
-    const std::pair<OptionButton*, const char*> voltages[] = {
-        {&e.optVol2081, "208/1/60"}, {&e.optVol2083, "208/3/60"}, {&e.optVol2301, "230/1/60"},
-        {&e.optVol2303, "230/3/60"}, {&e.optVol4603, "460/3/60"}, {&e.optVol5753, "575/3/60"},
-    };
-    for (const auto& [button, voltage] : voltages) {
-        button->setValue(true);
-        EXPECT_EQ(GetDFVoltage(), voltage);
-    }
-    e.optVol5753.setValue(false);
-    EXPECT_EQ(GetDFVoltage(), "");
 }
 
 } // namespace

@@ -91,14 +91,6 @@ protected:
 
     // The paragraphs the closing typed, the last one the insertion point's.
     std::vector<std::string> closingParagraphs() const { return word.paragraphs(); }
-
-    // The four lines of the price block, found by their labels.
-    std::vector<std::string> priceBlock() const {
-        const auto p = word.paragraphs();
-        for (std::size_t i = 0; i + 3 < p.size(); ++i)
-            if (p[i].starts_with("Total Net Price FOB Factory")) return {p.begin() + i, p.begin() + i + 4};
-        return {};
-    }
 };
 
 TEST_F(QuoteLetterClosingTest, TheWholeClosingOfALetterWithItemsAndNotes) {

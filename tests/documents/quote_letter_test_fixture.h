@@ -1,12 +1,14 @@
 #pragma once
 #include "documents/document_test_fixture.h"
 #include "documents/quote_letter.h"
+#include "order/frm_shipping.h"
 #include "platform/runtime.h"
 #include "support/pdf_tools.h"
 #include "support/recording_word_kit.h"
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -52,6 +54,45 @@ protected:
         std::ofstream out(folder / "data" / "KORVANE-QX-OP.FIL", std::ios::binary | std::ios::trunc);
         for (const auto& line : lines)
             out << line << "\r\n";
+    }
+
+    // The typing of a line's own part of its letter: after the opening every letter shares (to its sentence
+    // "We are pleased to offer ..." and the two breaks after it), up to the shared closing's price block.
+    // Both ends are their own tests' business; empty when the letter has no opening.
+    std::vector<WordCall> ownTyping() const {
+        const std::vector<WordCall> t = word.typing();
+        const WordCall opened{
+            "TypeText", "We are pleased to offer the following quotation on the project as requested:", 10};
+        auto first = std::find(t.begin(), t.end(), opened);
+        if (std::distance(first, t.end()) < 3) return {};
+        first += 3;
+        const auto prices = std::find_if(first, t.end(), [](const WordCall& c) {
+            return c.member == "TypeText" && c.argument.starts_with("Total Net Price FOB Factory");
+        });
+        return {first, prices};
+    }
+
+    // The four lines of the closing's price block, found by their labels.
+    std::vector<std::string> priceBlock() const {
+        const auto p = word.paragraphs();
+        for (std::size_t i = 0; i + 3 < p.size(); ++i)
+            if (p[i].starts_with("Total Net Price FOB Factory")) return {p.begin() + i, p.begin() + i + 4};
+        return {};
+    }
+
+    // The customer of a kitchen job, the project and the rep who signs.
+    static void kitchenCustomer() {
+        auto& s = form<frmShipping>();
+        s.txtCustContact.setText("Dana Whitfield");
+        s.cboCustName.setText("Harbor Street Kitchen Co.");
+        s.txtCustAddress1.setText("1200 Harbor Street");
+        s.txtCustAddress2.setText("Suite 4");
+        s.txtCustCity.setText("  Portland ");
+        s.txtCustState.setText("OR");
+        s.txtCustZip.setText("97209");
+        s.txtProject.setText("Harbor Street Kitchen");
+        s.txtRepContact.setText("Sam Ortega");
+        s.txtRepName.setText("Brannock & Pell Equipment Co.");
     }
 
     // A typed text and a paragraph break as the recording kit keeps them.

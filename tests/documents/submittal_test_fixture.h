@@ -1,5 +1,7 @@
 #pragma once
 #include "documents/document_test_fixture.h"
+#include "order/frm_shipping.h"
+#include "state/job_state.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,25 @@ inline const std::string SubmittalAlreadyOpen =
 
 class SubmittalTest : public DocumentTest {
 protected:
+    // The rep's profile and the order screen of a kitchen job: its title and tag, where it goes and who
+    // submits it.
+    static void kitchenJobOrder() {
+        RepName = "North Shore Air Sales";
+        RepAddress1 = "88 Lakeview Rd";
+        RepCity = "  Two Harbors ";
+        RepState = "MN";
+        RepZipCode = "55616";
+        auto& s = form<frmShipping>();
+        s.txtProject.setText("Harbor Street Kitchen");
+        s.txtTag.setText("MAU-1");
+        s.txtRepContact.setText("Dana Pell");
+        s.cboShipTo.setText("Harbor Street Kitchen LLC");
+        s.txtShipToAddress1.setText("1200 Harbor St");
+        s.txtShipToCity.setText(" Duluth ");
+        s.txtShipToState.setText("MN");
+        s.txtShipToZipCode.setText("55802");
+    }
+
     // The rows of the options list on a page, after its heading.
     std::vector<std::string> listRows(std::size_t page = 1) const {
         std::vector<std::string> rows;
@@ -68,6 +89,29 @@ protected:
             if (a.text == "Selected Options and Accessories") inList = true;
         }
         return rows;
+    }
+
+    // The data sheet's cells in drawing order: each header with the text of the value cell under it (none
+    // when the cell has no text). Where the cells stand is the shared tables' own test's business.
+    std::vector<std::pair<std::string, std::optional<std::string>>> sheetCells() const {
+        std::vector<std::pair<std::string, std::optional<std::string>>> cells;
+        const auto& items = document().pages.at(1).items;
+        // Each cell is drawn as its header's frame, the header, the value's frame and the value when it has
+        // one.
+        for (std::size_t i = 0; i + 2 < items.size();) {
+            const auto* frame = std::get_if<RecordedRectangle>(&items[i]);
+            const auto* head = std::get_if<RecordedTextArea>(&items[i + 1]);
+            if (!frame || !head || head->alignment != TextAlign::Centre ||
+                !std::holds_alternative<RecordedRectangle>(items[i + 2])) {
+                ++i;
+                continue;
+            }
+            const auto* value = i + 3 < items.size() ? std::get_if<RecordedTextArea>(&items[i + 3]) : nullptr;
+            if (value && (value->alignment != TextAlign::Centre || value->x != head->x)) value = nullptr;
+            cells.emplace_back(head->text, value ? std::optional<std::string>(value->text) : std::nullopt);
+            i += value ? 4 : 3;
+        }
+        return cells;
     }
 
     // The text in the value cell under a header of the data sheet; none when the cell has no text.

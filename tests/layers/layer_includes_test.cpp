@@ -130,7 +130,7 @@ TEST(Layers, EveryIncludeOfTheTreeIsOfALayerItsFolderMayUse) {
     EXPECT_TRUE(violations.empty()) << joined(violations);
 }
 
-TEST(Layers, TheTableKeepsTheLinesApartAndEveryLayerBelowItself) {
+TEST(Layers, TheTableKeepsTheLinesApartAboveTheDocumentsKitAndEveryLayerBelowItself) {
     for (const auto& [folder, uses] : buildTable()) {
         SCOPED_TRACE(folder);
         // No layer reaches itself through the layers it uses.
@@ -147,6 +147,10 @@ TEST(Layers, TheTableKeepsTheLinesApartAndEveryLayerBelowItself) {
             if (line == other) continue;
             EXPECT_FALSE(reachable(buildTable(), line).count(other)) << line << " uses " << other;
         }
+        // Every line draws its documents with the one kit below it.
+        EXPECT_TRUE(reachable(buildTable(), line).count("documents"))
+            << line << " cannot use the documents kit";
+        EXPECT_FALSE(reachable(buildTable(), "documents").count(line)) << "the documents kit uses " << line;
     }
 }
 
@@ -178,9 +182,15 @@ TEST_F(LayerFixture, AnIncludeOfALayerTheFolderMayNotUseIsNamedWithItsFile) {
                                            "#include <vector>\n");
     write("indirect_fired/id_pricing.h", "#pragma once\n");
     write("state/job_state.cpp", "  #  include \"shell/startup.h\"\n");
+    // A folder inside a line's folder is that line's: it may use the documents kit, not another line.
+    write("air_turnover/documents/at_letter.cpp", "#include \"documents/page_frame.h\"\n"
+                                                  "#include \"air_turnover/documents/at_letter.h\"\n"
+                                                  "#include \"indirect_fired/documents/id_letter.h\"\n");
     write("order/frm_x.cpp", "#include \"extras/helper.h\"\n#include \"beside.h\"\n");
     write("main.cpp", "#include \"shell/startup.h\"\n#include \"qt/renderer.h\"\n");
     const std::vector<std::string> expected = {
+        "src/air_turnover/documents/at_letter.cpp: includes \"indirect_fired/documents/id_letter.h\", but "
+        "air_turnover may not use indirect_fired",
         "src/indirect_fired/id_pricing.cpp: includes \"direct_fired/df_pricing.h\", but indirect_fired may "
         "not use "
         "direct_fired",

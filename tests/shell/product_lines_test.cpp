@@ -150,7 +150,8 @@ TEST(ProductLines, TheTableCheckFindsWhatCreepsBack) {
         EXPECT_EQ(tableLeaks("src/navigation/frm_x.cpp", code).size(), found);
     }
     EXPECT_EQ(tableLeaks("src/shell/frm_x.cpp", "#include \"air_turnover/frm_at.h\"\n").size(), 1u);
-    EXPECT_EQ(tableLeaks("src/documents/at_x.cpp", "#include \"air_turnover/frm_at.h\"\n").size(), 0u);
+    EXPECT_EQ(
+        tableLeaks("src/air_turnover/documents/at_x.cpp", "#include \"air_turnover/frm_at.h\"\n").size(), 0u);
     EXPECT_TRUE(tableLeaks("src/shell/product_lines.cpp", "setCurrentScreen(Screen{7});").empty());
 }
 
