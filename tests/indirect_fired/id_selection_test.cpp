@@ -1,7 +1,7 @@
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_input_checks.h"
 #include "indirect_fired/id_selection.h"
 #include "navigation/frm_elimination.h"
