@@ -17,6 +17,7 @@
 #include "shell/startup.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "state/product_database.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,8 +90,10 @@ void setUpPricedRows() {
     }
 }
 
-// The whole run of " Display Available Units ": checks, selection, compaction, pricing, totals, grids.
+// The whole run of " Display Available Units ": checks, selection, compaction, pricing, totals, grids, as
+// one run of the product database as the choice screen makes it.
 void runChecksToGrid() {
+    ProductDatabaseRun run;
     if (CheckDFInputs() != 0) throw std::runtime_error("the benchmark job fails its input checks");
     SelectDFUnits();
     CompactChoices();
