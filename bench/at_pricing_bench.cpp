@@ -1,5 +1,6 @@
-// The pricing of a large air-turnover job beside its floor: the database work the job cannot avoid
-// (lookup_floor.h). The benchmark prints its own time and, as "x_floor", how many times its floor it takes.
+// The pricing of a large air-turnover job beside its floor: the database work the job cannot avoid, each
+// distinct lookup made once (lookup_floor.h). The benchmark prints its own time, the lookups it asks and how
+// many of them differ, and, as "x_floor", how many times its floor it takes.
 #include "air_turnover/at_fields.h"
 #include "air_turnover/at_pricing.h"
 #include "air_turnover/frm_at.h"
@@ -69,7 +70,7 @@ void BM_PriceATJob(benchmark::State& state) {
         pricing();
         benchmark::DoNotOptimize(ChoiceTable(1, ATField::BaseUnitPrice));
     }
-    ReportFloor(state, SecondsPerCall([&] { floor.run(); }), floor.size(), pricing);
+    ReportFloor(state, SecondsPerCall([&] { floor.run(); }), floor, pricing);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceATJob)->Unit(benchmark::kMicrosecond);
@@ -79,7 +80,7 @@ void BM_PriceATJobLookupFloor(benchmark::State& state) {
     BareLookups floor(RecordedLookups(PriceATUnits));
     for (auto _ : state)
         floor.run();
-    state.counters["lookups"] = static_cast<double>(floor.size());
+    CountLookups(state, floor);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceATJobLookupFloor)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 // The worst direct-fired job beside its floor: pricing, and the whole run from the input checks to the
-// filled choice grid. The floor is the database work the job cannot avoid (lookup_floor.h), plus, for the
-// whole run, the steps that read no database (input checks, compaction, totals, grid fill) timed alone.
-// Each benchmark prints its own time and, as "x_floor", how many times its floor it takes.
+// filled choice grid. The floor is the database work the job cannot avoid, each distinct lookup made once
+// (lookup_floor.h). Each benchmark prints its own time, the lookups it asks and how many of them differ,
+// and, as "x_floor", how many times its floor it takes.
 #include "direct_fired/df_input_checks.h"
 #include "direct_fired/df_models.h"
 #include "direct_fired/df_pricing.h"
@@ -17,6 +17,7 @@
 #include "shell/startup.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "state/product_database.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,8 +90,10 @@ void setUpPricedRows() {
     }
 }
 
-// The whole run of " Display Available Units ": checks, selection, compaction, pricing, totals, grids.
+// The whole run of " Display Available Units ": checks, selection, compaction, pricing, totals, grids, as
+// one run of the product database as the choice screen makes it.
 void runChecksToGrid() {
+    ProductDatabaseRun run;
     if (CheckDFInputs() != 0) throw std::runtime_error("the benchmark job fails its input checks");
     SelectDFUnits();
     CompactChoices();
@@ -117,14 +120,6 @@ std::vector<BareLookup> checksToGridLookups() {
     return bare;
 }
 
-// The steps of the run that read no database, each repeated on the state the run left.
-void runStepsWithoutDatabase() {
-    CheckDFInputs();
-    CompactChoices();
-    TotalDFPrices();
-    FillDFChoiceGrid();
-}
-
 void BM_PriceDFJob(benchmark::State& state) {
     setUpJob();
     setUpPricedRows();
@@ -137,7 +132,7 @@ void BM_PriceDFJob(benchmark::State& state) {
         pricing();
         benchmark::DoNotOptimize(ChoiceTable(1, ChoiceField::ListTotal));
     }
-    ReportFloor(state, SecondsPerCall([&] { floor.run(); }), floor.size(), pricing);
+    ReportFloor(state, SecondsPerCall([&] { floor.run(); }), floor, pricing);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceDFJob)->Unit(benchmark::kMicrosecond);
@@ -148,7 +143,7 @@ void BM_PriceDFJobLookupFloor(benchmark::State& state) {
     BareLookups floor(pricingLookups());
     for (auto _ : state)
         floor.run();
-    state.counters["lookups"] = static_cast<double>(floor.size());
+    CountLookups(state, floor);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceDFJobLookupFloor)->Unit(benchmark::kMicrosecond);
@@ -157,26 +152,23 @@ void BM_DFJobChecksToGrid(benchmark::State& state) {
     setUpJob();
     BareLookups lookups(checksToGridLookups());
     if (ChoiceCount != 2) state.SkipWithError("the benchmark job lost a model");
-    const double floorSeconds =
-        SecondsPerCall([&] { lookups.run(); }) + SecondsPerCall(runStepsWithoutDatabase);
+    const double floorSeconds = SecondsPerCall([&] { lookups.run(); });
     for (auto _ : state) {
         runChecksToGrid();
         benchmark::DoNotOptimize(ChoiceTable(1, ChoiceField::ListTotal));
     }
-    ReportFloor(state, floorSeconds, lookups.size(), runChecksToGrid);
+    ReportFloor(state, floorSeconds, lookups, runChecksToGrid);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_DFJobChecksToGrid)->Unit(benchmark::kMicrosecond);
 
-// The floor of the whole run: its lookups run bare, then its steps that read no database.
+// The floor of the whole run: its distinct lookups run bare.
 void BM_DFJobChecksToGridFloor(benchmark::State& state) {
     setUpJob();
     BareLookups lookups(checksToGridLookups());
-    for (auto _ : state) {
+    for (auto _ : state)
         lookups.run();
-        runStepsWithoutDatabase();
-    }
-    state.counters["lookups"] = static_cast<double>(lookups.size());
+    CountLookups(state, lookups);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_DFJobChecksToGridFloor)->Unit(benchmark::kMicrosecond);

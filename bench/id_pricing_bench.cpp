@@ -1,5 +1,6 @@
-// The pricing of a large indirect-fired job beside its floor: the database work the job cannot avoid
-// (lookup_floor.h). The benchmark prints its own time and, as "x_floor", how many times its floor it takes.
+// The pricing of a large indirect-fired job beside its floor: the database work the job cannot avoid, each
+// distinct lookup made once (lookup_floor.h). The benchmark prints its own time, the lookups it asks and how
+// many of them differ, and, as "x_floor", how many times its floor it takes.
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_configuration.h"
 #include "indirect_fired/frm_id_controls.h"
@@ -91,7 +92,7 @@ void BM_PriceIDJob(benchmark::State& state) {
         pricing();
         benchmark::DoNotOptimize(ChoiceTable(1, IDField::HeatExchangerPrice));
     }
-    ReportFloor(state, SecondsPerCall([&] { floor.run(); }), floor.size(), pricing);
+    ReportFloor(state, SecondsPerCall([&] { floor.run(); }), floor, pricing);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceIDJob)->Unit(benchmark::kMicrosecond);
@@ -101,7 +102,7 @@ void BM_PriceIDJobLookupFloor(benchmark::State& state) {
     BareLookups floor(RecordedLookups(PriceIDUnits));
     for (auto _ : state)
         floor.run();
-    state.counters["lookups"] = static_cast<double>(floor.size());
+    CountLookups(state, floor);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceIDJobLookupFloor)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 namespace korvane::bench {
@@ -39,7 +40,15 @@ std::vector<BareLookup> RecordedLookups(const std::function<void()>& run) {
     return bare;
 }
 
-BareLookups::BareLookups(std::vector<BareLookup> lookups) : lookups_(std::move(lookups)) {
+BareLookups::BareLookups(const std::vector<BareLookup>& asked) : asked_(asked.size()) {
+    // The same statement with the same values, however often asked, is one lookup of the floor.
+    std::set<std::pair<std::string, std::vector<std::string>>> seen;
+    for (const BareLookup& lookup : asked) {
+        std::vector<std::string> values;
+        for (const Variant& value : lookup.values)
+            values.push_back(value.describe());
+        if (seen.emplace(lookup.sql, std::move(values)).second) lookups_.push_back(lookup);
+    }
     const std::string file =
         "file:" + (std::filesystem::path(KORVANE_BENCH_PROGRAM_FOLDER) / "data" / "KORVANE.db").string() +
         "?immutable=1";
@@ -101,9 +110,14 @@ double SecondsPerCall(const std::function<void()>& work) {
     return best;
 }
 
-void ReportFloor(benchmark::State& state, double floorSeconds, std::size_t lookups,
+void CountLookups(benchmark::State& state, const BareLookups& lookups) {
+    state.counters["lookups"] = static_cast<double>(lookups.asked());
+    state.counters["distinct_lookups"] = static_cast<double>(lookups.distinct());
+}
+
+void ReportFloor(benchmark::State& state, double floorSeconds, const BareLookups& lookups,
                  const std::function<void()>& work) {
-    state.counters["lookups"] = static_cast<double>(lookups);
+    CountLookups(state, lookups);
     state.counters["floor_us"] = floorSeconds * 1e6;
     state.counters["x_floor"] = SecondsPerCall(work) / floorSeconds;
 }

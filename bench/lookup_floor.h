@@ -1,6 +1,7 @@
 // The floor of a pricing benchmark: the database work a pricing run cannot avoid, done the cheapest way
-// SQLite offers. Each lookup the run makes is prepared once on one open connection, and each run of the
-// floor binds, steps and reads them all inside one read transaction.
+// SQLite offers. A lookup the run asks again with the same values is work it can avoid, so the floor makes
+// each distinct lookup once: prepared once on one open connection, and each run of the floor binds, steps
+// and reads them all inside one read transaction.
 #pragma once
 #include "platform/variant.h"
 
@@ -30,19 +31,23 @@ BareLookup MakeBareLookup(const std::string& table, const std::vector<std::pair<
 // number, is left out).
 std::vector<BareLookup> RecordedLookups(const std::function<void()>& run);
 
-// The program folder's product database opened once, the lookups prepared once; each run binds, steps and
-// reads them all inside one read transaction.
+// The program folder's product database opened once, the distinct lookups of those asked prepared once;
+// each run binds, steps and reads them all inside one read transaction.
 class BareLookups {
 public:
-    explicit BareLookups(std::vector<BareLookup> lookups);
+    explicit BareLookups(const std::vector<BareLookup>& asked);
     ~BareLookups();
     BareLookups(const BareLookups&) = delete;
     BareLookups& operator=(const BareLookups&) = delete;
 
-    std::size_t size() const { return lookups_.size(); }
+    // How many lookups were asked, repeats included.
+    std::size_t asked() const { return asked_; }
+    // How many of them differ: the lookups each run makes.
+    std::size_t distinct() const { return lookups_.size(); }
     void run();
 
 private:
+    std::size_t asked_ = 0;
     std::vector<BareLookup> lookups_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
@@ -53,9 +58,11 @@ private:
 // it can.
 double SecondsPerCall(const std::function<void()>& work);
 
-// The benchmark's own time per iteration beside its floor: the lookups, the floor in microseconds and, as
-// "x_floor", how many times its floor the work takes.
-void ReportFloor(benchmark::State& state, double floorSeconds, std::size_t lookups,
+// The lookups asked ("lookups") and those that differ ("distinct_lookups"), as counters of the benchmark.
+void CountLookups(benchmark::State& state, const BareLookups& lookups);
+// The benchmark's own time per iteration beside its floor: the lookup counters, the floor in microseconds
+// and, as "x_floor", how many times its floor the work takes.
+void ReportFloor(benchmark::State& state, double floorSeconds, const BareLookups& lookups,
                  const std::function<void()>& work);
 
 } // namespace korvane::bench

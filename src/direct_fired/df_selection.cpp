@@ -98,9 +98,8 @@ const char* motorColumnFor(double esp) {
 void lookUpMotor(int row, std::optional<ProductDatabaseReading>& productDatabase) {
     const DFModel& model = modelOf(row);
     if (!productDatabase) productDatabase.emplace();
-    const auto found = productDatabase->database().findFirst(
-        "DFSelection", {{"Model", Database::Compare::Equal, ChoiceTable.model(row)},
-                        {"CFM", Database::Compare::Equal, model.motorStepFor(SelectionCFM)}});
+    const Row* found = productDatabase->lookups().find(
+        "DFSelection", {"Model", "CFM"}, {ChoiceTable.model(row), model.motorStepFor(SelectionCFM)});
     const char* column = motorColumnFor(ChoiceTable(row, ChoiceField::ExternalSP).toDouble());
     if (found && column) ChoiceTable.motorHP(row) = found->field(column);
     // Pricing needs a motor size; a model without one cannot be offered.

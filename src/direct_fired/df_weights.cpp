@@ -52,12 +52,12 @@ constexpr std::array<std::pair<Button, const char*>, 11> StandWeights = {{
 
 void WeighDFUnit(DFPricingRow& row) {
     const PriceLookup lookup = DFWeightsLookup(row.model);
-    const std::optional<Row> weights = row.book.find(lookup);
+    const Row* weights = row.book.find(lookup);
     // A weight is stored as the table holds it, in pounds: neither divided nor rounded.
     const auto weigh = [&](int field, const char* column) {
         row.field(field) = 0;
         if (!column || !weights) return;
-        const Variant stored = weights->field(column);
+        const Variant& stored = weights->field(column);
         if (stored.isNumber())
             row.field(field) = stored;
         else

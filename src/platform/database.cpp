@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <sys/stat.h>
 #include <unordered_map>
 #include <utility>
@@ -21,12 +22,7 @@ std::string utf8(const std::filesystem::path& path) {
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
+char foldedCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Table names come from code only, and still are checked: a name is never a way into the statement.
 struct StatementDeleter {
@@ -63,29 +59,69 @@ Variant readColumn(sqlite3_stmt* statement, int column) {
 
 // --- Row ---
 
-Row::Row(std::shared_ptr<const std::vector<std::string>> columns, std::vector<Variant> values,
-         std::shared_ptr<const std::string> source)
-    : columns_(std::move(columns)), values_(std::move(values)), source_(std::move(source)) {}
+std::size_t RowColumns::hashOf(std::string_view name) {
+    // Eight letters at a time, their case folded with one bit, which may fold other characters together
+    // too: sameName decides.
+    constexpr std::uint64_t fold = 0x2020202020202020ull, mix = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = name.size() * mix;
+    for (std::size_t at = 0; at < name.size(); at += 8) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, name.data() + at, std::min<std::size_t>(8, name.size() - at));
+        hash = (hash ^ (chunk | fold)) * mix;
+        hash ^= hash >> 29;
+    }
+    return static_cast<std::size_t>(hash);
+}
 
-std::optional<std::size_t> Row::indexOf(std::string_view name) const {
-    for (std::size_t i = 0; i < columns_->size(); ++i)
-        if (equalsIgnoringCase((*columns_)[i], name)) return i;
+bool RowColumns::sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    // Code names a field as the schema writes it, nearly always.
+    if (a == b) return true;
+    return std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return foldedCase(x) == foldedCase(y); });
+}
+
+RowColumns::RowColumns(std::vector<std::string> names) : names_(std::move(names)) {
+    std::size_t size = 8;
+    while (size < names_.size() * 2)
+        size *= 2;
+    slots_.assign(size, 0);
+    // The first of two columns of one name is the one found, as a walk along the columns finds it.
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        std::size_t slot = hashOf(names_[i]) & (size - 1);
+        bool taken = false;
+        while (slots_[slot] != 0 && !taken) {
+            taken = sameName(names_[slots_[slot] - 1], names_[i]);
+            slot = (slot + 1) & (size - 1);
+        }
+        if (!taken) slots_[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+std::optional<std::size_t> RowColumns::indexOf(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hashOf(name) & mask; slots_[slot] != 0; slot = (slot + 1) & mask)
+        if (sameName(names_[slots_[slot] - 1], name)) return slots_[slot] - 1;
     return std::nullopt;
 }
 
-Variant Row::field(std::string_view name) const {
-    if (const auto index = indexOf(name)) return values_[*index];
+Row::Row(std::shared_ptr<const RowColumns> columns, std::vector<Variant> values,
+         std::shared_ptr<const std::string> source)
+    : columns_(std::move(columns)), values_(std::move(values)), source_(std::move(source)) {}
+
+const Variant& Row::field(std::string_view name) const {
+    if (const auto index = columns_->indexOf(name)) return values_[*index];
     throw RuntimeFailure("The field \"" + std::string(name) + "\" is not in " + *source_ + ".");
 }
 
-bool Row::has(std::string_view name) const { return indexOf(name).has_value(); }
+bool Row::has(std::string_view name) const { return columns_->indexOf(name).has_value(); }
 
 // --- Database ---
 
 // The prepared statements of one connection by their SQL text, the most recently used kept.
 struct Database::Prepared {
     Statement statement;
-    std::shared_ptr<const std::vector<std::string>> columns;
+    std::shared_ptr<const RowColumns> columns;
     std::shared_ptr<const std::string> source;
     std::uint64_t lastUse = 0;
 };
@@ -98,7 +134,8 @@ struct Database::Statements {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> bySql;
+    // Shared with the lookups made ready on them, which keep theirs when it is pushed out.
+    std::unordered_map<std::string, std::shared_ptr<Prepared>, TextHash, std::equal_to<>> bySql;
     std::uint64_t uses = 0;
 };
 
@@ -233,9 +270,7 @@ void Database::fail(std::string_view what) const {
     throw RuntimeFailure(text);
 }
 
-template <class Reader>
-void Database::run(std::string_view sql, const std::vector<Variant>& params, std::string_view table,
-                   Reader&& reader) {
+const std::shared_ptr<Database::Prepared>& Database::prepared(std::string_view sql, std::string_view table) {
     if (!handle_) fail("the database is closed");
     Statements& kept = *statements_;
     auto found = kept.bySql.find(sql);
@@ -251,10 +286,10 @@ void Database::run(std::string_view sql, const std::vector<Variant>& params, std
         if (!std::all_of(rest.begin(), rest.end(),
                          [](char c) { return c == ';' || std::isspace(static_cast<unsigned char>(c)); }))
             fail("one statement at a time: \"" + std::string(sql) + "\"");
-        auto columns = std::make_shared<std::vector<std::string>>();
+        std::vector<std::string> names;
         for (int c = 0; c < sqlite3_column_count(statement.get()); ++c) {
             const char* columnName = sqlite3_column_name(statement.get(), c);
-            columns->emplace_back(columnName ? columnName : "");
+            names.emplace_back(columnName ? columnName : "");
         }
         auto source = std::make_shared<const std::string>(
             table.empty() ? "the result of a query on database \"" + name() + "\""
@@ -262,17 +297,31 @@ void Database::run(std::string_view sql, const std::vector<Variant>& params, std
         if (kept.bySql.size() >= Statements::Kept) {
             auto oldest =
                 std::min_element(kept.bySql.begin(), kept.bySql.end(), [](const auto& a, const auto& b) {
-                    return a.second.lastUse < b.second.lastUse;
+                    return a.second->lastUse < b.second->lastUse;
                 });
             kept.bySql.erase(oldest);
         }
         found = kept.bySql
                     .emplace(std::string(sql),
-                             Prepared{std::move(statement), std::move(columns), std::move(source)})
+                             std::make_shared<Prepared>(Prepared{
+                                 std::move(statement), std::make_shared<const RowColumns>(std::move(names)),
+                                 std::move(source)}))
                     .first;
     }
-    Prepared& prepared = found->second;
-    prepared.lastUse = ++kept.uses;
+    found->second->lastUse = ++kept.uses;
+    return found->second;
+}
+
+template <class Reader>
+void Database::run(std::string_view sql, const std::vector<Variant>& params, std::string_view table,
+                   Reader&& reader) {
+    const std::shared_ptr<Prepared>& kept = prepared(sql, table);
+    run(*kept, params, std::forward<Reader>(reader));
+}
+
+template <class Reader>
+void Database::run(Prepared& prepared, const std::vector<Variant>& params, Reader&& reader) {
+    if (!handle_) fail("the database is closed");
     sqlite3_stmt* statement = prepared.statement.get();
     // Whatever happens, the statement is ready for its next use and holds no value of this one.
     struct Ready {
@@ -286,7 +335,7 @@ void Database::run(std::string_view sql, const std::vector<Variant>& params, std
     const int expected = sqlite3_bind_parameter_count(statement);
     if (static_cast<std::size_t>(expected) != params.size())
         fail("the statement takes " + std::to_string(expected) + " values and was given " +
-             std::to_string(params.size()) + ": \"" + std::string(sql) + "\"");
+             std::to_string(params.size()) + ": \"" + sqlite3_sql(statement) + "\"");
     for (int i = 0; i < expected; ++i) {
         const Variant& value = params[static_cast<std::size_t>(i)];
         int status = SQLITE_OK;
@@ -309,17 +358,21 @@ void Database::run(std::string_view sql, const std::vector<Variant>& params, std
     }
 }
 
+Row Database::rowOf(sqlite3_stmt* statement, const Prepared& prepared) {
+    const std::size_t columnCount = prepared.columns->names().size();
+    std::vector<Variant> values;
+    values.reserve(columnCount);
+    for (std::size_t c = 0; c < columnCount; ++c)
+        values.push_back(readColumn(statement, static_cast<int>(c)));
+    return Row(prepared.columns, std::move(values), prepared.source);
+}
+
 std::vector<Row> Database::rows(std::string_view sql, const std::vector<Variant>& params, std::size_t maxRows,
                                 std::string_view table) {
     std::vector<Row> result;
     if (maxRows == 0) return result;
     run(sql, params, table, [&](sqlite3_stmt* statement, const Prepared& prepared) {
-        const int columnCount = static_cast<int>(prepared.columns->size());
-        std::vector<Variant> values;
-        values.reserve(static_cast<std::size_t>(columnCount));
-        for (int c = 0; c < columnCount; ++c)
-            values.push_back(readColumn(statement, c));
-        result.emplace_back(prepared.columns, std::move(values), prepared.source);
+        result.push_back(rowOf(statement, prepared));
         return result.size() < maxRows;
     });
     return result;
@@ -433,6 +486,27 @@ std::optional<Row> Database::findFirst(std::string_view tableName, const std::ve
     auto found = rows(sql, params, 1, tableName);
     if (found.empty()) return std::nullopt;
     return std::move(found.front());
+}
+
+Database::Lookup Database::lookup(std::string_view tableName, const std::vector<std::string_view>& columns) {
+    std::string sql = "SELECT * FROM ";
+    sql += quotedName(tableName, "table");
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        sql += i == 0 ? " WHERE " : " AND ";
+        sql += quotedName(columns[i], "column");
+        sql += " = ?";
+    }
+    sql += " ORDER BY rowid LIMIT 1";
+    return Lookup(*this, prepared(sql, tableName));
+}
+
+std::optional<Row> Database::Lookup::first(const std::vector<Variant>& values) const {
+    std::optional<Row> found;
+    database_->run(*prepared_, values, [&](sqlite3_stmt* statement, const Prepared& prepared) {
+        found.emplace(rowOf(statement, prepared));
+        return false;
+    });
+    return found;
 }
 
 // --- Kept databases ---

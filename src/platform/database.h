@@ -16,25 +16,44 @@ struct sqlite3_stmt;
 
 namespace korvane {
 
+// The column names of a result, shared by its rows, with an index that finds a name without regard to
+// case in one step instead of comparing it with every column.
+class RowColumns {
+public:
+    explicit RowColumns(std::vector<std::string> names);
+
+    const std::vector<std::string>& names() const { return names_; }
+    // The first column of that name, case aside; nothing when there is none.
+    std::optional<std::size_t> indexOf(std::string_view name) const;
+
+private:
+    // Names compare as SQLite compares them, without regard to the case of ASCII letters.
+    static std::size_t hashOf(std::string_view name);
+    static bool sameName(std::string_view a, std::string_view b);
+
+    std::vector<std::string> names_;
+    // An open-addressed table, a power of two in size and at most half full: each slot holds the index of
+    // a column plus one, or 0 when it is empty.
+    std::vector<std::uint32_t> slots_;
+};
+
 // One row of a result: its values by column name. Column names are matched without regard to case, as the
 // old engine matched field names.
 class Row {
 public:
-    Row(std::shared_ptr<const std::vector<std::string>> columns, std::vector<Variant> values,
+    Row(std::shared_ptr<const RowColumns> columns, std::vector<Variant> values,
         std::shared_ptr<const std::string> source);
 
     // The value of the field. A SQL NULL reads as Variant::Null(), as an empty field of the old engine
     // read as Null; integers and reals read as numbers, texts as texts.
     // A field the row does not have is a RuntimeFailure naming the field.
-    Variant field(std::string_view name) const;
+    const Variant& field(std::string_view name) const;
     bool has(std::string_view name) const;
-    const std::vector<std::string>& columns() const { return *columns_; }
+    const std::vector<std::string>& columns() const { return columns_->names(); }
     const std::vector<Variant>& values() const { return values_; }
 
 private:
-    std::optional<std::size_t> indexOf(std::string_view name) const;
-
-    std::shared_ptr<const std::vector<std::string>> columns_;
+    std::shared_ptr<const RowColumns> columns_;
     std::vector<Variant> values_;
     std::shared_ptr<const std::string> source_; // "table KORVANEreps of database \"KORVANE.db\"" and the like
 };
@@ -146,9 +165,29 @@ public:
     // The first row in stored order that satisfies every criterion, or nothing.
     std::optional<Row> findFirst(std::string_view tableName, const std::vector<Criterion>& criteria);
 
+    struct Prepared;
+    // A lookup made again and again with other values: the first row, in stored order, of a table whose
+    // columns equal the values. Its statement is found once, when the lookup is made ready, so that each
+    // use costs only the binding, the step and the reading of the row. It is used while its database is
+    // open.
+    class Lookup {
+    public:
+        // The row the values find, or nothing; one value for each column, in their order.
+        std::optional<Row> first(const std::vector<Variant>& values) const;
+
+    private:
+        friend class Database;
+        Lookup(Database& database, std::shared_ptr<Prepared> prepared)
+            : database_(&database), prepared_(std::move(prepared)) {}
+        Database* database_;
+        std::shared_ptr<Prepared> prepared_;
+    };
+    // The lookup of the first row whose columns equal the values it is given; the table and column names
+    // are checked as names.
+    Lookup lookup(std::string_view tableName, const std::vector<std::string_view>& columns);
+
 private:
     struct Statements;
-    struct Prepared;
     Database(sqlite3* handle, std::filesystem::path file, DatabaseAccess access);
     // Runs the statement with its values, handing the prepared statement to the reader at each row until
     // it returns false; the statement is prepared on first use and kept. table names the table the rows
@@ -156,6 +195,10 @@ private:
     template <class Reader>
     void run(std::string_view sql, const std::vector<Variant>& params, std::string_view table,
              Reader&& reader);
+    // The kept statement of the SQL text, prepared now when it is not kept.
+    const std::shared_ptr<Prepared>& prepared(std::string_view sql, std::string_view table);
+    template <class Reader> void run(Prepared& prepared, const std::vector<Variant>& params, Reader&& reader);
+    static Row rowOf(sqlite3_stmt* statement, const Prepared& prepared);
     std::vector<Row> rows(std::string_view sql, const std::vector<Variant>& params, std::size_t maxRows,
                           std::string_view table = {});
     [[noreturn]] void fail(std::string_view what) const;

@@ -254,6 +254,8 @@ double RoundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0) return value;
     // Beyond 15 digits a double holds no fraction; its digits must not be cut to 15.
     if (decimals >= 0 && std::fabs(value) >= 1e15) return value;
+    // A whole number has nothing to round at a place at or after the point: most prices are whole.
+    if (decimals >= 0 && std::trunc(value) == value) return value;
     const Decimal d = toDecimal(value);
     const Decimal rounded = roundDecimal(d, decimals, Halves::ToEven);
     if (rounded.digits == d.digits && rounded.point == d.point) return value;

@@ -7,6 +7,7 @@
 #include "platform/values.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "state/product_database.h"
 
 #include <string_view>
 #include <vector>
@@ -109,6 +110,8 @@ void stayOnShownScreen() {
 
 // The choice run of a line: its checks and selection, then the choice page with the line's prices.
 void runChoiceScreen(const ProductLine& line, const LineScreen& choice) {
+    // The selection and the pricing read the product database as one run.
+    ProductDatabaseRun run;
     ClearChoiceButtons();
     if (line.checkInputs() != 0) {
         stayOnShownScreen();

@@ -4,7 +4,6 @@
 #include "platform/values.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "state/product_database.h"
 
 #include <algorithm>
 #include <cctype>
@@ -108,6 +107,9 @@ bool PriceLookup::usable() const {
 }
 
 std::string CriteriaNumber(double value) {
+    // A whole number is its digits: most keys are whole (a CFM step, a motor HP).
+    if (std::trunc(value) == value && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
     std::string text = Str(value);
     if (!text.empty() && text.front() == ' ') text.erase(0, 1);
     return text;
@@ -134,27 +136,29 @@ double RepPrice(double stored, double quantity) {
 
 // --- The price book of one run ---
 
-PriceBook::PriceBook() : database_(ProductDatabase()), reading_(database_) {}
+PriceBook::PriceBook() : reading_(std::in_place), lookups_(&reading_->lookups()) {}
 
 PriceBook::PriceBook(Database database)
-    : owned_(std::move(database)), database_(*owned_), reading_(database_) {}
+    : owned_(std::move(database)), ownLookups_(std::make_unique<RunLookups>(*owned_)),
+      lookups_(ownLookups_.get()) {}
 
-std::optional<Row> PriceBook::find(const PriceLookup& lookup) {
-    std::vector<Database::Criterion> criteria;
-    criteria.reserve(lookup.keys.size());
+const Row* PriceBook::find(const PriceLookup& lookup) {
+    columns_.clear();
+    values_.clear();
     for (const PriceKey& key : lookup.keys) {
         std::optional<Variant> value = key.bound();
         if (!value) break;
-        criteria.push_back({key.column, Database::Compare::Equal, std::move(*value)});
+        columns_.push_back(key.column);
+        values_.push_back(std::move(*value));
     }
-    std::optional<Row> row;
-    if (criteria.size() == lookup.keys.size()) {
-        row = database_.findFirst(lookup.table, criteria);
+    const Row* row = nullptr;
+    if (values_.size() == lookup.keys.size()) {
+        row = lookups_->find(lookup.table, columns_, values_);
         if (!row) noteMissing(lookup.describe());
     } else {
         noteMissing(lookup.describe() + " (not a number)");
     }
-    if (lookupWatcher) lookupWatcher->looked(lookup, row.has_value());
+    if (lookupWatcher) lookupWatcher->looked(lookup, row != nullptr);
     return row;
 }
 
@@ -182,9 +186,9 @@ void PriceBook::reportMissing() const {
 void LookupPrice(PriceBook& book, const PriceLookup& lookup, std::string_view valueField, int row, int field,
                  double quantity) {
     ChoiceTable(row, field) = 0;
-    const std::optional<Row> found = book.find(lookup);
+    const Row* found = book.find(lookup);
     if (!found) return;
-    const Variant stored = found->field(valueField);
+    const Variant& stored = found->field(valueField);
     if (!stored.isNumber()) {
         book.noteEmptyValue(lookup, valueField);
         return;
@@ -194,7 +198,7 @@ void LookupPrice(PriceBook& book, const PriceLookup& lookup, std::string_view va
 
 // --- One found record ---
 
-const std::optional<Row>& PriceRecord::row() {
+const Row* PriceRecord::row() {
     if (!looked_) {
         row_ = book_.find(lookup_);
         looked_ = true;
@@ -202,11 +206,11 @@ const std::optional<Row>& PriceRecord::row() {
     return row_;
 }
 
-bool PriceRecord::found() { return row().has_value(); }
+bool PriceRecord::found() { return row() != nullptr; }
 
 std::optional<double> PriceRecord::stored(std::string_view column) {
     if (!row()) return std::nullopt;
-    const Variant value = row_->field(column);
+    const Variant& value = row_->field(column);
     if (!value.isNumber()) {
         book_.noteEmptyValue(lookup_, column);
         return std::nullopt;
@@ -223,7 +227,7 @@ double PriceRecord::number(std::string_view column) { return stored(column).valu
 
 Variant PriceRecord::text(std::string_view column) {
     if (!row()) return Variant(std::string());
-    Variant value = row_->field(column);
+    const Variant& value = row_->field(column);
     if (value.isNull() || value.isEmpty()) return Variant(std::string());
     return value;
 }

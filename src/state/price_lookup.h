@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/database.h"
 #include "platform/variant.h"
+#include "state/product_database.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,30 +68,37 @@ double RepPrice(double stored, double quantity = 1);
 // the run ends with one message naming them instead of a quote silently short of a price.
 class PriceBook {
 public:
-    // Reads the program's product database, inside one read transaction while the book lives; a missing
-    // database is a run-time failure.
+    // Reads the program's product database as a reading of its own (ProductDatabaseReading): inside one
+    // read transaction while the book lives, or the run's, and a lookup asked again in the run answered
+    // from the row found the first time. A missing database is a run-time failure.
     PriceBook();
-    // Reads the given database instead.
+    // Reads the given database instead, as a run of its own.
     explicit PriceBook(Database database);
     PriceBook(const PriceBook&) = delete;
     PriceBook& operator=(const PriceBook&) = delete;
 
-    // The row the lookup finds, or nothing. A lookup with a key that is not a number is never made; it and a
-    // lookup that finds no row are noted as missing.
-    std::optional<Row> find(const PriceLookup& lookup);
+    // The row the lookup finds, or nothing; the row stays while the book lives. A lookup with a key that is
+    // not a number is never made; it and a lookup that finds no row are noted as missing.
+    const Row* find(const PriceLookup& lookup);
     // A value field that is empty or not a number in a row that was found.
     void noteEmptyValue(const PriceLookup& lookup, std::string_view valueField);
     // The lookups that found nothing, in the order they were made, each once.
     const std::vector<std::string>& missing() const { return missing_; }
     // One critical message listing the missing lookups; nothing when none is missing.
     void reportMissing() const;
+    // How many lookups went to the database in the run so far.
+    std::size_t lookupsMade() const { return lookups_->made(); }
 
 private:
     void noteMissing(std::string line);
 
     std::optional<Database> owned_;
-    Database& database_;
-    Database::Reading reading_;
+    std::unique_ptr<RunLookups> ownLookups_;
+    std::optional<ProductDatabaseReading> reading_;
+    RunLookups* lookups_ = nullptr;
+    // The key columns and values of the lookup being made, kept to be filled again.
+    std::vector<std::string_view> columns_;
+    std::vector<Variant> values_;
     std::vector<std::string> missing_;
 };
 
@@ -119,12 +128,12 @@ public:
     Variant text(std::string_view column);
 
 private:
-    const std::optional<Row>& row();
+    const Row* row();
 
     PriceBook& book_;
     PriceLookup lookup_;
     bool looked_ = false;
-    std::optional<Row> row_;
+    const Row* row_ = nullptr;
 };
 
 // Sees every lookup of the pricing: the tests read the keys that were built, the benchmark replays them.

@@ -1,6 +1,14 @@
 #pragma once
 #include "platform/database.h"
 
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 namespace korvane {
 
 // The product database of the data folder, which the program only reads: opened at its first use and
@@ -9,16 +17,73 @@ namespace korvane {
 // missing or broken fails as an opening does, naming the file.
 Database& ProductDatabase();
 
-// One run's reading of the product database (the rep profile, a selection, a pricing): the file is looked
-// at once, at its start, and every lookup of the run is made inside one read transaction.
-class ProductDatabaseReading {
+// The lookups of one run in one database, inside one read transaction: a lookup asked again in the run is
+// answered from the row it found the first time, and each kind of lookup (a table and its key columns)
+// finds its prepared statement once. The rows are forgotten with the run, so that the next run reads the
+// database as it is then.
+class RunLookups {
 public:
-    ProductDatabaseReading() : database_(ProductDatabase()), reading_(database_) {}
+    explicit RunLookups(Database& database);
+    RunLookups(const RunLookups&) = delete;
+    RunLookups& operator=(const RunLookups&) = delete;
+
     Database& database() { return database_; }
+    // The first row, in stored order, of the table whose columns hold the values (one value for each
+    // column, in their order), or nothing. The row stays as long as the run.
+    const Row* find(std::string_view table, const std::vector<std::string_view>& columns,
+                    const std::vector<Variant>& values);
+    // How many lookups went to the database: the others were answered from what the run had read.
+    std::size_t made() const { return made_; }
 
 private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    template <class T> using ByKey = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
+
     Database& database_;
     Database::Reading reading_;
+    // The key of the lookup being made, built in place: the table and columns, then the values.
+    std::string key_;
+    ByKey<std::optional<Row>> rows_;
+    ByKey<Database::Lookup> lookups_;
+    std::size_t made_ = 0;
+};
+
+// One run of the program that reads the product database: a pricing, or the whole run from the input
+// checks to the filled choice grid. It reads nothing by itself; the first reading inside it opens the
+// database, and that reading's transaction and the rows its lookups found last until the run ends. A run
+// begun inside another joins it.
+class ProductDatabaseRun {
+public:
+    ProductDatabaseRun();
+    ~ProductDatabaseRun();
+    ProductDatabaseRun(const ProductDatabaseRun&) = delete;
+    ProductDatabaseRun& operator=(const ProductDatabaseRun&) = delete;
+
+private:
+    friend class ProductDatabaseReading;
+    bool outermost_;
+    std::unique_ptr<RunLookups> lookups_;
+};
+
+// One reading of the product database (the rep profile, a selection, a pricing): the file is looked at
+// once, at its start, and every lookup is made inside one read transaction. Inside a run, or inside
+// another reading, it joins the lookups under way; alone, it is a run of its own.
+class ProductDatabaseReading {
+public:
+    ProductDatabaseReading();
+    ~ProductDatabaseReading();
+    ProductDatabaseReading(const ProductDatabaseReading&) = delete;
+    ProductDatabaseReading& operator=(const ProductDatabaseReading&) = delete;
+
+    Database& database() { return lookups_->database(); }
+    RunLookups& lookups() { return *lookups_; }
+
+private:
+    std::optional<ProductDatabaseRun> ownRun_;
+    RunLookups* lookups_ = nullptr;
 };
 
 // Closes the product database; the next use opens it again. For a fresh start of the program's state.

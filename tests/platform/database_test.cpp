@@ -117,6 +117,39 @@ TEST_F(DatabaseTest, ValuesReadBackByKind) {
     EXPECT_TRUE(db.findFirst("Customers", {{"Credit", Eq, 2500}}));
 }
 
+TEST_F(DatabaseTest, FieldsAreFoundByNameAmongManyAndTheFirstOfTwoNamesWins) {
+    Database db = Database::open(file_, true);
+    std::string sql = "SELECT 1 AS Twice, 2 AS twice, 3 AS \"Brace{\"";
+    for (int i = 0; i < 40; ++i)
+        sql += ", " + std::to_string(i) + " AS Column" + std::to_string(i);
+    const auto row = db.queryFirst(sql);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->field("TWICE").toDouble(), 1);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(row->field("column" + std::to_string(i)).toDouble(), i) << i;
+        EXPECT_EQ(row->field("COLUMN" + std::to_string(i)).toDouble(), i) << i;
+    }
+    // Only letters fold: "[" is not "{", though one bit tells them apart as it does "A" and "a".
+    EXPECT_EQ(row->field("BRACE{").toDouble(), 3);
+    EXPECT_FALSE(row->has("Brace["));
+    EXPECT_FALSE(row->has("Column"));
+    EXPECT_FALSE(row->has("Column400"));
+}
+
+TEST_F(DatabaseTest, ALookupMadeReadyFindsTheFirstStoredRowForEachValues) {
+    Database db = Database::open(file_, true);
+    const Database::Lookup byName = db.lookup("Customers", {"CustomerName"});
+    EXPECT_EQ(byName.first({Variant("acme ducts")})->field("City").toText(), "Dayton");
+    EXPECT_EQ(byName.first({Variant("Baxter Sheet Metal")})->field("City").toText(), "Toledo");
+    EXPECT_FALSE(byName.first({Variant("%")}));
+    // Pushed out of the kept statements by many others, it goes on with its own.
+    for (int i = 0; i < 100; ++i)
+        db.queryFirst("SELECT ? + " + std::to_string(i), {1});
+    EXPECT_EQ(byName.first({Variant("ACME DUCTS")})->field("City").toText(), "Dayton");
+    EXPECT_THROW(byName.first({}), RuntimeFailure);
+    EXPECT_THROW(db.lookup("Customers", {"City = City OR 1"}), RuntimeFailure);
+}
+
 TEST_F(DatabaseTest, AMissingFileFailsAndIsNotCreated) {
     const fs::path missing = folder_ / "data" / "KORVANE.db";
     for (bool readOnly : {true, false}) {

@@ -21,6 +21,11 @@ TEST(PriceLookup, NumbersInCriteriaAndPlainNumbers) {
     EXPECT_EQ(CriteriaNumber(7.5), "7.5");
     EXPECT_EQ(CriteriaNumber(0.75), ".75");
     EXPECT_EQ(CriteriaNumber(-9), "-9");
+    // Whole numbers up to 15 digits are their digits; beyond, the exponent form Str writes.
+    EXPECT_EQ(CriteriaNumber(0), "0");
+    EXPECT_EQ(CriteriaNumber(-0.0), "0");
+    EXPECT_EQ(CriteriaNumber(999999999999999), "999999999999999");
+    EXPECT_EQ(CriteriaNumber(1e15), "1E+15");
 
     struct Case {
         const char* text;

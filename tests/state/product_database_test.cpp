@@ -1,6 +1,8 @@
 // The shipped product database as a whole, across the lines' tables.
 #include "platform/database.h"
 #include "platform/services.h"
+#include "state/price_lookup.h"
+#include "state/product_database.h"
 #include "support/pricing_fixture.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,42 @@ TEST_F(ProductDatabaseTest, EveryOptionHasAPartNumberOfItsOwn) {
         (std::vector<std::string>{"C-30: IDControls.PartCtrl of row 14 and IDControls.PartCtrl of row 23",
                                   "T045-CB16: IDHousingPart.Curb16 of TMA-45 and IDHousingPart.Curb24 of "
                                   "TMA-50"}));
+}
+
+// A run reads each lookup once: asked again, by the same book or by a later pricing of the run, it is
+// answered from the row read first, though the file changed meanwhile; the next run reads the file as it
+// is then. A lookup that finds nothing is remembered as well, and still noted by each book that asks it.
+TEST_F(ProductDatabaseTest, ARunReadsEachLookupOnceAndTheNextRunReadsTheChangedFile) {
+    useProductDatabase("");
+    const PriceLookup ar{"DFOptions", {PriceKey::Text("Model", "T-650"), PriceKey::Text("OPTION", "AR")}};
+    const PriceLookup none{"DFOptions", {PriceKey::Text("Model", "T-650"), PriceKey::Text("OPTION", "XX")}};
+    const auto price = [&](PriceBook& book) {
+        const Row* row = book.find(ar);
+        return row ? row->field("PRICE").toDouble() : -1;
+    };
+    {
+        ProductDatabaseRun run;
+        {
+            PriceBook book;
+            EXPECT_EQ(price(book), 45.5);
+            EXPECT_EQ(price(book), 45.5);
+            EXPECT_EQ(book.find(none), nullptr);
+            EXPECT_EQ(book.find(none), nullptr);
+            EXPECT_EQ(book.lookupsMade(), 2u);
+        }
+        Database::open(DataFolder() / "KORVANE.db", false)
+            .execute("UPDATE DFOptions SET PRICE = ? WHERE OPTION = ?", {Variant(52), Variant("AR")});
+        PriceBook later;
+        EXPECT_EQ(price(later), 45.5);
+        EXPECT_EQ(later.find(none), nullptr);
+        EXPECT_EQ(later.lookupsMade(), 2u);
+        EXPECT_EQ(later.missing(), std::vector<std::string>{"DFOptions: Model = 'T-650' AND OPTION = 'XX'"});
+    }
+    PriceBook next;
+    EXPECT_EQ(price(next), 52);
+    EXPECT_EQ(next.lookupsMade(), 1u);
+    // Every lookup asked is seen, those answered from the run too.
+    EXPECT_EQ(lookups.entries.size(), 7u);
 }
 
 } // namespace

@@ -105,10 +105,10 @@ public:
     LookupCoverage() : book_(Database::open(DataFolder() / "KORVANE.db", true)) {}
 
     // The row the lookup finds, its columns checked; a lookup without a row is kept by the book.
-    std::optional<Row> check(const PriceLookup& lookup, const std::vector<std::string>& numbers,
-                             const std::vector<std::string>& texts = {}) {
+    const Row* check(const PriceLookup& lookup, const std::vector<std::string>& numbers,
+                     const std::vector<std::string>& texts = {}) {
         ++made_[lookup.table];
-        std::optional<Row> row = book_.find(lookup);
+        const Row* row = book_.find(lookup);
         if (!row) return row;
         for (const auto& column : numbers)
             if (!row->field(column).isNumber()) problems_.push_back(lookup.describe() + ": " + column);
