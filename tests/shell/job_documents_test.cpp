@@ -53,15 +53,6 @@ std::string collapsed(const std::string& text) {
     return out;
 }
 
-std::string unescaped(std::string s) {
-    const std::pair<const char*, const char*> entities[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-    for (const auto& [from, to] : entities)
-        for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + 1))
-            s.replace(at, std::string(from).size(), to);
-    return s;
-}
-
 // One line of a worksheet's option list as it reads: its description, and its price when it has one.
 struct ListLine {
     int page;
@@ -204,7 +195,7 @@ protected:
         if (services.shell.opened.empty()) return d;
         for (const std::string& p : testing::documentParagraphs(
                  testing::readPart(services.shell.opened.back(), "word/document.xml")))
-            d.letter += collapsed(unescaped(p)) + "\n";
+            d.letter += collapsed(testing::xmlUnescaped(p)) + "\n";
         return d;
     }
 
