@@ -63,6 +63,14 @@ std::vector<std::string> ListRows(std::string_view text, double width, PdfFont f
     return shown;
 }
 
+TextAtBox SplitTextAtBox(std::string_view text, double width, double height, PdfFont font, double fontSize) {
+    const double size = fontSize > 0 ? fontSize : PdfDefaultFontSize;
+    const StandardFontMetrics& metrics = standardFontMetrics(font);
+    const TextSplit split = splitTextAtBox(Utf8ToWindows1252(text), {width, height, size},
+                                           [&](unsigned char c) { return metrics.widths[c] * size / 1000; });
+    return {Windows1252ToUtf8(split.fitting), Windows1252ToUtf8(split.rest)};
+}
+
 void DrawFrame(double x, double y, double width, double height) {
     CurrentPdfPage().AddRectangle(x, y, width, height, {}, {}, 1, LineStyle::Solid, ApplyColour::Stroke);
 }

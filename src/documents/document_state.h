@@ -72,6 +72,14 @@ void DrawTextLines(const std::vector<std::string>& lines, double x, double y, do
 // size, each row after the first led by two blanks as the lists' continuation lines are.
 std::vector<std::string> ListRows(std::string_view text, double width, PdfFont font, double fontSize);
 
+// A text as far as a box holds it in the font at the size, and the rest that the box does not hold (empty
+// when it holds the whole text), each as the box wraps it.
+struct TextAtBox {
+    std::string fitting;
+    std::string rest;
+};
+TextAtBox SplitTextAtBox(std::string_view text, double width, double height, PdfFont font, double fontSize);
+
 // An outline rectangle and a straight line, one point wide, solid, in the default colour.
 void DrawFrame(double x, double y, double width, double height);
 void DrawRule(double x1, double y1, double x2, double y2);

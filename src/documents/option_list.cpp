@@ -23,6 +23,9 @@ constexpr std::int16_t HeadStep = 19;
 constexpr std::int16_t RowsPerColumn = 25;
 constexpr double PartIndent = 10;
 constexpr double RowFontSize = 9;
+constexpr double RowHeight = 15;
+// The bottom edge of the list frame (0, 130, 504, 390) of every list page.
+constexpr double ListFrameBottom = 520;
 
 const Variant& chosen(int field) { return ChoiceTable(GetSelectedRow(), field); }
 
@@ -37,7 +40,81 @@ void drawColumnHeads() {
 }
 
 void drawRowText(const std::string& text, std::int16_t x, double width) {
-    DrawText(text, x, ListY, width, 15, PdfFont::Helvetica, RowFontSize);
+    DrawText(text, x, ListY, width, RowHeight, PdfFont::Helvetica, RowFontSize);
+}
+
+// The rows an entry's description lines take in the description's width.
+std::vector<std::string> descriptionRows(const std::vector<std::string>& entryLines, double width) {
+    std::vector<std::string> rows;
+    for (const std::string& line : entryLines)
+        for (std::string& row : ListRows(line, width, PdfFont::Helvetica, RowFontSize))
+            rows.push_back(std::move(row));
+    return rows;
+}
+
+// The list goes on in its next column, or on a continuation page after a page's second column.
+void breakColumn() {
+    if (ListColumn == 1)
+        StartOptionListColumn(2);
+    else
+        AddOptionListPage();
+}
+
+// A group of rows that would cross the bottom of the list frame from the cursor moves whole to the next
+// column first. A column with nothing in it yet keeps the group: it would fit no better in the next one.
+void makeRoomFor(std::size_t rows) {
+    if (rows == 0 || ListRowCount == 0) return;
+    const double bottom = ListY + RowStep * (static_cast<double>(rows) - 1) + RowHeight;
+    if (bottom > ListFrameBottom) breakColumn();
+}
+
+// The part-number line of a row, when it has one.
+std::optional<std::string> partLineOf(const OptionRow& row) {
+    // A part number prints as stored, as a weight does.
+    if (row.partField == NoField) return std::nullopt;
+    return row.partOpening + OptionWeightText(chosen(row.partField)) + ")";
+}
+
+// The rows of the list a row takes.
+std::size_t rowsTaken(const OptionRow& row) {
+    switch (row.kind) {
+    case RowKind::Blank:
+    case RowKind::Heading:
+        return 1;
+    case RowKind::BreakCheck:
+        return 0;
+    case RowKind::Entry:
+        break;
+    }
+    return descriptionRows(row.lines, row.width).size() + (row.partField != NoField ? 1 : 0);
+}
+
+// A break check after the row ends the group it belongs to: the rows from one break check to the next
+// stand together.
+bool endsGroup(const OptionRow& row) { return row.kind == RowKind::BreakCheck || row.breakCheck; }
+
+void drawRow(const OptionRow& row) {
+    switch (row.kind) {
+    case RowKind::Blank:
+        OptionRowStep(row.breakCheck);
+        break;
+    case RowKind::Heading:
+        DrawText(row.lines.front(), ListDescX, ListY, row.width, RowHeight, PdfFont::HelveticaBold);
+        OptionRowStep(row.breakCheck);
+        break;
+    case RowKind::BreakCheck:
+        CheckOptionListBreak();
+        break;
+    case RowKind::Entry: {
+        std::optional<std::string> weight, price;
+        if (row.weightField != NoField) weight = OptionWeightText(chosen(row.weightField));
+        if (row.rule != PriceRule::None)
+            price = OptionPriceText(row.priceField == NoField ? Variant() : chosen(row.priceField), row.rule);
+        DrawOptionEntry(row.lines, weight, price, row.breakCheck, partLineOf(row), row.width,
+                        row.priceOnLastLine);
+        break;
+    }
+    }
 }
 
 } // namespace
@@ -110,10 +187,8 @@ void DrawOptionEntry(const std::vector<std::string>& entryLines, const std::opti
                      const std::optional<std::string>& price, bool breakCheck,
                      const std::optional<std::string>& partLine, double descriptionWidth,
                      bool priceOnLastLine, double weightWidth) {
-    std::vector<std::string> lines;
-    for (const std::string& line : entryLines)
-        for (std::string& row : ListRows(line, descriptionWidth, PdfFont::Helvetica, RowFontSize))
-            lines.push_back(std::move(row));
+    const std::vector<std::string> lines = descriptionRows(entryLines, descriptionWidth);
+    makeRoomFor(lines.size() + (partLine ? 1 : 0));
     const std::size_t priceLine = priceOnLastLine && !lines.empty() ? lines.size() - 1 : 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) ListY = advanced(ListY, RowStep);
@@ -134,34 +209,27 @@ void DrawOptionEntry(const std::vector<std::string>& entryLines, const std::opti
 }
 
 void DrawOptionRows(const std::vector<OptionRow>& rows) {
+    // Of the rows of a group that stand together, the first that holds.
+    std::vector<const OptionRow*> drawn;
     std::optional<int> drawnGroup;
     for (const OptionRow& row : rows) {
         if (row.group == drawnGroup || !row.holds) continue;
         drawnGroup = row.group;
-        switch (row.kind) {
-        case RowKind::Blank:
-            OptionRowStep(row.breakCheck);
-            break;
-        case RowKind::Heading:
-            DrawText(row.lines.front(), ListDescX, ListY, row.width, 15, PdfFont::HelveticaBold);
-            OptionRowStep(row.breakCheck);
-            break;
-        case RowKind::BreakCheck:
-            CheckOptionListBreak();
-            break;
-        case RowKind::Entry: {
-            std::optional<std::string> weight, price, part;
-            if (row.weightField != NoField) weight = OptionWeightText(chosen(row.weightField));
-            if (row.rule != PriceRule::None)
-                price =
-                    OptionPriceText(row.priceField == NoField ? Variant() : chosen(row.priceField), row.rule);
-            // A part number prints as stored, as a weight does.
-            if (row.partField != NoField)
-                part = row.partOpening + OptionWeightText(chosen(row.partField)) + ")";
-            DrawOptionEntry(row.lines, weight, price, row.breakCheck, part, row.width, row.priceOnLastLine);
-            break;
+        drawn.push_back(&row);
+    }
+    bool groupStarts = true;
+    for (auto at = drawn.begin(); at != drawn.end(); ++at) {
+        if (groupStarts) {
+            std::size_t taken = 0;
+            // A heading stands with the group under it.
+            for (auto next = at; next != drawn.end(); ++next) {
+                taken += rowsTaken(**next);
+                if (endsGroup(**next) && (*next)->kind != RowKind::Heading) break;
+            }
+            makeRoomFor(taken);
         }
-        }
+        drawRow(**at);
+        groupStarts = endsGroup(**at);
     }
 }
 
@@ -173,11 +241,7 @@ void OptionRowStep(bool breakCheck) {
 
 void CheckOptionListBreak() {
     // Twenty-five or more: a count that passed 25 between checks breaks at the next one.
-    if (ListRowCount < RowsPerColumn) return;
-    if (ListColumn == 1)
-        StartOptionListColumn(2);
-    else
-        AddOptionListPage();
+    if (ListRowCount >= RowsPerColumn) breakColumn();
 }
 
 void AddOptionListPage() {
@@ -191,7 +255,8 @@ void AddOptionListPage() {
 void DrawSupplementalItems(const SupplementalItemsLayout& layout) {
     if (layout.breakCheckAroundOpening) CheckOptionListBreak();
     OptionRowStep(layout.breakCheckAroundOpening);
-    DrawText("Other:", ListDescX, ListY, 140, 15, PdfFont::HelveticaBold);
+    makeRoomFor(1);
+    DrawText("Other:", ListDescX, ListY, 140, RowHeight, PdfFont::HelveticaBold);
     OptionRowStep(true);
     auto& specials = form<frmSpecials>();
     for (int n = 1; n <= 20; ++n) {

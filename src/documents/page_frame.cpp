@@ -42,14 +42,19 @@ struct Column {
 };
 
 // Each line of a column stands level with the same line of the other columns, whatever its length.
-void drawBlock(const std::vector<BlockLine>& lines, std::initializer_list<Column> columns) {
+void drawBlock(const std::vector<BlockLine>& lines, std::initializer_list<Column> columns,
+               double fontSize = -1) {
     for (const Column& c : columns) {
         std::vector<std::string> texts;
         for (const BlockLine& line : lines)
             texts.push_back(line.*(c.text));
-        DrawTextLines(texts, c.x, c.y, c.width, PdfFont::Helvetica);
+        DrawTextLines(texts, c.x, c.y, c.width, PdfFont::Helvetica, fontSize);
     }
 }
+
+// The invoice block's frame holds four lines of the default size; a customer with a second address line
+// takes five, which stand inside the frame in this size.
+constexpr double FiveLineInvoiceSize = 9;
 
 } // namespace
 
@@ -134,17 +139,25 @@ void DrawJobInformation() {
 
     DrawText("Invoice Information:", 0, 270, 504, 70, PdfFont::HelveticaBold);
     DrawFrame(0, 285, 504, 60);
-    drawBlock(
-        {
-            {"Invoice to: ", s.cboCustName.Text(), "Phone: " + s.txtCustPhone.Text()},
-            {"", s.txtCustAddress1.Text(), "Fax:   " + s.txtCustFax.Text()},
-            {"", CityStateZip(s.txtCustCity.Text(), s.txtCustState.Text(), s.txtCustZip.Text()),
-             "E-mail: " + s.txtCustEmail.Text()},
-            {"Contact: ", s.txtCustContact.Text(), "Purchase Order: " + s.txtPONumber.Text()},
-        },
-        {{15, 290, 90, &BlockLine::label},
-         {75, 290, 170, &BlockLine::value},
-         {280, 290, 200, &BlockLine::right}});
+    std::vector<BlockLine> invoice{
+        {"Invoice to: ", s.cboCustName.Text(), "Phone: " + s.txtCustPhone.Text()},
+        {"", s.txtCustAddress1.Text(), "Fax:   " + s.txtCustFax.Text()},
+        {"", CityStateZip(s.txtCustCity.Text(), s.txtCustState.Text(), s.txtCustZip.Text()),
+         "E-mail: " + s.txtCustEmail.Text()},
+        {"Contact: ", s.txtCustContact.Text(), "Purchase Order: " + s.txtPONumber.Text()},
+    };
+    // The customer's second address line stands under the first, as the letter prints it; the purchase
+    // order stays beside the contact.
+    const std::string& address2 = s.txtCustAddress2.Text();
+    if (!address2.empty()) {
+        invoice.insert(invoice.begin() + 2, {"", address2, invoice[2].right});
+        invoice[3].right.clear();
+    }
+    drawBlock(invoice,
+              {{15, 290, 90, &BlockLine::label},
+               {75, 290, 170, &BlockLine::value},
+               {280, 290, 200, &BlockLine::right}},
+              address2.empty() ? -1 : FiveLineInvoiceSize);
 }
 
 KeyParameterLine HeatSourceLine(double y, const HeatSourceControls& c, const std::string& gasTrainSize) {
@@ -161,6 +174,11 @@ KeyParameterLine HeatSourceLine(double y, const HeatSourceControls& c, const std
             fuel = {name.first, name.second};
             break;
         }
+    const KeyParameter insurance{"Insurance", 300, 80, 80,
+                                 FirstSetText({{&c.trainFM, "FM Compliant"}, {&c.trainIRI, "XL Compliant"}})};
+    // An oil burner takes no gas: it has neither a gas pressure nor a gas train.
+    if (c.gasOil.Value())
+        return {"Heat Source:", y, {{"Gas Type", 130, 60, fuel.second, fuel.first}, insurance}};
     return {
         "Heat Source:",
         y,
@@ -168,8 +186,7 @@ KeyParameterLine HeatSourceLine(double y, const HeatSourceControls& c, const std
             {"Gas Type", 130, 60, fuel.second, fuel.first},
             // The pressure stands right of its label's start, clear of a long fuel name.
             {"Gas Pressure", 220, 80, 80, c.inletGas.Text() + (c.inletPSI.Value() ? " PSI" : " W.C."), 30},
-            {"Insurance", 300, 80, 80,
-             FirstSetText({{&c.trainFM, "FM Compliant"}, {&c.trainIRI, "XL Compliant"}})},
+            insurance,
             {"Gas Train Size", 400, 100, 100, gasTrainSize + " inch"},
         }};
 }
@@ -218,9 +235,33 @@ void DrawRepresentativeCosting() {
     DrawText(values, 160, 540, 150, 150, PdfFont::Helvetica);
 }
 
+namespace {
+
+// Notes are set smaller to fit their box, but never smaller than the option rows above them.
+constexpr double SmallestNotesSize = 9;
+
+bool onlyBlanks(const std::string& text) { return text.find_first_not_of(" \r\n") == std::string::npos; }
+
+} // namespace
+
 void DrawNotesBox(const std::string& text) {
     DrawFrame(0, 540, 504, 130);
-    DrawText(text, 15, 550, 484, 120, PdfFont::Default);
+    TextAtBox notes = SplitTextAtBox(text, 484, 120, PdfFont::Default, SmallestNotesSize);
+    if (onlyBlanks(notes.rest)) {
+        DrawText(text, 15, 550, 484, 120, PdfFont::Default);
+        return;
+    }
+    // What the box does not hold goes on, under the same heading, on further pages before the last one.
+    DrawText(notes.fitting, 15, 550, 484, 120, PdfFont::Default, SmallestNotesSize);
+    while (!onlyBlanks(notes.rest)) {
+        const std::string pageNumber = FinalPageNumber;
+        FinalPageNumber = std::to_string(CInt(Val(pageNumber)) + 1);
+        AppendPdfPage();
+        DrawPageHeader(pageNumber);
+        DrawFrame(0, 70, 504, 600);
+        notes = SplitTextAtBox("Notes: " + notes.rest, 484, 580, PdfFont::Default, SmallestNotesSize);
+        DrawText(notes.fitting, 15, 80, 484, 580, PdfFont::Default, SmallestNotesSize);
+    }
 }
 
 void DrawImportantNotesPage() {

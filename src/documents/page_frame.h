@@ -83,7 +83,8 @@ template <class Screen> HeatSourceControls HeatSourceControlsOf(const Screen& s)
 }
 
 // The "Heat Source:" line of the key parameters at y: the set fuel's name (in a box as wide as the longest
-// names need), the inlet gas pressure, the insurance compliance and the gas-train size in inches.
+// names need), the inlet gas pressure, the insurance compliance and the gas-train size in inches. Oil has
+// no gas pressure and no gas train, so its line holds the fuel and the insurance only.
 KeyParameterLine HeatSourceLine(double y, const HeatSourceControls& c, const std::string& gasTrainSize);
 
 // Page 1 below the job information: the title of the key performance parameters, their frame and the
@@ -94,7 +95,9 @@ void DrawKeyParameters(const std::vector<KeyParameterLine>& lines);
 // the multiplier, quantity and freight of the choice page.
 void DrawRepresentativeCosting();
 
-// The notes box under a worksheet's option list, on the page then current, holding the text.
+// The notes box under a worksheet's option list, on the page then current, holding the text, set smaller
+// where it must. Notes that the box cannot hold in a readable size go on under the same heading on further
+// pages, each numbered FinalPageNumber, so that the worksheet's last page bears the next number.
 void DrawNotesBox(const std::string& text);
 
 // A worksheet's last page, numbered FinalPageNumber: "Important Notes:", the currency line and the

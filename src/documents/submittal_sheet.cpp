@@ -29,6 +29,8 @@ constexpr double RowFontSize = 7;
 // nothing stands above it, at the top of the page's content.
 constexpr std::int16_t DataSheetListTop = 160;
 constexpr std::int16_t FurtherPageListTop = 75;
+// A data-sheet header's text stands this far below the top of its cell.
+constexpr double HeaderTextDrop = 5;
 
 std::int16_t advanced(std::int16_t value, int by) { return static_cast<std::int16_t>(value + by); }
 
@@ -119,7 +121,9 @@ void DrawSubmittalPageHeader(const std::string& title, bool withJobTitle) {
     // The unit tag stands on the next line, under the job title.
     if (withJobTitle) DrawTextLine("Job Title: " + s.txtProject.Text(), 300, 40, 200, PdfFont::Helvetica, 9);
     DrawText(title, 0, 50, 504, 20, PdfFont::Helvetica, 9);
-    DrawText("Unit Tag: " + s.txtTag.Text(), 300, 50, 100, 20, PdfFont::Helvetica, 9);
+    // The tag stands clear under the rule, with the rest of the line to the right margin and room for a
+    // second line above the sheet's first headings, so a long tag is never cut or struck.
+    DrawText("Unit Tag: " + s.txtTag.Text(), 300, 52, 204, 22, PdfFont::Helvetica, 9);
 }
 
 std::string SheetFieldText(int field) {
@@ -203,13 +207,15 @@ void DrawSheetRows(const std::vector<SheetRow>& rows) {
     for (const SheetRow& row : rows) {
         if (row.heading) DrawText(row.heading, 0, row.headingY, 100, 20, PdfFont::Helvetica, 9);
         for (const SheetCell& cell : row.cells) {
+            // Each text's box ends where its cell does, so a text too long for the cell is set smaller
+            // inside it rather than running over its frame.
             DrawFrame(cell.x, row.headerY, cell.width, row.headerHeight);
-            DrawCentredText(cell.header, cell.x, row.headerY + 5, cell.width, row.headerHeight,
-                            PdfFont::Helvetica, 10);
+            DrawCentredText(cell.header, cell.x, row.headerY + HeaderTextDrop, cell.width,
+                            row.headerHeight - HeaderTextDrop, PdfFont::Helvetica, 10);
             DrawFrame(cell.x, row.valueY, cell.width, row.valueHeight);
             if (cell.value)
                 DrawCentredText(*cell.value, cell.x, row.valueY + cell.valueTextDrop, cell.width,
-                                row.valueHeight, PdfFont::Helvetica, cell.valueSize);
+                                row.valueHeight - cell.valueTextDrop, PdfFont::Helvetica, cell.valueSize);
         }
     }
 }

@@ -158,6 +158,18 @@ TextLayout layOutText(std::string_view text, const LayoutBox& box, const CharWid
     return placed(kept, smallest, false);
 }
 
+TextSplit splitTextAtBox(std::string_view text, const LayoutBox& box, const CharWidth& widthOf) {
+    const std::vector<std::string_view> lines = wrapAll(hardLines(text), box.width, widthOf);
+    const std::size_t held = linesHeld(box.height, box.fontSize);
+    TextSplit split;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string& part = i < held ? split.fitting : split.rest;
+        if (i != 0 && i != held) part += "\r\n";
+        part += lines[i];
+    }
+    return split;
+}
+
 std::vector<std::string> rowsOfText(std::string_view text, double width, double fontSize,
                                     const CharWidth& widthOf, std::string_view continuation) {
     const double smallest = std::min(fontSize, SmallestFittedFontSize);

@@ -56,6 +56,14 @@ struct TextLayout {
 // last line drawn ends in "..." to show that the rest is missing.
 TextLayout layOutText(std::string_view text, const LayoutBox& box, const CharWidth& widthOf);
 
+// A text cut where a box stops holding it at the box's size: the lines that fit, and the lines that do not,
+// each wrapped as the box wraps them and joined by CR LF. The rest is empty when the whole text fits.
+struct TextSplit {
+    std::string fitting;
+    std::string rest;
+};
+TextSplit splitTextAtBox(std::string_view text, const LayoutBox& box, const CharWidth& widthOf);
+
 // The rows a list entry takes in a column `width` points wide, its widths those of the font at fontSize:
 // the text itself when it fits one row at that size or a smaller one down to SmallestFittedFontSize;
 // otherwise the text broken at blanks into rows that fit at fontSize, every row after the first led by

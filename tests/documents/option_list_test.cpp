@@ -4,10 +4,12 @@
 #include "documents/page_frame.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
+#include "state/choice_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -186,6 +188,79 @@ TEST_F(OptionListTest, ARowOfSeveralLinesIsNeverSplitAndBreaksOnceAfterItsLastLi
     EXPECT_EQ(page.findText("C/F")->y, 476);
     EXPECT_EQ(headsOn(0), (std::vector<double>{10, 265}));
     EXPECT_EQ(ListY, 164);
+}
+
+// A group of rows that would cross the list frame's bottom edge (y 520) from where it starts moves whole to
+// the next column, or from a second column to a continuation page; one that ends inside the frame stays.
+TEST_F(OptionListTest, AGroupThatWouldCrossTheFrameMovesWholeToTheNextColumnOrPage) {
+    ChoiceTable(1, 10) = 1450;
+    ChoiceTable(1, 11) = "CB-16";
+    chooseColumn(1);
+    const std::vector<std::string> panel{"8.5 Remote Panel Room Temp Control",
+                                         "with Room Sensor (Remote panel mounted",
+                                         "Outside the Heated Space;", "Sensor Shipped Loose)"};
+    // A curb group: three rows standing together, the break check only after the last.
+    const std::vector<OptionRow> curb{
+        {1, true, {"16 inch Curb"}, NoField, 10, PriceRule::P, false},
+        {2, true, {"- Full Perimeter"}, NoField, NoField, PriceRule::None, false, 11},
+        {3, true, {"- Ship Curb with Unit"}, NoField, NoField, PriceRule::None, true, 11},
+    };
+    struct Case {
+        const char* name;
+        int rowsBefore;
+        std::function<void()> draw;
+        const char* first;
+        const char* last;
+        Where firstAt, lastAt;
+    };
+    const Case cases[] = {
+        {"a four-line panel and its part line from row 25 of column 1",
+         24,
+         [&] { DrawOptionEntry(panel, std::nullopt, "$", true, "-(RP-85)", 140, true); },
+         panel[0].c_str(),
+         "-(RP-85)",
+         {0, 265, 164},
+         {0, 275, 216}},
+        {"the same from row 25 of column 2",
+         49,
+         [&] { DrawOptionEntry(panel, std::nullopt, "$", true, "-(RP-85)", 140, true); },
+         panel[0].c_str(),
+         "-(RP-85)",
+         {1, 10, 164},
+         {1, 20, 216}},
+        {"a curb group of five lines from row 24",
+         23,
+         [&] { DrawOptionRows(curb); },
+         "16 inch Curb",
+         "- Ship Curb with Unit",
+         {0, 265, 164},
+         {0, 265, 203}},
+        {"a three-line entry from row 25 ends inside the frame",
+         24,
+         [&] {
+             DrawOptionEntry({"BMS-Ready Control Package", "  with BMS-Controlled Dampers"}, std::nullopt,
+                             "C/F", true, "-(BMS)");
+         },
+         "BMS-Ready Control Package",
+         "-(BMS)",
+         {0, 10, 476},
+         {0, 20, 502}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startListPage();
+        drawRows(c.rowsBefore);
+        c.draw();
+        EXPECT_EQ(where(c.first), c.firstAt);
+        EXPECT_EQ(where(c.last), c.lastAt);
+        // Nothing of the list stands past the frame's bottom edge.
+        for (const auto& page : document().pages)
+            for (const auto& a : page.textAreas()) {
+                if (a.y > 145) {
+                    EXPECT_LE(a.y + a.height, 520) << a.text;
+                }
+            }
+    }
 }
 
 TEST_F(OptionListTest, SupplementalItemsEndTheListUnderOther) {

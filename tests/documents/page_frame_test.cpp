@@ -255,6 +255,108 @@ TEST_F(PageFrameTest, TheNotesBoxAndTheImportantNotesPage) {
     EXPECT_EQ(pages[1].images().size(), 1u);
 }
 
+// Notes the box cannot hold at a readable size go on under the same heading on a page of their own before
+// the last one, which takes the next number; nothing of them is cut or set smaller than the option rows.
+TEST_F(PageFrameTest, NotesTheBoxCannotHoldGoOnUnderTheSameHeadingOnAFurtherPage) {
+    std::string notes = "Notes: ";
+    for (int n = 1; n <= 18; ++n)
+        notes += (n > 1 ? "\r\n" : "") + std::string("Note ") + std::to_string(n) +
+                 ".... roof unit over line " + std::to_string(n);
+    FinalPageNumber = "3";
+    StartPdfDocument();
+    DrawNotesBox(notes);
+    DrawImportantNotesPage();
+    const auto& pages = document().pages;
+    ASSERT_EQ(pages.size(), 3u);
+    const std::vector<Placed> first = placedTexts(pages[0]);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].fontSize, 9);
+    EXPECT_EQ((std::vector<double>{first[0].x, first[0].y, first[0].width, first[0].height}),
+              (std::vector<double>{15, 550, 484, 120}));
+    const std::vector<Placed> further = placedTexts(pages[1]);
+    ASSERT_EQ(further.size(), 4u);
+    EXPECT_EQ(further[2].text, "Page 3");
+    EXPECT_TRUE(further[3].text.starts_with("Notes: Note 12...."));
+    EXPECT_EQ(further[3].fontSize, 9);
+    EXPECT_EQ(placedTexts(pages[2])[2].text, "Page 4");
+    // Every note, whole, on one page or the other.
+    const std::string all = first[0].text + "\r\n" + further[3].text + "\r\n";
+    for (int n = 1; n <= 18; ++n)
+        EXPECT_NE(
+            all.find("Note " + std::to_string(n) + ".... roof unit over line " + std::to_string(n) + "\r"),
+            std::string::npos)
+            << n;
+    EXPECT_EQ(all.find("..."), all.find("...."));
+
+    // Notes the box holds at a smaller size stay in it, as one text.
+    std::string ten = "Notes:";
+    for (int n = 1; n <= 10; ++n)
+        ten += "\r\nNote " + std::to_string(n);
+    StartPdfDocument();
+    DrawNotesBox(ten);
+    ASSERT_EQ(document().pages.size(), 1u);
+    EXPECT_EQ(placedTexts(document().pages[0]),
+              (std::vector<Placed>{{ten, 15, 550, 484, 120, PdfFont::Default, -1}}));
+}
+
+// The customer's second address line stands under the first; the five lines of the block are set smaller
+// so that they stand inside its frame, the purchase order still beside the contact.
+TEST_F(PageFrameTest, TheInvoiceBlockPrintsTheCustomersSecondAddressLine) {
+    auto& s = form<frmShipping>();
+    s.cboCustName.setText("Northline Mechanical");
+    s.txtCustAddress1.setText("9 Depot Road");
+    s.txtCustAddress2.setText("Suite 210");
+    s.txtCustCity.setText("Port Alder");
+    s.txtCustState.setText("WA");
+    s.txtCustZip.setText("98998");
+    s.txtCustContact.setText("Robin");
+    s.txtPONumber.setText("PO-7781");
+    StartPdfDocument();
+    DrawJobInformation();
+    std::vector<Placed> invoice;
+    for (const Placed& p : placedTexts(document().pages.at(0)))
+        if (p.y >= 290 && p.y < 345) invoice.push_back(p);
+    std::vector<Placed> expected;
+    auto column = [&](std::vector<std::string> lines, double x, double width) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            expected.push_back({lines[i], x, 290 + 10.8 * static_cast<double>(i), width, 10.8, Helvetica, 9});
+    };
+    column({"Invoice to: ", "", "", "", "Contact: "}, 15, 90);
+    column({"Northline Mechanical", "9 Depot Road", "Suite 210", "Port Alder, WA  98998", "Robin"}, 75, 170);
+    column({"Phone:  ", "Fax:    ", "E-mail: ", "", "Purchase Order: PO-7781"}, 280, 200);
+    ASSERT_EQ(invoice.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(invoice[i].text, expected[i].text);
+        EXPECT_NEAR(invoice[i].y, expected[i].y, 1e-9);
+        EXPECT_LE(invoice[i].y + invoice[i].height, 345) << invoice[i].text;
+        EXPECT_EQ(invoice[i].fontSize, 9);
+    }
+}
+
+// Oil takes no gas: its heat-source line holds the fuel and the insurance and no gas pressure or gas-train
+// size; the combination fuels, which burn gas too, keep both.
+TEST_F(PageFrameTest, AnOilHeatSourceHasNoGasPressureAndNoGasTrain) {
+    OptionButton lp("optGasLP"), oil("optGasOil"), nat("optGasNat"), lpOil("optGasLPOil"),
+        natOil("optGasNatOil"), psi("optInletPSI"), fm("optGasTrainFM"), xl("optGasTrainIRI");
+    TextBox inlet("txtInletGas");
+    const HeatSourceControls controls{lp, oil, nat, lpOil, natOil, inlet, psi, fm, xl};
+    fm.setValue(true);
+    const auto labelsAndValues = [&] {
+        std::vector<std::string> out;
+        for (const KeyParameter& cell : HeatSourceLine(458, controls, "1.5").cells)
+            out.push_back(std::string(cell.label) + "=" + cell.value.value_or("(none)"));
+        return out;
+    };
+    oil.setValue(true);
+    EXPECT_EQ(labelsAndValues(), (std::vector<std::string>{"Gas Type=Oil", "Insurance=FM Compliant"}));
+    oil.setValue(false);
+    natOil.setValue(true);
+    inlet.setText("20");
+    EXPECT_EQ(labelsAndValues(),
+              (std::vector<std::string>{"Gas Type=Combo Nat.Gas/Oil", "Gas Pressure=20 W.C.",
+                                        "Insurance=FM Compliant", "Gas Train Size=1.5 inch"}));
+}
+
 TEST_F(PageFrameTest, TheChosenRowIsTheIndexOfTheSetChoiceButton) {
     EXPECT_EQ(GetSelectedRow(), 0);
     for (int i : {1, 4, 10}) {

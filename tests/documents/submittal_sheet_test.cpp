@@ -103,12 +103,12 @@ TEST_F(SubmittalSheetTest, TheDataSheetHeaderWithAndWithoutTheJobTitle) {
                   left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
                   left("Job Title: Harbor Street Kitchen", 300, 40, 200, 10.8, Helvetica, 9),
                   left("Make-Up Air", 0, 50, 504, 20, Helvetica, 9),
-                  left("Unit Tag: MAU-1", 300, 50, 100, 20, Helvetica, 9),
+                  left("Unit Tag: MAU-1", 300, 52, 204, 22, Helvetica, 9),
               }));
     EXPECT_EQ(page(1).textAreas(), (std::vector<RecordedTextArea>{
                                        left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
                                        left("Air Turnover", 0, 50, 504, 20, Helvetica, 9),
-                                       left("Unit Tag: MAU-1", 300, 50, 100, 20, Helvetica, 9),
+                                       left("Unit Tag: MAU-1", 300, 52, 204, 22, Helvetica, 9),
                                    }));
 }
 
@@ -138,33 +138,34 @@ TEST_F(SubmittalSheetTest, ThePerformanceMotorAndHeatingTablesCellByCell) {
         expected.insert(expected.end(), texts.begin(), texts.end());
     };
     heading("Performance:", 195);
-    cell({centred("Volume\r\n(CFM)", 0, 210, 50, 35), centred("12,000", 0, 245, 50, 25)});
-    cell({centred("Total SP\r\n(in wg)", 50, 210, 50, 35), centred("1.1", 50, 245, 50, 25)});
-    cell({centred("External SP\r\n(in wg)", 100, 210, 65, 35), centred(".56", 100, 245, 65, 25)});
-    cell({centred("Internal SP\r\n(in wg)", 165, 210, 65, 35), centred(".61", 165, 245, 65, 25)});
-    cell({centred("Voltage", 230, 210, 70, 35), centred("208/3/60", 230, 245, 70, 25)});
+    cell({centred("Volume\r\n(CFM)", 0, 210, 50, 30), centred("12,000", 0, 245, 50, 20)});
+    cell({centred("Total SP\r\n(in wg)", 50, 210, 50, 30), centred("1.1", 50, 245, 50, 20)});
+    cell({centred("External SP\r\n(in wg)", 100, 210, 65, 30), centred(".56", 100, 245, 65, 20)});
+    cell({centred("Internal SP\r\n(in wg)", 165, 210, 65, 30), centred(".61", 165, 245, 65, 20)});
+    cell({centred("Voltage", 230, 210, 70, 30), centred("208/3/60", 230, 245, 70, 20)});
     heading("Motor Specs:", 280);
-    cell({centred("HP", 0, 295, 30, 35), centred("10", 0, 330, 30, 25)});
-    cell({centred("BHP", 30, 295, 35, 35), centred("8.46", 30, 330, 35, 25)});
-    cell({centred("RPM", 65, 295, 35, 35), centred("987", 65, 330, 35, 25)});
-    cell({centred("Enclosure", 100, 295, 60, 35), centred("TEFC-HIGH", 100, 330, 60, 25)});
+    cell({centred("HP", 0, 295, 30, 30), centred("10", 0, 330, 30, 20)});
+    cell({centred("BHP", 30, 295, 35, 30), centred("8.46", 30, 330, 35, 20)});
+    cell({centred("RPM", 65, 295, 35, 30), centred("987", 65, 330, 35, 20)});
+    cell({centred("Enclosure", 100, 295, 60, 30), centred("TEFC-HIGH", 100, 330, 60, 20)});
     // 10 x 1.25 x 2 x 1.1 = 27.5 A; 27.5 x 1.25 + 2.4 = 36.775.
-    cell({centred("Name Plate\r\nAmperage", 160, 295, 70, 35), centred("27.5", 160, 330, 70, 25)});
-    cell({centred("MCA", 230, 295, 30, 35), centred("36.8", 230, 330, 30, 25)});
+    cell({centred("Name Plate\r\nAmperage", 160, 295, 70, 30), centred("27.5", 160, 330, 70, 20)});
+    cell({centred("MCA", 230, 295, 30, 30), centred("36.8", 230, 330, 30, 20)});
     heading("Heating:", 365);
-    cell({centred("Heating", 0, 380, 50, 35), centred("Indirect", 0, 415, 50, 25)});
+    cell({centred("Heating", 0, 380, 50, 30), centred("Indirect", 0, 415, 50, 20)});
     // The fuel in the size the line gives it.
     cell(
-        {centred("Gas Type/\r\nPressure", 50, 380, 60, 35), centred("LP Gas\r\n11 PSI", 50, 415, 60, 25, 7)});
-    cell({centred("Temp.\r\nRise", 110, 380, 40, 35), centred("100", 110, 415, 40, 25)});
+        {centred("Gas Type/\r\nPressure", 50, 380, 60, 30), centred("LP Gas\r\n11 PSI", 50, 415, 60, 20, 7)});
+    cell({centred("Temp.\r\nRise", 110, 380, 40, 30), centred("100", 110, 415, 40, 20)});
     // The output's column is drawn before the input's, right of it.
-    cell({centred("Output\r\nMBH", 190, 380, 45, 35), centred("1,296.", 190, 415, 45, 25)});
-    cell({centred("Input\r\nMBH", 150, 380, 40, 35), centred("1,620.", 150, 415, 40, 25)});
-    cell({centred("Burner\r\nEfficiency", 235, 380, 60, 35), centred("80%", 235, 415, 60, 25)});
+    cell({centred("Output\r\nMBH", 190, 380, 45, 30), centred("1,296.", 190, 415, 45, 20)});
+    cell({centred("Input\r\nMBH", 150, 380, 40, 30), centred("1,620.", 150, 415, 40, 20)});
+    cell({centred("Burner\r\nEfficiency", 235, 380, 60, 30), centred("80%", 235, 415, 60, 20)});
     // A cell without a value keeps its frame and holds no text.
-    cell({centred("Insurance", 295, 380, 55, 35)});
+    cell({centred("Insurance", 295, 380, 55, 30)});
     EXPECT_EQ(page().textAreas(), expected);
 
+    // Each text's box ends with its cell, so a text too long for the cell is set smaller inside it.
     // Every cell is framed: a header cell over a value cell, outlines only.
     EXPECT_EQ(
         page().rectangles(),
@@ -177,7 +178,7 @@ TEST_F(SubmittalSheetTest, ThePerformanceMotorAndHeatingTablesCellByCell) {
     // The insurance text stands a point below the top of its value cell.
     StartPdfDocument();
     DrawSheetRows({HeatingSheetRow({"Direct", std::nullopt, 9, "", {}, "100%", "XL Compliant"})});
-    EXPECT_EQ(page().findText("XL Compliant"), centred("XL Compliant", 295, 411, 55, 25));
+    EXPECT_EQ(page().findText("XL Compliant"), centred("XL Compliant", 295, 411, 55, 24));
 }
 
 TEST_F(SubmittalSheetTest, TheHeatingCaptionSetsTheJobsFiguresAndGivesThemInMBH) {
@@ -293,7 +294,7 @@ TEST_F(SubmittalSheetTest, TheListTakesTheFirstWayOfEachGroupAndGoesOnUnderTheHe
                   left("Version 13A", 0, 40, 200, 20, Helvetica, 6),
                   left("Job Title: Harbor Street Plant", 300, 40, 200, 10.8, Helvetica, 9),
                   left("Indirect-Fired Make-Up Air", 0, 50, 504, 20, Helvetica, 9),
-                  left("Unit Tag: IF-2", 300, 50, 100, 20, Helvetica, 9),
+                  left("Unit Tag: IF-2", 300, 52, 204, 22, Helvetica, 9),
                   listHeading(75),
                   listRow("First further", 89),
                   listRow("Second further", 98),

@@ -53,7 +53,9 @@ std::string attribute(const std::string& tag, const std::string& name) {
     return tag.substr(at, tag.find('"', at) - at);
 }
 
-std::string unescape(std::string s) {
+} // namespace
+
+std::string xmlUnescaped(std::string s) {
     const std::pair<const char*, const char*> entities[] = {
         {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
     for (const auto& [from, to] : entities)
@@ -61,8 +63,6 @@ std::string unescape(std::string s) {
             s.replace(at, std::string(from).size(), to);
     return s;
 }
-
-} // namespace
 
 std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
     const std::string html = runProgram({"pdftotext", "-bbox", "-enc", "UTF-8", pdf.string(), "-"});
@@ -74,7 +74,7 @@ std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
         auto close = html.find('>', at);
         auto end = html.find("</word>", close);
         std::string tag = html.substr(at, close - at);
-        words.push_back({page, unescape(html.substr(close + 1, end - close - 1)),
+        words.push_back({page, xmlUnescaped(html.substr(close + 1, end - close - 1)),
                          std::stod(attribute(tag, "xMin")), std::stod(attribute(tag, "yMin")),
                          std::stod(attribute(tag, "xMax")), std::stod(attribute(tag, "yMax"))});
     }

@@ -14,6 +14,10 @@ std::string runProgram(const std::vector<std::string>& argv);
 // The text of every page, as pdftotext extracts it (UTF-8, pages ended by a form feed).
 std::string pdfText(const std::filesystem::path& pdf);
 
+// A text of an XML file (a word pdftotext -bbox writes, a letter's document part) with its five standard
+// entities turned back into their characters.
+std::string xmlUnescaped(std::string s);
+
 // One word as pdftotext -bbox places it, in points from the page's top-left corner.
 struct PdfWord {
     int page = 0; // from 1

@@ -50,12 +50,11 @@ void typeStandardLines() {
                                  FirstSetText({{&f.optGasLP, "LP Gas"},
                                                {&f.optGasLPOil, "Combo LP Gas/Oil"},
                                                {&f.optGasNat, "Natural Gas"},
-                                               {&f.optGasNatOil, "Combo Natural Gas/Oil"},
-                                               {&f.optGasOil, "Oil"}})
+                                               {&f.optGasNatOil, "Combo Natural Gas/Oil"}})
                                      .value_or("");
-    // An oil burner has no gas train: its line gives the oil it burns.
+    // An oil burner has no gas train and takes no gas pressure: its line gives the oil it burns.
     TypeLetterLine(f.optGasOil.Value()
-                       ? "\t- " + Str(OilGph) + " GPH - " + pressure
+                       ? "\t- " + Str(OilGph) + " GPH - Oil"
                        : "\t- " + std::string(f.optGasTrainFM.Value() ? "FM Compliant" : "XL Compliant") +
                              " Gas Train - " + pressure);
     // "(2) 10 HP Motors", never "2-10", which reads as a range of sizes.

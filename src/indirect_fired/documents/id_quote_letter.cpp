@@ -53,12 +53,15 @@ void typeStandardLines() {
         oil ? "- " + location + " Installation - " + Str(OilGph) + " GPH"
             : "- " + location + " Installation - " +
                   (e.optGasTrainFM.Value() ? "FM Compliant" : "XL Compliant") + " Gas Train",
-        "- " + e.txtInletGas.Text() + " " + (e.optInletPSI.Value() ? "PSI" : "W.C.") + " Gas Pressure - " +
-            FirstSetText({{&e.optGasLP, "LP Gas"},
-                          {&e.optGasLPOil, "Combo LP Gas/Oil"},
-                          {&e.optGasNat, "Natural Gas"},
-                          {&e.optGasNatOil, "Combo Natural Gas/Oil"}})
-                .value_or(""),
+        // Oil takes no gas pressure: the line above gives its rate, this one its fuel.
+        oil ? std::string("- Oil")
+            : "- " + e.txtInletGas.Text() + " " + (e.optInletPSI.Value() ? "PSI" : "W.C.") +
+                  " Gas Pressure - " +
+                  FirstSetText({{&e.optGasLP, "LP Gas"},
+                                {&e.optGasLPOil, "Combo LP Gas/Oil"},
+                                {&e.optGasNat, "Natural Gas"},
+                                {&e.optGasNatOil, "Combo Natural Gas/Oil"}})
+                      .value_or(""),
         "- Single Speed - " + LetterMotorType(e),
     };
     for (const std::string& line : lines)
@@ -107,7 +110,7 @@ void typeOptionLines() {
          {"- Filter Section with High Efficiency 90-95% Bag Filters (Includes 30% Pleated Pre-filter)"}},
         {33,
          IsSet(a.optFilterCartridge),
-         {"- Filter Section with Medium Efficiency 90-95% Cartridge Filters",
+         {"- Filter Section with High Efficiency 90-95% Cartridge Filters",
           "  (Includes 30% Pleated Pre-filter)"}},
         {34, IsChecked(a.chkFilterExtraPerm), {"- Extra set of Permanent Filters"}},
         {34, IsChecked(a.chkFilterExtraPleated), {"- Extra set of 30% Pleated Filters"}},
@@ -170,6 +173,8 @@ void typeOptionLines() {
         {64, IsSet(h.optPadWaffle), {"- Waffle Pad for Curb Isolation"}},
         {65, IsSet(h.optCoilHousing), {"- Coil Housing ONLY"}},
         {66, IsSet(h.optRoofPitched), {"- Pitched Roof"}},
+        // Priced on the worksheet and listed on the submittal, so the letter names them too.
+        {69, IsSet(h.optLubeLines), {"- Extended Lube Lines"}},
         {67, IsSet(h.optVerticalMount), {"- Vertical Mounting Stand"}},
         {68, IsSet(h.optPaintWhite), {"- White Paint"}},
     });

@@ -19,14 +19,15 @@ namespace korvane {
 
 namespace {
 
-// The fuel's name over the inlet pressure, or none when no fuel is set.
+// The fuel's name over the inlet pressure; oil, which takes no gas pressure, alone. None when no fuel is
+// set.
 std::optional<std::string> fuelAndPressure(const frmIDEngineering& e) {
     const std::optional<std::string> fuel = FirstSetText({{&e.optGasLP, "LP Gas"},
                                                           {&e.optGasOil, "Oil"},
                                                           {&e.optGasNat, "Natural Gas"},
                                                           {&e.optGasLPOil, "Combo LP Gas/Oil"},
                                                           {&e.optGasNatOil, "Combo Nat.Gas/Oil"}});
-    if (!fuel) return std::nullopt;
+    if (!fuel || e.optGasOil.Value()) return fuel;
     return *fuel + "\r\n" + e.txtInletGas.Text() + (e.optInletWC.Value() ? " w.c." : " PSI");
 }
 
@@ -73,7 +74,8 @@ void DrawIDDataSheetTables() {
                       voltage),
         HeatingSheetRow(
             {"Indirect", fuel, 7, e.txtTempRise.Text(), mbh, "80%",
-             FirstSetText({{&e.optGasTrainFM, "FM Compliant"}, {&e.optGasTrainIRI, "XL Compliant"}})}),
+             FirstSetText({{&e.optGasTrainFM, "FM Compliant"}, {&e.optGasTrainIRI, "XL Compliant"}}),
+             e.optGasOil.Value() ? "Heat Source" : "Gas Type/\r\nPressure"}),
     });
 }
 

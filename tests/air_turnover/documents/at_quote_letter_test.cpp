@@ -122,9 +122,8 @@ TEST_F(ATQuoteLetterTest, TheUnitParagraphAndStandardLinesOfEachFuelAndMotor) {
         std::vector<std::string> lines; // from the input line to the motor line
     };
     const Case cases[] = {
-        {"oil: the GPH on the input line, a blank before it on the fuel line, no gas train; the screen "
-         "clears "
-         "the gas pressure",
+        {"oil: the GPH on the input line, a blank before it on the fuel line, no gas train and no gas "
+         "pressure",
          [] {
              screen().optGasOil.setValue(true);
              OilGph = 3;
@@ -133,8 +132,7 @@ TEST_F(ATQuoteLetterTest, TheUnitParagraphAndStandardLinesOfEachFuelAndMotor) {
          {"\t303,750 BTUH Input, 3 GPH, and complete with:", "",
           "\t- Heat exchanger/blower section - Belt-driven propeller blade fans",
           "\t- 2 - 7.5 HP blower motor(s)", "", "\t- On/Off Burner Type", "\t- Indoor Installation",
-          "\t-  3 GPH -  W.C. Gas Pressure - Oil",
-          "\t- (2) 7.5 HP Motors - Single Speed - ODP - Premium Efficiency"}},
+          "\t-  3 GPH - Oil", "\t- (2) 7.5 HP Motors - Single Speed - ODP - Premium Efficiency"}},
         {"a combination fuel in PSI with an XL train, two speeds, TEFC, a 10:1 burner",
          [] {
              screen().optGasLPOil.setValue(true);

@@ -176,12 +176,16 @@ TEST_F(ATSubmittalTest, TheOptionList) {
         {"extensions of 2",
          [] { form<frmAT>().txtFieldQty.setText("2"); },
          {"Base Unit", "FM Compliant Manifold", "On/Off Burner Type", "Qty 2 Field Assembled Ext."}},
+        // Listed when priced: a quantity that reads as no number or as 0 is none.
         {"extensions typed 00",
          [] { form<frmAT>().txtFieldQty.setText("00"); },
-         {"Base Unit", "FM Compliant Manifold", "On/Off Burner Type", "Qty 00 Field Assembled Ext."}},
+         {"Base Unit", "FM Compliant Manifold", "On/Off Burner Type"}},
         {"extensions typed with a blank",
          [] { form<frmAT>().txtFieldQty.setText(" 0"); },
-         {"Base Unit", "FM Compliant Manifold", "On/Off Burner Type", "Qty  0 Field Assembled Ext."}},
+         {"Base Unit", "FM Compliant Manifold", "On/Off Burner Type"}},
+        {"extensions typed 02",
+         [] { form<frmAT>().txtFieldQty.setText("02"); },
+         {"Base Unit", "FM Compliant Manifold", "On/Off Burner Type", "Qty 02 Field Assembled Ext."}},
         {"controls and supplemental items without gaps",
          [] {
              auto& f = form<frmAT>();

@@ -285,8 +285,9 @@ TEST_F(ATWorksheetTest, RowsThatDepartFromTheCommonRule) {
     }
 }
 
-// Every equipment row: 23 rows, so "Controls:" is the 24th and a five-line panel ends in column 1.
-TEST_F(ATWorksheetTest, AFiveLineBlockStartingAt24RowsStaysInItsColumn) {
+// Every equipment row: 23 rows, so "Controls:" would be the 24th; a five-line panel from the 25th would
+// cross the list frame's bottom edge, so it moves whole to the second column, its heading with it.
+TEST_F(ATWorksheetTest, AFiveLineBlockThatWouldCrossTheFrameMovesWholeToTheNextColumn) {
     freshJob();
     auto& f = form<frmAT>();
     f.optGasNatOil.userClick();
@@ -299,14 +300,14 @@ TEST_F(ATWorksheetTest, AFiveLineBlockStartingAt24RowsStaysInItsColumn) {
     f.optRP85mod.setValue(true);
     CreateATWorksheet();
     ASSERT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
-    EXPECT_EQ(from("Controls:", 11), joined({{{"Controls:", 10, 463, 140, 15, Bold, -1}},
-                                             row(476, "8.5 Remote Panel Room Temp Control"),
-                                             row(489, "with Room Sensor (Remote panel mounted"),
-                                             row(502, "Outside the Heated Space;"),
-                                             row(515, "Sensor Shipped Loose)", "", "$"),
-                                             {part(528, "-()")},
-                                             columnHeads(265),
-                                             {{"Other:", 265, 177, 140, 15, Bold, -1}}}));
+    EXPECT_EQ(from("Controls:", 8),
+              joined({{{"Controls:", 265, 164, 140, 15, Bold, -1}},
+                      row(177, "8.5 Remote Panel Room Temp Control", "", "", 140, 265),
+                      row(190, "with Room Sensor (Remote panel mounted", "", "", 140, 265),
+                      row(203, "Outside the Heated Space;", "", "", 140, 265),
+                      row(216, "Sensor Shipped Loose)", "", "$", 140, 265),
+                      {part(229, "-()", 265)},
+                      {{"Other:", 265, 255, 140, 15, Bold, -1}}}));
 }
 
 // At 25 rows the air-turnover "Other:" heading goes to the next column; the direct-fired one stays.

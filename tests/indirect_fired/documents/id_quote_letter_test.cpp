@@ -142,7 +142,7 @@ TEST_F(IDQuoteLetterTest, TheUnitParagraphAndStandardLinesOfEachFuelAndMotor) {
         std::vector<std::string> lines; // the unit paragraph's three lines, its empty one and lines 19 to 25
     };
     const Case cases[] = {
-        {"oil: the GPH on the input line and the installation line, no pressure and no fuel name",
+        {"oil: the GPH on the input line and the installation line, then the fuel alone: no gas pressure",
          [] {
              engineering().optGasOil.setValue(true);
              OilGph = 12;
@@ -153,7 +153,7 @@ TEST_F(IDQuoteLetterTest, TheUnitParagraphAndStandardLinesOfEachFuelAndMotor) {
           "\t337,500 BTUH Input, 12 GPH, and complete with:", "",
           "\t- Heat exchanger/blower section - DWDI-FC centrifugal blower wheels",
           "\t- 5 hp blower motor with adjustable drives", "\t- 3.91 BHP - 460/3/60 Volt",
-          "\t- On/Off Burner Type", "\t- Indoor Installation -  12 GPH", "\t-  W.C. Gas Pressure - ",
+          "\t- On/Off Burner Type", "\t- Indoor Installation -  12 GPH", "\t- Oil",
           "\t- Single Speed - ODP - Premium Efficiency"}},
         {"a combination fuel is gas on the installation line, named on the pressure line",
          [] {
@@ -243,7 +243,7 @@ TEST_F(IDQuoteLetterTest, OptionLineCases) {
          },
          {"- Low-Leak Inlet Damper", "- Motorized Low-Leak Discharge Damper", "- SS Secondary Heat Exchanger",
           "- Fresh Air Hood with Birdscreen",
-          "- Filter Section with Medium Efficiency 90-95% Cartridge Filters",
+          "- Filter Section with High Efficiency 90-95% Cartridge Filters",
           "  (Includes 30% Pleated Pre-filter)", "- 4-Way Discharge Plenum",
           "- Mixing Box with Low Leak Dampers"}},
         {"permanent filters with their extra set",
@@ -330,11 +330,12 @@ TEST_F(IDQuoteLetterTest, TheCurbsAndTheHousingLines) {
              housing().optHangSpring.setValue(true);
              housing().optCoilHousing.setValue(true);
              housing().optRoofPitched.setValue(true);
+             housing().optLubeLines.setValue(true);
              housing().optVerticalMount.setValue(true);
          },
          {"- Angle Only Curb - Full Perimeter", "- Service Platform on Entire Unit",
           "- Insulation Brnr/Blr only", "- Hanger Mount Spring Type", "- Coil Housing ONLY", "- Pitched Roof",
-          "- Vertical Mounting Stand", "- White Paint"}},
+          "- Extended Lube Lines", "- Vertical Mounting Stand", "- White Paint"}},
         {"a special sequence", [] { controls().optSOOOther.setValue(true); }, {"- White Paint"}},
     };
     for (const Case& c : cases) {
@@ -399,7 +400,7 @@ TEST_F(IDQuoteLetterTest, PrintQuoteWritesARealLetterAndOpensIt) {
              std::string("\tO&apos;Brien &amp; &lt;Sons&gt;"),
              std::string("(1)\tKorvane model TMA-350-HHL indirect-fired make-up air unit capable of "),
              std::string("\t337,500 BTUH Input, and complete with:"),
-             std::string("\t- Filter Section with Medium Efficiency 90-95% Cartridge Filters"),
+             std::string("\t- Filter Section with High Efficiency 90-95% Cartridge Filters"),
              std::string("\t  (Includes 30% Pleated Pre-filter)"),
              std::string("\t- White Paint"),
              std::string("Total Quotation                          \t$5,000"),

@@ -329,9 +329,9 @@ TEST_F(IDSubmittalTest, TheDataSheetReadsTheScreensAndSetsTheHeatingFigures) {
          {{"Discharge", std::nullopt}, {"Arrangement", "Vertical"}},
          270000,
          337500},
-        {"oil: no pressure and no unit",
+        {"oil: no gas pressure, its fuel under the heat source",
          [] { engineering().optGasOil.setValue(true); },
-         {{"Gas Type/\r\nPressure", "Oil\r\n PSI"}},
+         {{"Heat Source", "Oil"}},
          270000,
          337500},
         {"combination fuel in PSI, XL train",
@@ -742,6 +742,42 @@ TEST_F(IDSubmittalFolderTest, TheWrittenSubmittalReadsBackWithItsTextsInTheirPla
     ASSERT_TRUE(indirect && base);
     EXPECT_NEAR((indirect->xMin + indirect->xMax) / 2, 54 + 25, 1);
     EXPECT_NEAR(base->xMin, 54 + 360, 1);
+}
+
+// Every text of a data-sheet cell stands whole inside its cell's frame, read back from the written file: the
+// combination fuel over its pressure in the 60-point fuel cell, and a unit tag of two parts or of the
+// longest the order screen takes in the page header, between the header's rule and the sheet's headings.
+TEST_F(IDSubmittalFolderTest, EveryCellTextStandsWholeInsideItsCell) {
+    const std::filesystem::path installed = ProgramFolder();
+    for (const char* tag : {"RTU-1 & RTU-2", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD"}) {
+        SCOPED_TRACE(tag);
+        // A new selection reads the installed customer list.
+        Runtime::instance().setProgramFolder(installed);
+        freshJob();
+        engineering().optGasNatOil.setValue(true);
+        engineering().txtInletGas.setText("20");
+        engineering().optInletWC.setValue(true);
+        form<frmShipping>().txtTag.setText(tag);
+        inOwnFolder();
+        setPdfKit(nullptr);
+        CreateIDSubmittal();
+        ASSERT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+        const auto words = testing::pdfWords(folder / "KorvaneSubmittal.pdf");
+        // The words of page 2 inside a box given in the page's content terms (54 points in from its edges).
+        const auto inside = [&](double x, double y, double width, double height) {
+            std::string text;
+            for (const auto& w : words)
+                if (w.page == 2 && w.xMin >= 54 + x - 0.5 && w.xMax <= 54 + x + width + 0.5 &&
+                    w.yMin >= 54 + y - 0.5 && w.yMax <= 54 + y + height + 0.5)
+                    text += (text.empty() ? "" : " ") + w.text;
+            return text;
+        };
+        EXPECT_EQ(inside(50, 410, 60, 25), "Combo Nat.Gas/Oil 20 w.c.");
+        // Clear of the header's rule at y 50.
+        EXPECT_EQ(inside(300, 51, 204, 24), std::string("Unit Tag: ") + tag);
+        const std::string text = testing::pdfText(folder / "KorvaneSubmittal.pdf");
+        EXPECT_EQ(text.find("..."), std::string::npos);
+    }
 }
 
 } // namespace

@@ -580,7 +580,8 @@ TEST_F(IDWorksheetTest, TheListBreaksOnlyAtItsBreakChecks) {
          joined({row(463, "Paint - White", "", "Std"),
                  columnHeads(265),
                  {{"Controls:", 265, 164, 140, 15, Bold, -1}}})},
-        {"a remote panel that starts at 24 rows ends in the same column",
+        // A block that would cross the list frame's bottom edge moves whole to the next column.
+        {"a remote panel that would start at row 25 moves whole to column 2, its heading with it",
          [] {
              auto& a = form<frmIDAirflow>();
              a.optFiltPleat.setValue(true);
@@ -591,14 +592,27 @@ TEST_F(IDWorksheetTest, TheListBreaksOnlyAtItsBreakChecks) {
              form<frmIDControls>().optRP85mod.setValue(true);
          },
          "Controls:",
-         joined({{{"Controls:", 10, 463, 140, 15, Bold, -1}},
-                 row(476, "8.5 Remote Panel Room Temp Control"),
-                 row(489, "with Room Sensor (Remote panel mounted"),
-                 row(502, "Outside the Heated Space;"),
-                 row(515, "Sensor Shipped Loose)", "", "$"),
-                 {part(528, "")},
-                 columnHeads(265),
-                 {{"Other:", 265, 177, 140, 15, Bold, -1}}})},
+         joined({{{"Controls:", 265, 164, 140, 15, Bold, -1}},
+                 row(177, "8.5 Remote Panel Room Temp Control", "", "", 140, 265),
+                 row(190, "with Room Sensor (Remote panel mounted", "", "", 140, 265),
+                 row(203, "Outside the Heated Space;", "", "", 140, 265),
+                 row(216, "Sensor Shipped Loose)", "", "$", 140, 265),
+                 {part(229, "", 265)},
+                 {{"Other:", 265, 255, 140, 15, Bold, -1}}})},
+        {"a 16-inch curb group that would start at row 24 moves whole to column 2",
+         [&] {
+             sixPriced();
+             form<frmIDHousing>().optUnitCurb.setValue(true);
+             ChoiceTable(1, IDField::CurbWeight) = 210;
+             ChoiceTable(1, IDField::CurbPrice) = 1450;
+             ChoiceTable(1, IDField::CurbPart) = "C16-BB";
+         },
+         "16 inch Curb",
+         joined({row(164, "16 inch Curb", "210", "$1,450", 140, 265),
+                 row(177, "- Burner/Blower Only", "", "", 140, 265),
+                 {part(190, "C16-BB", 265)},
+                 row(203, "- Ship Curb with Unit", "", "", 140, 265),
+                 {part(216, "C16-BB", 265)}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

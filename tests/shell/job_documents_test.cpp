@@ -1,0 +1,498 @@
+// The three documents of a job of every line, priced from the product database with many options, written
+// with the real PDF and word-processor kits and read back as the customer reads them: the worksheet adds up
+// to its list price, and every option it prices is named on the submittal and in the letter.
+#include "air_turnover/frm_at.h"
+#include "direct_fired/frm_airflow.h"
+#include "direct_fired/frm_controls.h"
+#include "direct_fired/frm_df_engineering.h"
+#include "direct_fired/frm_housing.h"
+#include "documents/quote_letter_test_fixture.h"
+#include "indirect_fired/frm_id_airflow.h"
+#include "indirect_fired/frm_id_controls.h"
+#include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/frm_id_housing.h"
+#include "navigation/frm_main.h"
+#include "order/frm_shipping.h"
+#include "order/frm_specials.h"
+#include "platform/docx_word_kit.h"
+#include "platform/pdf_kit.h"
+#include "platform/services.h"
+#include "platform/values.h"
+#include "shell/new_selection.h"
+#include "state/job_state.h"
+#include "support/air_turnover_job.h"
+#include "support/direct_fired_job.h"
+#include "support/indirect_fired_job.h"
+#include "support/pdf_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PdfWord;
+
+// Runs of blanks and line ends read as one blank, as a text wrapped over several lines reads.
+std::string collapsed(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\f' || c == '\r' || c == '\t';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+// One line of a worksheet's option list as it reads: its description, and its price when it has one.
+struct ListLine {
+    int page;
+    std::string description;
+    std::string price;
+};
+
+// The option-list lines of the pages between page 1 and the last page, column by column. The list frame
+// stands 54 points in from the page's edge; each column's description starts 10 points into it and its
+// price 205 points in, the second column 255 points further right.
+std::vector<ListLine> optionListLines(const std::vector<PdfWord>& words) {
+    int lastPage = 0;
+    for (const PdfWord& w : words)
+        lastPage = std::max(lastPage, w.page);
+    std::map<std::tuple<int, int, long>, ListLine> lines;
+    for (const PdfWord& w : words) {
+        // The list runs from its column heads (y 145) to its frame's bottom (y 520), in page terms.
+        if (w.page < 2 || w.page == lastPage || w.yMin < 54 + 150 || w.yMin > 54 + 520) continue;
+        const int column = w.xMin < 54 + 255 ? 0 : 1;
+        const double columnX = 54 + 255.0 * column;
+        // Rows stand 13 points apart from y 164; a text set smaller to fit keeps its row's baseline, so
+        // its top stands a little lower than its row's other texts.
+        const long row = std::lround(std::floor((w.yMin - 54 - 164 + 4) / 13));
+        ListLine& line = lines[{w.page, column, row}];
+        line.page = w.page;
+        if (w.xMin >= columnX + 205 - 1) {
+            line.price = w.text;
+        } else if (w.xMin < columnX + 150) {
+            line.description += (line.description.empty() ? "" : " ") + w.text;
+        }
+    }
+    std::vector<ListLine> out;
+    for (auto& [place, line] : lines)
+        out.push_back(line);
+    return out;
+}
+
+// A money text: "$1,234", "$" alone for 0, or a credit "-$100".
+bool isMoney(const std::string& text) { return text.starts_with("$") || text.starts_with("-$"); }
+
+// The amount a money text prints.
+double amountOf(const std::string& money) {
+    if (money.starts_with("-")) return -amountOf(money.substr(1));
+    return Val(RemoveCommas(money.substr(1)));
+}
+
+// The value printed right of "List Price Each: " on page 1.
+std::string listPriceEach(const std::vector<PdfWord>& words) {
+    for (const PdfWord& label : words)
+        if (label.page == 1 && label.text == "Each:")
+            for (const PdfWord& w : words)
+                if (w.page == 1 && std::abs(w.yMin - label.yMin) < 1 && w.xMin > label.xMax + 20)
+                    return w.text;
+    return "(none)";
+}
+
+// A priced worksheet line and where the other two documents name the same option: the submittal's text
+// (the worksheet's own when none is given) and a text of the letter. A worksheet line starting with "*"
+// stands for any line ending in the rest; "*" in the other two texts stands for what it matched.
+struct Named {
+    std::string worksheet;
+    std::string letter;
+    std::string submittal = {};
+
+    // What "*" stands for in a line this names, or none when it names another line.
+    std::optional<std::string> match(const std::string& line) const {
+        if (!worksheet.starts_with("*")) {
+            if (line == worksheet) return "";
+            return std::nullopt;
+        }
+        const std::string end = worksheet.substr(1);
+        if (line.size() < end.size() || !line.ends_with(end)) return std::nullopt;
+        return line.substr(0, line.size() - end.size());
+    }
+};
+
+std::string filledIn(std::string text, const std::string& wild) {
+    if (const auto at = text.find('*'); at != std::string::npos) text.replace(at, 1, wild);
+    return text;
+}
+
+// A job of a line: the options `enter` chooses, run to the choice page of the line and its first model
+// chosen; the names of its priced options in the other documents.
+struct Job {
+    const char* name;
+    std::function<void()> enter;
+    std::vector<Named> names;
+    bool largerMotor = false; // the largest motor the choice page offers, picked after the model
+};
+
+class JobDocumentsTest : public testing::QuoteLetterTest {
+protected:
+    // The documents of the chosen model, read back.
+    struct Documents {
+        std::vector<PdfWord> worksheet;
+        std::string submittal;
+        std::string letter;
+    };
+
+    void SetUp() override {
+        QuoteLetterTest::SetUp();
+        setPdfKit(nullptr);
+    }
+
+    // The messages shown, one a line.
+    std::string messages() const {
+        std::string all;
+        for (const std::string& text : services.messages.texts())
+            all += text + "\n";
+        return all;
+    }
+
+    // Three supplemental items, priced by the rep.
+    static void supplementalItems() {
+        auto& s = form<frmSpecials>();
+        const char* items[][3] = {{"Factory Startup", "", "850"},
+                                  {"Spare Belts Set", "4", "120"},
+                                  {"Crating for Export", "60", "1,275"}};
+        for (int n = 0; n < 3; ++n) {
+            s.itemRow(n + 1).description.setText(items[n][0]);
+            s.itemRow(n + 1).weight.setText(items[n][1]);
+            s.itemRow(n + 1).listPrice.setText(items[n][2]);
+        }
+    }
+
+    Documents print() {
+        Documents d;
+        event([] { form<frmMain>().lblMenuPrwksht.userClick(); });
+        d.worksheet = testing::pdfWords(folder / "KorvaneOutput.pdf");
+        event([] { form<frmMain>().lblMenuPrwkshtnoprice.userClick(); });
+        d.submittal = collapsed(testing::pdfText(folder / "KorvaneSubmittal.pdf"));
+        DocxWordKit kit(ProgramFolder(), [](const std::string& path) { return ShellOpen(path); });
+        setWordKit(&kit);
+        event([] { form<frmMain>().lblMenuQuote.userClick(); });
+        setWordKit(&word);
+        WordSelection.reset();
+        WordDoc.reset();
+        WordApp.reset();
+        EXPECT_TRUE(services.messages.shown.empty()) << messages();
+        if (services.shell.opened.empty()) return d;
+        for (const std::string& p : testing::documentParagraphs(
+                 testing::readPart(services.shell.opened.back(), "word/document.xml")))
+            d.letter += collapsed(testing::xmlUnescaped(p)) + "\n";
+        return d;
+    }
+
+    // Every amount on the option pages, which add up to the list price of one unit within the rounding of
+    // each printed amount; and each priced line named on the other two documents.
+    void expectAgreement(const Job& job, int choiceScreen) {
+        SCOPED_TRACE(job.name);
+        event(StartNewSelection);
+        services.messages.shown.clear();
+        event(job.enter);
+        ASSERT_EQ(CurrentScreen, choiceScreen) << messages();
+        event([] { form<frmMain>().optSelect(1).userClick(); });
+        if (job.largerMotor) {
+            auto& larger = form<frmMain>().cboLargerHP;
+            ASSERT_FALSE(larger.items().empty()) << "no larger motor is offered";
+            event([&] { larger.userPick(static_cast<int>(larger.items().size()) - 1); });
+        }
+        const Documents d = print();
+
+        double printed = 0;
+        int amounts = 0;
+        for (const ListLine& line : optionListLines(d.worksheet)) {
+            if (!isMoney(line.price)) continue;
+            printed += amountOf(line.price);
+            ++amounts;
+            SCOPED_TRACE(line.description);
+            const auto named = std::find_if(job.names.begin(), job.names.end(), [&](const Named& n) {
+                return n.match(line.description).has_value();
+            });
+            ASSERT_NE(named, job.names.end()) << "a priced line no table names: \"" << line.description
+                                              << "\" " << line.price << " on page " << line.page;
+            const std::string wild = *named->match(line.description);
+            const std::string submittal =
+                filledIn(named->submittal.empty() ? named->worksheet : named->submittal, wild);
+            const std::string letter = filledIn(named->letter, wild);
+            EXPECT_NE(d.submittal.find(submittal), std::string::npos) << "the submittal lacks " << submittal;
+            EXPECT_NE(d.letter.find(letter), std::string::npos) << "the letter lacks " << letter;
+        }
+        EXPECT_GT(amounts, 10);
+        const std::string list = listPriceEach(d.worksheet);
+        ASSERT_TRUE(list.starts_with("$")) << list;
+        // Each printed amount is within half a dollar of the amount it stands for.
+        EXPECT_LE(std::abs(printed - amountOf(list)), 0.5 * (amounts + 1))
+            << "the option pages add up to " << printed << " under a list price of " << list;
+    }
+};
+
+// The options of the indirect-fired screens, each screen full.
+void indirectFiredOptions(bool combination) {
+    auto& e = form<frmIDEngineering>();
+    (combination ? e.optGasNatOil : e.optGasNat).userClick();
+    e.txtInletGas.userSetText("14");
+    e.optBurnFullMod.userClick();
+    e.optInletHighReg.userClick();
+    e.optDisconnectMount.userClick();
+    e.optAdjDrYes.userClick();
+    e.optLocateOut.userClick();
+    auto& a = form<frmIDAirflow>();
+    a.optInlet.userClick();
+    a.optDisDampMtr.userClick();
+    (combination ? a.optFilterCartridge : a.optFiltPleat).userClick();
+    a.chkFilterExtraPleated.userClick();
+    a.optDisLouvDouble.userClick();
+    a.optHoodBird.userClick();
+    a.optMixBoxYes.userClick();
+    a.optHeatSS.userClick();
+    auto& h = form<frmIDHousing>();
+    for (OptionButton* b :
+         {&h.optUnitCurb, combination ? &h.optUnitCurb24 : &h.optUnitCurb16, &h.optUnitCurbShpHed,
+          &h.optPlatformAll, &h.optInsulationAll, &h.optPadSpring, &h.optRoofPitched, &h.optLubeLines})
+        b->userClick();
+    auto& k = form<frmIDControls>();
+    for (OptionButton* b : {&k.optSetback7day, &k.optRP85mod, &k.optYesPhotoSL, &k.optYesExhaustFan1B,
+                            &k.optYesBurnTherm, &k.optYesRoomOverrideTherm, &k.optYesUnitToggle,
+                            &k.optYesLowLimit, &k.optYesPostPurge, &k.optYesPrePurge, &k.optYesClogSwitch,
+                            &k.optYesAlarm, &k.optYesUL, &k.optYesMixBoxEcon, &k.OptYesMagnahelicSL,
+                            &k.OptYesReceptacleBO, &k.OptYesSmokeDetector, &k.OptYesCODetector, &k.optYesCO2})
+        b->userClick();
+}
+
+// The supplemental items name themselves on every document.
+const std::vector<Named> SupplementalNames = {
+    {"Factory Startup", "Factory Startup"},
+    {"Spare Belts Set", "Spare Belts Set"},
+    {"Crating for Export", "Crating for Export"},
+};
+
+std::vector<Named> withSupplementalItems(std::vector<Named> names) {
+    names.insert(names.end(), SupplementalNames.begin(), SupplementalNames.end());
+    return names;
+}
+
+const std::vector<Named> IndirectFiredNames = withSupplementalItems({
+    {"Heat Exchanger", "Heat exchanger/blower section", "Base Unit"},
+    {"Blower", "Heat exchanger/blower section", "Base Unit"},
+    {"Full Mod Burner", "- Full Modulating Burner Type", "Full Modulating Burner Type"},
+    {"FM Gas Manifold", "FM Compliant Gas Train", "FM Compliant Manifold"},
+    {"FM Oil Manifold", "Combo Natural Gas/Oil", "FM Compliant Manifold"},
+    {"High Gas Pressure Regulator", "- High Gas Pressure Regulator"},
+    {"* HP Motor (includes drive loss)", "- * hp blower motor", "Motor Specs:"},
+    {"Adjustable Drives", "with adjustable drives"},
+    {"Disconnect Mounted", "- Disconnect Mounted"},
+    {"Motorized Inlet Damper", "- Motorized Inlet Damper"},
+    {"Motorized Discharge Damper", "- Motorized Discharge Damper"},
+    {"Filt Sect w/30% Pleated Filters", "- Filter Section with 30% Pleated Filters"},
+    {"Filters (+30% Pleated Pre-filt)", "- Filter Section with High Efficiency 90-95% Cartridge Filters",
+     "Filt Sect w/High Eff 90-95% Cart"},
+    {"Extra Set of Filters", "- Extra set of 30% Pleated Filters"},
+    {"Dbl Deflect Discharge Louvers", "- Double Deflection Discharge Louvers"},
+    {"F/A Hood w/Birdscreen", "- Fresh Air Hood with Birdscreen"},
+    {"Mixing Box", "- Mixing Box"},
+    {"Stainless Steel Heat Exch", "- SS Secondary Heat Exchanger"},
+    {"Weatherizing", "- Weatherizing"},
+    {"16 inch Curb", "- 16 inch Curb"},
+    {"24 inch Curb", "- 24 inch Curb"},
+    {"- Curb Ship Ahead", " - Ship Ahead"},
+    {"Serv Plat on Entire Unit", "- Service Platform on Entire Unit"},
+    {"Insulation on Entire Unit", "- Insulation Entire Unit"},
+    {"Pad Mnt Spring Type", "- Pad Mount Spring Type"},
+    {"Pitched Roof", "- Pitched Roof"},
+    {"Extended Lube Lines", "- Extended Lube Lines"},
+    {"Night Setback w/7-Day Timeclock", "- Night Setback with 7-Day Electronic TimeClk"},
+    {"Sensor Shipped Loose)", "- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel",
+     "8.5 Remote Panel Room Temp Control"},
+    {"Photohelic Pressure Gauge Shipped Loose", "- Photohelic Pressure Gauge Shipped Loose"},
+    {"Exh Fan Interlock (Unit Sts Exh)", "- Exhaust Fan Interlock (Unit Sts Exh)",
+     "Exh Fan Interlock (Unit Starts Exh)"},
+    {"Brnr On/Off Outdoor Therm", "- Brnr On/Off Outdoor Therm"},
+    {"Room Thermostat", "- Room Thermostat"},
+    {"Unit Mtd On/Off Toggle Sw", "- Unit Mounted On/Off Toggle Switch"},
+    {"Low Limit Ctrl", "- Low Limit Ctrl"},
+    {"Post-Purge Timer & Relay", "- Post-Purge Timer & Relay"},
+    {"Pre-Purge Timer & Relay", "- Pre-Purge Timer & Relay"},
+    {"Clogged Filt Switch w/Light", "- Clogged Filter Switch w/Remote Panel Light",
+     "Clogged Filt Switch w/Remote Panel Light"},
+    {"Audible Alarm", "- Audible Alarm"},
+    {"UL Listed Ctrl Panel", "- UL Label - Control Panel"},
+    {"Mixing Box Econ Ctrl", "- Mixing Box Economizer Control"},
+    {"Magnahelic Filt Gauge S/L", "- Magnahelic Filter Gauge Shipped Loose"},
+    {"Serv Recept Installed w/Power B/O", "- Service Receptacle Installed with Power Supplied by Others"},
+    {"Smoke Detector Shipped Loose", "- Smoke Detector (Ionization type"},
+    {"CO Detector Shipped Loose", "- CO Detector Shipped Loose"},
+    {"CO2 Detector Shipped Loose", "- CO2 Detector Shipped Loose"},
+});
+
+TEST_F(JobDocumentsTest, IndirectFiredJobsAddUpAndAgree) {
+    const Job jobs[] = {
+        {"natural gas, every screen full, a 16-inch curb",
+         [] {
+             form<frmMain>().StartLine(form<frmMain>().cmdIF);
+             testing::EnterIndirectFiredJob("12000", "70");
+             indirectFiredOptions(false);
+             supplementalItems();
+             form<frmIDHousing>().cmdM(9).userClick();
+         },
+         IndirectFiredNames},
+        {"combination fuel, cartridge filters, a 24-inch curb",
+         [] {
+             form<frmMain>().StartLine(form<frmMain>().cmdIF);
+             testing::EnterIndirectFiredJob("9000", "60");
+             indirectFiredOptions(true);
+             supplementalItems();
+             form<frmIDHousing>().cmdM(9).userClick();
+         },
+         IndirectFiredNames, true},
+    };
+    for (const Job& job : jobs)
+        expectAgreement(job, 36);
+}
+
+const std::vector<Named> AirTurnoverNames = withSupplementalItems({
+    {"Base Unit", "Heat exchanger/blower section"},
+    {"High/Low/Off Burner", "- High/Low/Off Burner Type", "High/Low/Off Burner Type"},
+    {"XL Gas Manifold", "XL Compliant Gas Train", "XL Compliant Manifold"},
+    {"XL Oil Manifold", "Combo LP Gas/Oil", "XL Compliant Manifold"},
+    {"High Gas Press Reg", "- High Gas Pressure Regulator", "High Gas Pressure Regulator"},
+    {"* HP Motor (includes drive loss)", " * HP blower motor(s)", "Motor Specs:"},
+    {"Disconnect Shipped Loose", "- Disconnect Shipped Loose"},
+    {"Filter Pleated 3 Sides", "- Filter Section Pleated 3 Sides"},
+    {"Filter Poly 4 Sides", "- Filter Section Poly 4 Sides"},
+    {"Stainless Steel Heat Exch", "- SS Secondary Heat Exchanger"},
+    {"Pad Mnt Spring Type", "- Pad Mount Spring Type"},
+    {"Qty 2 Field Assembled Ext.", "- Field Extensions, Qty 2"},
+    {"Night Setback w/Occ/Unocc Switch", "- Night Setback with Occ/Unocc Switch"},
+    {"with Room Sensor Mtd to Remote Panel",
+     "- 8.5 Remote Panel Room Temperature Control with Room Sensor Mounted to Remote Panel",
+     "8.5 Remote Panel Room Temp Control with Room Sensor Mtd to Remote Panel"},
+    {"Exh Fan Interlock (Unit Starts Exh)", "- Exhaust Fan Interlock (Unit Sts Exh)"},
+    {"Room Thermostat", "- Room Thermostat"},
+    {"Unit Mtd On/Off Toggle Sw", "- Unit Mounted On/Off Toggle Switch"},
+    {"Post-Purge Timer & Relay", "- Post-Purge Timer & Relay"},
+    {"Pre-Purge Timer & Relay", "- Pre-Purge Timer & Relay"},
+    {"Audible Alarm", "- Audible Alarm"},
+    {"UL Listed Ctrl Panel", "- UL Listed Control Panel"},
+    {"Serv Recept Installed Power by QD", "- Serv Recpt Power by Korvane"},
+    {"Smoke Detector Shipped Loose", "- Smoke Detector Shipped Loose"},
+    {"CO Detector Shipped Loose", "- CO Detector Shipped Loose"},
+    {"CO2 Detector Shipped Loose", "- CO2 Detector Shipped Loose"},
+});
+
+// The air-turnover screen full: every control option, a filter section, extensions; with `largerMotor`
+// the first larger motor of the choice page.
+void airTurnoverJob(const std::string& cfm, bool combination, OptionButton& (*filter)(frmAT&)) {
+    form<frmMain>().StartLine(form<frmMain>().cmdAT);
+    testing::EnterAirTurnoverJob(cfm);
+    auto& f = form<frmAT>();
+    (combination ? f.optGasLPOil : f.optGasNat).userClick();
+    f.txtInletGas.userSetText("7");
+    f.optGasTrainIRI.userClick();
+    f.optBurnHighLow.userClick();
+    f.optInletHighReg.userClick();
+    f.optDisconnectSL.userClick();
+    filter(f).userClick();
+    f.optHeatSS.userClick();
+    f.optPadSpring.userClick();
+    f.txtFieldQty.userSetText("2");
+    for (OptionButton* b :
+         {&f.optSetbackSwitch, &f.optRP85RS, &f.optYesExhaustFan1B, &f.optYesRoomTherm, &f.optYesUnitToggle,
+          &f.optYesPostPurge, &f.optYesPrePurge, &f.optYesAlarm, &f.optYesUL, &f.OptYesReceptacleWU,
+          &f.OptYesSmokeDetector, &f.OptYesCODetector, &f.optYesCO2})
+        b->userClick();
+}
+
+TEST_F(JobDocumentsTest, AirTurnoverJobsAddUpAndAgree) {
+    const Job jobs[] = {
+        {"natural gas, every option, pleated filters",
+         [] {
+             airTurnoverJob("5000", false, [](frmAT& f) -> OptionButton& { return f.optFilterPleat3; });
+             JobDocumentsTest::supplementalItems();
+             form<frmAT>().cmdM(9).userClick();
+         },
+         AirTurnoverNames},
+        {"combination fuel, poly filters, a larger motor",
+         [] {
+             airTurnoverJob("6000", true, [](frmAT& f) -> OptionButton& { return f.optFilterPoly4; });
+             JobDocumentsTest::supplementalItems();
+             form<frmAT>().cmdM(9).userClick();
+         },
+         AirTurnoverNames, true},
+    };
+    for (const Job& job : jobs)
+        expectAgreement(job, 54);
+}
+
+const std::vector<Named> DirectFiredNames = withSupplementalItems({
+    {"Base Unit", "Korvane model"},
+    {"Cabinet Finish: Unpainted Galv", "- Cabinet Finish: Unpainted Galvanized",
+     "Unpainted Galvanized Cabinet Finish"},
+    {"* HP Motor (includes drive loss)", "- * hp blower motor", "Motor Specs:"},
+    {"Motorized Inlet Damper", "- Motorized Inlet Damper"},
+    {"Motorized Discharge Damper", "- Motorized Discharge Damper"},
+    {"Filt Sect w/1\" Perm Filters", "- Filter Section with 1\" Permanent Filters",
+     "Filter Section w/1\" Perm Filters"},
+    {"Inlet Hood with Birdscreen", "- Inlet Hood with Birdscreen"},
+    {"Discharge Head, Three Way", "- Discharge Head, Three Way"},
+    {"19 inch Curb", "- 19\" Roof Curb", "19\" Roof Curb"},
+    {"Housing Insulation", "- Housing Insulation", "Housing Insulation"},
+    {"Extended Lube Lines", "- Extended Grease Lines", "Extended Grease Lines"},
+    {"FM Gas Train", "FM Compliant Gas Train", "FM Compliant Gas Train"},
+    {"Digital 60-160 Remote", "- Digital 60-160 Remote"},
+    {"Burner Lockout Light", "- Burner Lockout Light"},
+    {"Clogged Filter Light", "- Clogged Filter Light"},
+    {"Remote Reset Kit", "- Remote Reset Kit"},
+    {"Carbon Dioxide Detector", "- Carbon Dioxide Detector"},
+    {"Outside Air Stat", "- Outside Air Stat"},
+    {"Smoke Detector", "- Smoke Detector"},
+});
+
+TEST_F(JobDocumentsTest, DirectFiredJobsAddUpAndAgree) {
+    const Job jobs[] = {
+        {"every screen full",
+         [] {
+             form<frmMain>().StartLine(form<frmMain>().cmdDF);
+             testing::EnterDirectFiredJob("9000", "60");
+             auto& e = form<frmDFEngineering>();
+             e.optGasTrainFM.userClick();
+             e.optLocateOut.userClick();
+             auto& a = form<frmAirflow>();
+             for (OptionButton* b :
+                  {&a.optInlet, &a.optDisDampMtr, &a.optFiltPerm, &a.optHoodNoFilters, &a.optHead3Way})
+                 b->userClick();
+             auto& h = form<frmHousing>();
+             for (OptionButton* b : {&h.optCurb, &h.optInsulation, &h.optLubeLines})
+                 b->userClick();
+             auto& k = form<frmControls>();
+             k.optDig60Remote.userClick();
+             for (CheckBox* b : {&k.chkBurnerLLT, &k.chkCloggedFL, &k.chkRemoteRK, &k.chkCDDetector,
+                                 &k.chkOutsideAirStat, &k.chkSmokeDet})
+                 b->userClick();
+             JobDocumentsTest::supplementalItems();
+             form<frmHousing>().cmdM(9).userClick();
+         },
+         DirectFiredNames},
+    };
+    for (const Job& job : jobs)
+        expectAgreement(job, 7);
+}
+
+} // namespace
+} // namespace korvane
