@@ -213,8 +213,8 @@ TEST_F(CustomerWindowTest, EachRowShowsAsStoredWhenTheRepComesToIt) {
     {
         auto db = customers();
         db.execute("UPDATE Customers SET City = ? WHERE CustomerName = ?", {"moved", "B"});
-        db.execute("DELETE FROM Customers WHERE CustomerName = ?", {"C"});
         db.execute("INSERT INTO Customers (CustomerName, City) VALUES (?, ?)", {"D", "d"});
+        db.execute("DELETE FROM Customers WHERE CustomerName = ?", {"C"});
     }
     EXPECT_EQ(shown(), (std::vector<std::string>{"Record: 1", "A", "a"}));
     click(window().cmdNext);
