@@ -5,14 +5,8 @@
 #include "jobfile/df_job_reader.h"
 #include "jobfile/df_job_writer.h"
 #include "order/frm_shipping.h"
-#include "platform/runtime.h"
-#include "qt/renderer.h"
-#include "shell/frm_splash.h"
-#include "shell/screen_dispatcher.h"
-#include "shell/startup.h"
-#include "state/job_state.h"
+#include "order_screen.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,32 +16,6 @@
 
 namespace korvane {
 namespace {
-
-// The program started on a folder, the conditions accepted and the order-information screen of a
-// direct-fired job shown on its page k.
-std::unique_ptr<QtFrontEnd> orderScreenShown(const std::filesystem::path& folder, int page) {
-    auto& rt = Runtime::instance();
-    rt.reset();
-    ResetProgramState();
-    rt.setProgramFolder(folder);
-    auto front = std::make_unique<QtFrontEnd>(false);
-    RegisterKorvaneForms();
-    front->deliver(nullptr, StartKorvane);
-    front->deliver(nullptr, [page] {
-        form<frmSplash>().cmdStart.userClick();
-        UnitType = "DF";
-        CurrentScreen = 8;
-        ShowScreen();
-        form<frmShipping>().tsShipping.userSelectTab(page);
-    });
-    return front;
-}
-
-void done(std::unique_ptr<QtFrontEnd>& front) {
-    Runtime::instance().reset();
-    front.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void BM_KeystrokeOnOrderScreen(benchmark::State& state) {
     const int customers = static_cast<int>(state.range(0));

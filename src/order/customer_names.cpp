@@ -96,13 +96,13 @@ void fillNameLists() {
     FilledLists now{kept.openings(), db.dataVersion(), shipping.cboCustName.itemsRevision(),
                     shipping.cboShipTo.itemsRevision()};
     if (lastFilled == now) return;
-    // Every name that is not Null, in table order; an empty name is an empty entry. Each list sorts the
-    // names once, without regard to case, keeping equal names in table order. The name the rep typed or
-    // picked for this job stays in the box.
+    // Every name that is not Null, in table order; an empty name is an empty entry. The names are sorted
+    // once, without regard to case, keeping equal names in table order, and the two lists hold the same
+    // entries once between them. The name the rep typed or picked for this job stays in the box.
     std::vector<std::string> names =
         db.queryTexts("SELECT CustomerName FROM Customers WHERE CustomerName IS NOT NULL ORDER BY rowid");
     shipping.cboCustName.setItems(std::move(names));
-    shipping.cboShipTo.setItems(shipping.cboCustName.items());
+    shipping.cboShipTo.shareItems(shipping.cboCustName);
     now.customerList = shipping.cboCustName.itemsRevision();
     now.shipToList = shipping.cboShipTo.itemsRevision();
     lastFilled = now;

@@ -12,28 +12,33 @@ RecordNavigator::RecordNavigator(std::filesystem::path file, std::string table,
                                  std::vector<std::string> fields)
     : file_(std::move(file)), table_(std::move(table)), fields_(std::move(fields)) {
     // The names are written in code; a wrong one fails here, before any statement is made of it.
-    QuoteSqlName(table_);
+    std::string names;
     for (const auto& field : fields_)
-        QuoteSqlName(field);
+        names += (names.empty() ? "" : ", ") + QuoteSqlName(field);
+    readSql_ = "SELECT " + names + " FROM " + QuoteSqlName(table_) + " WHERE rowid = ?";
+}
+
+std::vector<Variant> RecordNavigator::readFields(Database& db, std::optional<std::int64_t> key) {
+    // A key of none still runs the statement: a missing field fails even on an empty table.
+    const std::optional<Row> row = db.queryFirst(readSql_, {key ? Variant(*key) : Variant::Null()});
+    if (!row) return std::vector<Variant>(fields_.size(), Variant::Null());
+    return row->values();
 }
 
 void RecordNavigator::requery() {
     if (pending())
         throw RuntimeFailure("The changes to the current record are not written yet. Press Update to write "
                              "them first.");
-    // The stored order is the order of the hidden row key.
-    std::string sql = "SELECT rowid AS RecordKey";
-    for (const auto& field : fields_)
-        sql += ", " + QuoteSqlName(field);
-    sql += " FROM " + QuoteSqlName(table_) + " ORDER BY rowid";
     auto db = Database::open(file_, true);
-    std::vector<Record> rows;
-    for (const Row& row : db.query(sql)) {
-        const auto& values = row.values();
-        rows.push_back({static_cast<std::int64_t>(values.front().toDouble()),
-                        std::vector<Variant>(values.begin() + 1, values.end())});
-    }
-    rows_ = std::move(rows);
+    // The keys and the first row are read from one state of the table.
+    Database::Reading reading(db);
+    // The stored order is the order of the hidden row key.
+    const std::vector<std::int64_t> stored =
+        db.queryIntegers("SELECT rowid FROM " + QuoteSqlName(table_) + " ORDER BY rowid");
+    std::vector<Variant> first =
+        readFields(db, stored.empty() ? std::nullopt : std::optional(stored.front()));
+    keys_.assign(stored.begin(), stored.end());
+    values_ = std::move(first);
     current_ = 0;
     deleted_ = false;
     edits_.clear();
@@ -42,7 +47,7 @@ void RecordNavigator::requery() {
 Variant RecordNavigator::value(int field) const {
     if (!hasCurrent()) return Variant::Null();
     if (auto edit = edits_.find(field); edit != edits_.end()) return Variant(edit->second);
-    return rows_[current_].values.at(static_cast<std::size_t>(field));
+    return values_.at(static_cast<std::size_t>(field));
 }
 
 void RecordNavigator::edit(int field, const std::string& text) {
@@ -52,23 +57,24 @@ void RecordNavigator::edit(int field, const std::string& text) {
     edits_[field] = text;
 }
 
-bool RecordNavigator::pending() const { return hasCurrent() && (!edits_.empty() || !rows_[current_].key); }
+bool RecordNavigator::pending() const { return hasCurrent() && (!edits_.empty() || !keys_[current_]); }
 
 void RecordNavigator::update() {
-    if (pending()) write(rows_[current_]);
+    if (pending()) write();
 }
 
-void RecordNavigator::write(Record& row) {
+void RecordNavigator::write() {
+    std::optional<std::int64_t>& rowKey = keys_[current_];
     std::vector<Variant> params;
     std::string sql;
-    if (row.key) {
+    if (rowKey) {
         sql = "UPDATE " + QuoteSqlName(table_) + " SET ";
         for (const auto& [field, text] : edits_) {
             sql += (params.empty() ? "" : ", ") + QuoteSqlName(fields_[field]) + " = ?";
             params.emplace_back(text);
         }
         sql += " WHERE rowid = ?";
-        params.emplace_back(*row.key);
+        params.emplace_back(*rowKey);
     } else if (edits_.empty()) {
         sql = "INSERT INTO " + QuoteSqlName(table_) + " DEFAULT VALUES";
     } else {
@@ -82,42 +88,55 @@ void RecordNavigator::write(Record& row) {
     }
 
     auto db = Database::open(file_, false);
-    std::int64_t key = row.key.value_or(0);
+    std::int64_t key = rowKey.value_or(0);
     db.transaction([&] {
         db.execute(sql, params);
-        if (row.key && db.changes() != 1)
+        if (rowKey && db.changes() != 1)
             throw RuntimeFailure(
                 "The current record is no longer in table " + table_ +
                 "; it may have been deleted meanwhile. Press Refresh to read the table again.");
-        if (!row.key) key = db.lastInsertRowId();
+        if (!rowKey) key = db.lastInsertRowId();
     });
     // Written: the row now holds what the table holds.
     for (const auto& [field, text] : edits_)
-        row.values[static_cast<std::size_t>(field)] = Variant(text);
-    row.key = key;
+        values_[static_cast<std::size_t>(field)] = Variant(text);
+    rowKey = key;
     edits_.clear();
 }
 
 void RecordNavigator::addNew() {
     update();
-    rows_.push_back({std::nullopt, std::vector<Variant>(fields_.size(), Variant::Null())});
+    keys_.emplace_back(std::nullopt);
     moveTo(count() - 1);
 }
 
 void RecordNavigator::deleteCurrent() {
     if (!hasCurrent()) throw RuntimeFailure("There is no current record to delete.");
-    if (const auto key = rows_[current_].key) {
+    if (const auto key = keys_[current_]) {
         auto db = Database::open(file_, false);
         db.transaction(
             [&] { db.execute("DELETE FROM " + QuoteSqlName(table_) + " WHERE rowid = ?", {*key}); });
     }
-    rows_.erase(rows_.begin() + current_);
+    keys_.erase(keys_.begin() + current_);
     deleted_ = true;
+    values_.clear();
     edits_.clear();
 }
 
 void RecordNavigator::moveTo(int index) {
-    current_ = std::clamp(index, -1, count());
+    index = std::clamp(index, -1, count());
+    // The row's fields are read before anything moves, so a failed read leaves the navigator as it was.
+    std::vector<Variant> values;
+    if (index >= 0 && index < count()) {
+        if (const auto key = keys_[index]) {
+            auto db = Database::open(file_, true);
+            values = readFields(db, key);
+        } else {
+            values.assign(fields_.size(), Variant::Null());
+        }
+    }
+    current_ = index;
+    values_ = std::move(values);
     deleted_ = false;
     edits_.clear();
 }

@@ -10,14 +10,18 @@
 
 namespace korvane {
 
-// The rows of one table as a record editor works on them: all read at once in stored order, one of them
-// current, and the rep's edits of the current row kept until they are written. Nothing stays open: each
-// read or write opens the database file, does its work and closes it, and each write changes one row in
-// one transaction with every value bound.
+class Database;
+
+// The rows of one table as a record editor works on them: the keys of all rows in stored order, one row
+// current, whose fields are read when it becomes current, and the rep's edits of the current row kept until
+// they are written. Only the current row's fields are held, so a table of many thousand rows costs eight
+// bytes or so a row. Nothing stays open: each read or write opens the database file, does its work and
+// closes it, and each write changes one row in one transaction with every value bound.
 //
 // Like the data control it stands in for, it writes the current row's edits before it moves to another
 // row or adds one. A step that fails throws a RuntimeFailure and leaves the rows, the position and the
-// edits as they were before the step.
+// edits as they were before the step. A row is shown as the table holds it when the rep comes to it; a row
+// another user deleted meanwhile shows empty, and writing it says that it is gone.
 class RecordNavigator {
 public:
     // fields: the columns the editor shows, by name, as code writes them.
@@ -27,7 +31,7 @@ public:
     // not written, so that neither a write nor a loss happens behind the rep's back.
     void requery();
 
-    int count() const { return static_cast<int>(rows_.size()); }
+    int count() const { return static_cast<int>(keys_.size()); }
     bool hasCurrent() const { return current_ >= 0 && current_ < count() && !deleted_; }
     // Past the last row, or before the first; both with no rows at all.
     bool eof() const { return current_ >= count() || count() == 0; }
@@ -60,19 +64,21 @@ public:
     void moveLast();
 
 private:
-    struct Record {
-        std::optional<std::int64_t> key; // none until the row is written to the table
-        std::vector<Variant> values;
-    };
-    void write(Record& row);
+    // The fields of the row with the key as the table holds them now; Nulls when no row has the key.
+    std::vector<Variant> readFields(Database& db, std::optional<std::int64_t> key);
+    void write();
     void moveTo(int index);
 
     std::filesystem::path file_;
     std::string table_;
     std::vector<std::string> fields_;
-    std::vector<Record> rows_;
-    int current_ = -1;     // -1 before the first row, count() past the last
-    bool deleted_ = false; // the current row was deleted; current_ is where it stood
+    std::string readSql_; // the fields of one row, by its key
+    // The row keys in stored order; none for a row added and not written yet, which is always the current
+    // row and the last.
+    std::vector<std::optional<std::int64_t>> keys_;
+    int current_ = -1;            // -1 before the first row, count() past the last
+    bool deleted_ = false;        // the current row was deleted; current_ is where it stood
+    std::vector<Variant> values_; // the current row's stored fields, read when it became current
     std::map<int, std::string> edits_;
 };
 

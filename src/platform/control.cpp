@@ -506,34 +506,52 @@ void ListBase::itemsChanged() {
     touched();
 }
 
+std::vector<std::string>& ListBase::ownItems() {
+    if (items_.use_count() > 1) items_ = std::make_shared<std::vector<std::string>>(*items_);
+    return *items_;
+}
+
 void ListBase::AddItem(const std::string& item, int index) {
     if (index >= 0) {
         if (index > ListCount()) throw RuntimeFailure("Invalid procedure call or argument");
-        items_.insert(items_.begin() + index, item);
+        auto& items = ownItems();
+        items.insert(items.begin() + index, item);
     } else if (sorted_) {
-        items_.insert(std::upper_bound(items_.begin(), items_.end(), item, sortsBefore), item);
+        auto& items = ownItems();
+        items.insert(std::upper_bound(items.begin(), items.end(), item, sortsBefore), item);
     } else {
-        items_.push_back(item);
+        ownItems().push_back(item);
     }
     itemsChanged();
 }
 
 void ListBase::setItems(std::vector<std::string> items) {
     if (sorted_) sortWithoutRegardToCase(items);
-    items_ = std::move(items);
+    items_ = std::make_shared<std::vector<std::string>>(std::move(items));
+    listIndex_ = -1;
+    itemsChanged();
+}
+
+void ListBase::shareItems(const ListBase& other) {
+    if (sorted_ && !other.sorted_) {
+        setItems(other.items());
+        return;
+    }
+    items_ = other.items_;
     listIndex_ = -1;
     itemsChanged();
 }
 
 void ListBase::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) throw RuntimeFailure("Invalid procedure call or argument");
-    items_.erase(items_.begin() + index);
+    auto& items = ownItems();
+    items.erase(items.begin() + index);
     if (listIndex_ >= ListCount()) listIndex_ = -1;
     itemsChanged();
 }
 
 void ListBase::Clear() {
-    items_.clear();
+    items_ = std::make_shared<std::vector<std::string>>();
     listIndex_ = -1;
     itemsChanged();
 }
@@ -541,7 +559,7 @@ void ListBase::Clear() {
 const std::string& ListBase::List(int i) const {
     static const std::string empty;
     if (i < 0 || i >= ListCount()) return empty;
-    return items_[i];
+    return (*items_)[i];
 }
 
 void ListBase::setListIndexQuiet(int i) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -342,14 +343,21 @@ public:
     // Replaces the whole list at once; a sorted list sorts it once, equal entries keeping their order, as
     // the same entries added one by one would stand.
     void setItems(std::vector<std::string> items);
+    // Takes the entries of another list as its own without copying them, as two boxes that offer the names
+    // of one table do: the entries are held once, in the other's order (a sorted list sorts them only when
+    // the other does not). A later change of either list leaves the other as it stands.
+    void shareItems(const ListBase& other);
     void RemoveItem(int index);
     void Clear();
     // Changes whenever the entries change, and is never the same for two lists: whoever has shown or
     // read the entries needs to look at them again only when it differs.
     std::uint64_t itemsRevision() const { return itemsRevision_; }
-    int ListCount() const { return static_cast<int>(items_.size()); }
+    int ListCount() const { return static_cast<int>(items_->size()); }
     const std::string& List(int i) const;
-    const std::vector<std::string>& items() const { return items_; }
+    const std::vector<std::string>& items() const { return *items_; }
+    // The entries as one list that never changes: lists that share their entries give the same one, so a
+    // front end may show them with one model.
+    std::shared_ptr<const std::vector<std::string>> sharedItems() const { return items_; }
     int ListIndex() const { return listIndex_; }
     bool Sorted() const { return sorted_; }
     void setSorted(bool v) { update(sorted_, v); }
@@ -361,7 +369,9 @@ protected:
 
 private:
     void itemsChanged();
-    std::vector<std::string> items_;
+    // The entries to change: copied first when another list or a front end holds them too.
+    std::vector<std::string>& ownItems();
+    std::shared_ptr<std::vector<std::string>> items_ = std::make_shared<std::vector<std::string>>();
     std::uint64_t itemsRevision_ = 0;
     int listIndex_ = -1;
     bool sorted_ = false;

@@ -401,6 +401,16 @@ std::vector<std::string> Database::queryTexts(std::string_view sql, std::vector<
     return texts;
 }
 
+std::vector<std::int64_t> Database::queryIntegers(std::string_view sql, std::vector<Variant> params) {
+    std::vector<std::int64_t> numbers;
+    run(sql, params, {}, [&](sqlite3_stmt* statement, const Prepared&) {
+        if (sqlite3_column_type(statement, 0) != SQLITE_NULL)
+            numbers.push_back(sqlite3_column_int64(statement, 0));
+        return true;
+    });
+    return numbers;
+}
+
 void Database::execute(std::string_view sql, std::vector<Variant> params) {
     run(sql, params, {}, [](sqlite3_stmt*, const Prepared&) { return true; });
 }

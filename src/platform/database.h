@@ -117,6 +117,9 @@ public:
     // The first column of every row the statement gives, as texts; a NULL is left out. For long lists
     // (the customer names), without a row object per row.
     std::vector<std::string> queryTexts(std::string_view sql, std::vector<Variant> params = {});
+    // The first column of every row the statement gives, as whole numbers; a NULL is left out. For long
+    // lists of row keys, eight bytes a row.
+    std::vector<std::int64_t> queryIntegers(std::string_view sql, std::vector<Variant> params = {});
     // One statement that gives no rows worth reading (INSERT, UPDATE, DELETE, CREATE).
     void execute(std::string_view sql, std::vector<Variant> params = {});
     // Several statements without parameters, for schema text written in code or shipped SQL files.

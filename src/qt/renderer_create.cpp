@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -132,6 +133,10 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
         const bool editable = c.kind() == ControlKind::ComboBox && static_cast<ComboBox&>(c).Style() != 2;
         box->setEditable(editable);
         box->setInsertPolicy(QComboBox::NoInsert);
+        // A list of many thousand names: the box keeps its design size and never measures the entries, and
+        // its drop-down lays out rows of one height without asking each for its size.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (auto* rows = qobject_cast<QListView*>(box->view())) rows->setUniformItemSizes(true);
         if (editable) {
             box->setCompleter(nullptr);
             inner(box->lineEdit());

@@ -256,9 +256,12 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
         const auto& combo = static_cast<const ComboBox&>(c);
         auto* box = static_cast<QComboBox*>(w);
         QSignalBlocker quiet(box);
-        // A list of many thousand entries is looked at only when its entries changed.
+        // A list of many thousand entries is looked at only when its entries changed, and shown through
+        // the one model of its entries, which boxes offering the same entries share.
         if (v.itemsRevision != combo.itemsRevision()) {
-            setItems(box, shownList(combo.items()));
+            auto model = SharedListModel::of(combo.sharedItems());
+            if (box->model() != model.get()) box->setModel(model.get());
+            v.listModel = std::move(model);
             v.itemsRevision = combo.itemsRevision();
         }
         if (box->currentIndex() != combo.ListIndex()) box->setCurrentIndex(combo.ListIndex());

@@ -1,6 +1,7 @@
 #pragma once
 // What the front end keeps of each window and control, and the small helpers its parts share. Only the
 // renderer's own sources include this.
+#include "qt/list_model.h"
 #include "qt/renderer.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,8 +31,9 @@ struct QtFrontEnd::View {
     std::optional<std::string> picture; // the picture names shown
     std::optional<std::string> disabledPicture;
     std::optional<std::string> downPicture;
-    std::optional<std::string> folder; // the folder a folder list shows
-    std::uint64_t itemsRevision = 0;   // the revision of the list entries shown; 0 for none
+    std::optional<std::string> folder;          // the folder a folder list shows
+    std::uint64_t itemsRevision = 0;            // the revision of the list entries shown; 0 for none
+    std::shared_ptr<SharedListModel> listModel; // the entries a combo box shows, shared with its likes
     // What a multi-line box was last given, while the rep has not changed the widget since: its text and
     // its selection (start and length).
     std::optional<std::string> appliedText;

@@ -205,6 +205,31 @@ TEST_F(CustomerWindowTest, RefreshReadsTheTableAgainButNeverOverUnwrittenEdits) 
     EXPECT_EQ(stored(), (std::vector<std::string>{"A|changed", "B|b", "C|c"}));
 }
 
+// The window holds the keys of the rows and the current row only: a row shows as the table holds it when the
+// rep comes to it, and a row another user deleted meanwhile shows empty and says so when it is written.
+TEST_F(CustomerWindowTest, EachRowShowsAsStoredWhenTheRepComesToIt) {
+    addCustomers({{.name = "A", .city = "a"}, {.name = "B", .city = "b"}, {.name = "C", .city = "c"}});
+    openWindow();
+    {
+        auto db = customers();
+        db.execute("UPDATE Customers SET City = ? WHERE CustomerName = ?", {"moved", "B"});
+        db.execute("INSERT INTO Customers (CustomerName, City) VALUES (?, ?)", {"D", "d"});
+        db.execute("DELETE FROM Customers WHERE CustomerName = ?", {"C"});
+    }
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Record: 1", "A", "a"}));
+    click(window().cmdNext);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Record: 2", "B", "moved"}));
+    click(window().cmdLast);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Record: 3", "", ""}));
+    type(3, "typed");
+    click(window().cmdUpdate);
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"The current record is no longer in table Customers; it may "
+                                       "have been deleted meanwhile. Press Refresh to read the "
+                                       "table again."});
+    EXPECT_EQ(stored(), (std::vector<std::string>{"A|a", "B|moved", "D|d"}));
+}
+
 TEST_F(CustomerWindowTest, AFailedWriteLeavesTheTableAsItWasAndSaysWhy) {
     addCustomers({{.name = "A", .city = "a"}, {.name = "B", .city = "b"}});
     openWindow();

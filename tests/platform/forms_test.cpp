@@ -396,6 +396,33 @@ TEST(SortedLists, AWholeListSetAtOnceStandsAsItsEntriesAddedOneByOne) {
     }
 }
 
+TEST(SharedLists, TwoListsHoldOneCopyOfTheirEntriesUntilEitherChanges) {
+    ComboBox names("cboNames"), shipTo("cboShipTo"), unsorted("cboUnsorted");
+    names.setSorted(true);
+    shipTo.setSorted(true);
+    names.setItems({"b", "A", "a"});
+    shipTo.setText("kept");
+    shipTo.shareItems(names);
+    EXPECT_EQ(shipTo.sharedItems(), names.sharedItems()) << "one copy";
+    EXPECT_EQ(shipTo.items(), (std::vector<std::string>{"A", "a", "b"}));
+    EXPECT_EQ(shipTo.Text(), "kept");
+    EXPECT_NE(shipTo.itemsRevision(), names.itemsRevision());
+
+    // A change of either leaves the other as it stands, and so does what a viewer still holds.
+    const auto seen = names.sharedItems();
+    shipTo.AddItem("C");
+    names.RemoveItem(0);
+    EXPECT_EQ(shipTo.items(), (std::vector<std::string>{"A", "a", "b", "C"}));
+    EXPECT_EQ(names.items(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(*seen, (std::vector<std::string>{"A", "a", "b"}));
+
+    // A sorted list takes an unsorted one's entries sorted.
+    unsorted.setItems({"z", "y"});
+    names.shareItems(unsorted);
+    EXPECT_EQ(names.items(), (std::vector<std::string>{"y", "z"}));
+    EXPECT_EQ(unsorted.items(), (std::vector<std::string>{"z", "y"}));
+}
+
 TEST_F(FormsTest, PressedButtonReportsItsValueDuringClickAndFocusMovesWithLostFocusFirst) {
     auto& f = probe();
     f.txtEntry.SetFocus();

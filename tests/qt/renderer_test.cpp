@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -628,6 +629,37 @@ TEST_F(RendererTest, PicksAndCellClicksGoToTheirControls) {
     // The fixed row is not a cell the rep can pick.
     click(grid->viewport(), grid->cellRect(0, 1).center());
     EXPECT_EQ(f.gridClicks, 1);
+}
+
+// Two boxes that offer one list (the customer names of the order screen) show it through one model, whose
+// rows are laid out at one height; a box whose list then changes gets a model of its own, and each pick goes
+// to the entry the rep saw.
+TEST_F(RendererTest, TwoBoxesOfferingOneListShareOneModelOfIt) {
+    auto& f = showForm();
+    byCode([&] { f.cboNote.shareItems(f.cboSize); });
+    auto* size = widget<QComboBox>(f, "cboSize");
+    auto* note = widget<QComboBox>(f, "cboNote");
+    EXPECT_EQ(size->model(), note->model());
+    EXPECT_EQ(note->count(), 3);
+    EXPECT_EQ(note->itemText(2), "Large");
+    EXPECT_EQ(f.cboNote.Text(), "") << "the edit text is the box's own";
+    EXPECT_EQ(note->currentText(), "");
+    auto* rows = qobject_cast<QListView*>(note->view());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(rows->uniformItemSizes());
+    EXPECT_EQ(note->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+    emit note->activated(2);
+    EXPECT_EQ(f.cboNote.Text(), "Large");
+    EXPECT_EQ(f.cboSize.ListIndex(), -1);
+    EXPECT_EQ(size->currentIndex(), -1);
+
+    byCode([&] { f.cboNote.AddItem("Huge"); });
+    EXPECT_NE(size->model(), note->model());
+    EXPECT_EQ(size->count(), 3);
+    EXPECT_EQ(note->count(), 4);
+    EXPECT_EQ(note->itemText(3), "Huge");
+    EXPECT_EQ(f.cboSize.items(), (std::vector<std::string>{"Small", "Medium", "Large"}));
 }
 
 TEST_F(RendererTest, DoubleClickInTheFileListRaisesItsEvent) {
