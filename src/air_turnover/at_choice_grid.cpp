@@ -124,7 +124,7 @@ constexpr DetailRow DetailRows[] = {
     {"CO2 Detector", [] { return screen().optYesCO2.Value(); }, priced<CO2DetectorPrice>},
     {"Filter", [] { return !screen().optFilterNo.Value(); }, priced<FilterPrice>},
     {"Ext Vib", [] { return !screen().optExtVibeIsolationNo.Value(); }, priced<PadsPrice>},
-    {"Extensions", [] { return Val(screen().txtFieldQty.Text()) != 0; }, priced<ExtensionsPrice>},
+    {"Extensions", [] { return FieldExtensionCount() != 0; }, priced<ExtensionsPrice>},
 };
 // clang-format on
 
@@ -146,9 +146,9 @@ void FillATChoiceGrid() {
     rows.write(5, "List Price (ea)",
                [](int k) { return FormatNumber(CellNumber(k, ListTotal), "$###,###"); });
     rows.write(6, "Rep Price (ea)",
-               [](int k) { return FormatNumber(UnitRepPrice(CellNumber(k, ListTotal)), "$###,###"); });
+               [](int k) { return PriceCell(UnitRepPrice(CellNumber(k, ListTotal)), "$###,###"); });
     rows.write(7, "Final Rep Price",
-               [](int k) { return FormatNumber(FinalRepPrice(CellNumber(k, ListTotal)), "$###,###,###"); });
+               [](int k) { return PriceCell(FinalRepPrice(CellNumber(k, ListTotal)), "$###,###,###"); });
     rows.writeTitle(8, "Details:");
     rows.write(9, "Base Price", priced<BaseUnitPrice>);
     rows.write(10, "Burner", priced<BurnerPrice>);

@@ -14,6 +14,10 @@ std::string runProgram(const std::vector<std::string>& argv);
 // The text of every page, as pdftotext extracts it (UTF-8, pages ended by a form feed).
 std::string pdfText(const std::filesystem::path& pdf);
 
+// The text of a written word-processing document (a .docx): the words of word/document.xml with its tags
+// taken out, each paragraph ended by a line feed. Throws when the file is no such document.
+std::string docxText(const std::filesystem::path& docx);
+
 // One word as pdftotext -bbox places it, in points from the page's top-left corner.
 struct PdfWord {
     int page = 0; // from 1
