@@ -3,7 +3,7 @@
 # machine lacks), checks the code format and runs every test.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/setup-debian.sh"
+"$here/scripts/setup-debian.sh" test
 
 # The format check: every C++ file as .clang-format lays it out.
 mapfile -t sources < <(cd "$here" && git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests tools bench -name '*.cpp' -o -name '*.h')

@@ -1,16 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Korvane builds with, when any is missing. Safe to run again.
+# Installs the Debian packages Korvane needs for one purpose, when any is missing. Safe to run again.
+#
+#   scripts/setup-debian.sh run    what building and running the program need
+#   scripts/setup-debian.sh test   that, and the test, fuzzing, benchmark and format tools
 set -euo pipefail
 
-packages=(
+purpose="${1:-}"
+
+# Building the program, and running it: the compiler and build tools, the libraries it links, and the
+# faces its windows stand in for the designs' desktop fonts with.
+run_packages=(
     build-essential cmake pkg-config
     qt6-base-dev libsqlite3-dev libhpdf-dev libzip-dev
+    fonts-liberation fonts-dejavu-core
+)
+# Checking it: the unit-test and benchmark libraries, the format checker, a clang with libFuzzer for the
+# fuzz target, the PDF tools the document tests read their output with, and a virtual X screen to time the
+# program on as a rep sees it.
+test_packages=(
     libgtest-dev googletest libbenchmark-dev
     clang-format
     clang-14 libclang-rt-14-dev
-    fonts-liberation fonts-dejavu-core
     poppler-utils
+    xvfb xauth
 )
+
+case "$purpose" in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

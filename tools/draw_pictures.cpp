@@ -1,8 +1,8 @@
 // draw_pictures: draws the program's own pictures (navigation bar buttons, product-line buttons on the
 // start page, the start-up form's background, the arrangement buttons of the direct-fired and indirect-fired
-// arrangement screens) and writes them as PNG files into one folder.
+// arrangement screens) and writes them into one folder: PNG files, and the start-up form's as binary PPM.
 //
-// It is not part of the CMake build; the PNG files it writes are kept in data/pictures. To change a
+// It is not part of the CMake build; the files it writes are kept in data/pictures. To change a
 // picture, edit its drawing here, then rebuild and rerun from the repository root:
 //
 //   QT6GUI="$(pkg-config --cflags --libs Qt6Gui)"
@@ -56,10 +56,14 @@ QImage blank(int width, int height, const QColor& background = Qt::transparent) 
     return image;
 }
 
-// Written through a save file so a failed run never leaves a half-written picture in the data folder.
+// Written through a save file so a failed run never leaves a half-written picture in the data folder. A
+// name ending in ".ppm" is written as binary PPM: its pixels as they are, with no alpha, so the program reads
+// it without decoding (the start-up picture, which stands in the first window the rep waits for).
 bool save(const QImage& image, const QDir& folder, const QString& name) {
     QSaveFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    const bool raw = name.endsWith(QLatin1String(".ppm"));
+    const QImage written = raw ? image.convertToFormat(QImage::Format_RGB888) : image;
+    if (!file.open(QIODevice::WriteOnly) || !written.save(&file, raw ? "PPM" : "PNG") || !file.commit()) {
         std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(folder.filePath(name)));
         return false;
     }
@@ -322,9 +326,10 @@ QFont font(const char* family, int pixelSize, bool bold) {
 }
 
 // Only the band above the agreement box (y 8 to 78) carries drawing: the box covers x 19..491, y 83..287
-// and the two buttons sit at y 297..322.
+// and the two buttons sit at y 297..322. The picture is that band alone; below it the picture box shows its
+// own white, and the fewer pixels cost the rep's first window less.
 QImage splash() {
-    QImage image = blank(507, 336, Qt::white);
+    QImage image = blank(507, 80, Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -486,7 +491,7 @@ int main(int argc, char** argv) {
     ok = save(productLine(drawDirectFired), folder, QStringLiteral("line_df.png")) && ok;
     ok = save(productLine(drawIndirectFired), folder, QStringLiteral("line_id.png")) && ok;
     ok = save(productLine(drawAirTurnover), folder, QStringLiteral("line_at.png")) && ok;
-    ok = save(splash(), folder, QStringLiteral("splash.png")) && ok;
+    ok = save(splash(), folder, QStringLiteral("splash.ppm")) && ok;
     const struct {
         const char* file;
         QImage image;

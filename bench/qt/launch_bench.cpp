@@ -1,7 +1,7 @@
 // From the launch of the program to its first window painted (the conditions of use), beside a bare Qt
-// window of the same size launched and timed the same way in the same run. Each launch is a process of its
-// own: this program started again with "--launch", which writes one byte into a pipe once the window is
-// painted.
+// window of the same size launched and timed the same way, the two launches interleaved. Each launch is a
+// process of its own: this program started again with "--launch", which writes into a pipe once the window
+// is painted.
 #include "launch.h"
 
 #include "platform/form.h"
@@ -15,45 +15,63 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace korvane {
 
 namespace {
 
-// Ends the launch once a window has had its first paint: the paint of a whole window is one pass, so the
-// next turn of the event loop comes after it.
+// Tells the launching benchmark, by one byte each into a pipe, when a window has had its first paint and
+// when it is ready: painted again once the work the program left for after its first paint is done (at
+// once when it left none). The paint of a whole window is one pass, so the next turn of the event loop
+// comes after it. The launch ends when the window is ready.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(int fd) : fd_(fd) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            // A window covered by its controls is not painted itself: the paint of any of them counts.
-            if (qobject_cast<QWidget*>(watched)) {
-                seen_ = true;
-                QTimer::singleShot(0, [this] {
-                    const char painted = 1;
-                    if (::write(fd_, &painted, 1) != 1) ::_exit(3);
-                    ::_exit(0);
-                });
-            }
+        // A window covered by its controls is not painted itself: the paint of any of them counts.
+        if (event->type() != QEvent::Paint || !qobject_cast<QWidget*>(watched)) return false;
+        if (!painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, [this] { tell(); });
+        }
+        if (!ready_ && !Runtime::instance().workLeftForPaint()) {
+            ready_ = true;
+            QTimer::singleShot(0, [this] {
+                tell();
+                ::_exit(0);
+            });
         }
         return false;
     }
 
 private:
+    void tell() const {
+        const char byte = 1;
+        if (::write(fd_, &byte, 1) != 1) ::_exit(3);
+    }
     int fd_;
-    bool seen_ = false;
+    bool painted_ = false;
+    bool ready_ = false;
 };
 
-// Seconds from the start of a launch to its first window painted.
-double launch(const char* what) {
+struct Launch {
+    double painted = NAN; // seconds from the start to the first paint
+    double ready = NAN;   // to the window painted with the work left for after the paint done
+    double cpu = NAN;     // processor seconds the launch took, its own and the system's for it
+};
+
+Launch launch(const char* what) {
+    Launch result;
     int pipe[2];
-    if (::pipe(pipe) != 0) return NAN;
+    if (::pipe(pipe) != 0) return result;
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
@@ -63,37 +81,72 @@ double launch(const char* what) {
         ::_exit(4);
     }
     ::close(pipe[1]);
-    char painted = 0;
-    const bool ok = child > 0 && ::read(pipe[0], &painted, 1) == 1;
-    const auto end = std::chrono::steady_clock::now();
-    ::close(pipe[0]);
-    if (child > 0) ::waitpid(child, nullptr, 0);
-    return ok ? std::chrono::duration<double>(end - start).count() : NAN;
-}
-
-void timeLaunches(benchmark::State& state, const char* what) {
-    for (auto _ : state) {
-        const double seconds = launch(what);
-        if (std::isnan(seconds)) {
-            state.SkipWithError("the launch painted no window");
-            return;
-        }
-        state.SetIterationTime(seconds);
+    const auto since = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    char byte = 0;
+    if (child > 0 && ::read(pipe[0], &byte, 1) == 1) {
+        result.painted = since();
+        if (::read(pipe[0], &byte, 1) == 1) result.ready = since();
     }
+    ::close(pipe[0]);
+    rusage usage{};
+    if (child > 0 && ::wait4(child, nullptr, 0, &usage) == child) {
+        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        result.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+    return result;
 }
 
-void BM_LaunchToPaintedFirstWindow(benchmark::State& state) { timeLaunches(state, "korvane"); }
-BENCHMARK(BM_LaunchToPaintedFirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? NAN : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
-void BM_LaunchBareWindow(benchmark::State& state) {
-    // The client area of the program's first window, in pixels.
+// The program's launch and a bare window's, one pair each iteration, timed in turn: on a machine whose
+// load comes and goes, only launches made side by side compare. Which of the two starts a pair changes
+// every iteration, so neither always finds the caches the other has just warmed. The iteration's time is
+// the program's launch to its first paint; the counters are medians: median_ms of that, bare_ms of the bare
+// window's, x_bare of the pairs' ratios (program over bare), ready_ms of the program's launch to its window
+// painted with the work left for after the first paint done, and x_bare_cpu of the pairs' ratios of the
+// processor time the launches took, which the machine's other load disturbs less than the clock.
+void BM_LaunchToPaintedFirstWindow(benchmark::State& state) {
+    // The bare window is as large as the client area of the program's first window, in pixels.
     const frmSplash splash;
-    const std::string size =
+    const std::string bare =
         "bare:" + std::to_string((splash.Width() - splash.frameWidth()) / TwipsPerPixel) + "x" +
         std::to_string((splash.Height() - splash.frameHeight()) / TwipsPerPixel);
-    timeLaunches(state, size.c_str());
+    std::vector<double> program, bareWindow, ratios, ready, cpuRatios;
+    bool programFirst = true;
+    for (auto _ : state) {
+        Launch own, other;
+        if (programFirst) {
+            own = launch("korvane");
+            other = launch(bare.c_str());
+        } else {
+            other = launch(bare.c_str());
+            own = launch("korvane");
+        }
+        programFirst = !programFirst;
+        if (std::isnan(own.ready) || std::isnan(other.ready)) {
+            state.SkipWithError("a launch painted no window");
+            return;
+        }
+        state.SetIterationTime(own.painted);
+        program.push_back(own.painted);
+        bareWindow.push_back(other.painted);
+        ratios.push_back(own.painted / other.painted);
+        ready.push_back(own.ready);
+        cpuRatios.push_back(own.cpu / other.cpu);
+    }
+    state.counters["median_ms"] = median(program) * 1e3;
+    state.counters["bare_ms"] = median(bareWindow) * 1e3;
+    state.counters["x_bare"] = median(ratios);
+    state.counters["ready_ms"] = median(ready) * 1e3;
+    state.counters["x_bare_cpu"] = median(cpuRatios);
 }
-BENCHMARK(BM_LaunchBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LaunchToPaintedFirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

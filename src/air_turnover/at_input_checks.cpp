@@ -6,6 +6,7 @@
 #include "platform/values.h"
 #include "state/burner_checks.h"
 #include "state/entry_bounds.h"
+#include "state/heating_figures.h"
 #include "state/input_checks.h"
 #include "state/job_state.h"
 
@@ -108,10 +109,11 @@ int CheckATInputs() {
     // (an output below half a BTUH) is 0 too, and every conversion stops at its type's limits, so an entry
     // of any size reaches the checks and their messages.
     BtuhOutput = CLngLngSaturated(ParseNumber(RemoveCommas(at.lblBTUH.Caption())).value_or(0));
-    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / 0.8);
-    OilGph = CIntSaturated(static_cast<double>(BtuhInput) / 140000);
+    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / BurnerEfficiency);
+    OilGph = CIntSaturated(static_cast<double>(BtuhInput) / BtuPerGallonOfOil);
     InputMbh = static_cast<double>(BtuhInput) / 1000;
-    GasPressureWc = CLngSaturated(EntryValue(at.txtInletGas.Text()) * (at.optInletWC.Value() ? 1 : 27.584));
+    GasPressureWc =
+        CLngSaturated(EntryValue(at.txtInletGas.Text()) * (at.optInletWC.Value() ? 1 : InchesWcPerPsi));
 
     // A number box the one rule cannot read as the rep meant it is refused first, so that no later check
     // speaks of a figure read up to a stray comma; so is a count of extensions no unit takes, before

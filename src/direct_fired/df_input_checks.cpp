@@ -10,6 +10,7 @@
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/altitude_ratio.h"
+#include "state/heating_figures.h"
 #include "state/input_checks.h"
 #include "state/job_state.h"
 
@@ -192,7 +193,7 @@ int CheckDFInputs() {
     BtuhOutput = heatingOutput(eng);
     InputMbh = static_cast<double>(BtuhOutput) / 1000;
     GasPressureWc =
-        CLngSaturated(EntryValue(eng.txtInletDFGas.Text()) * (eng.optInletWC.Value() ? 1 : 27.584));
+        CLngSaturated(EntryValue(eng.txtInletDFGas.Text()) * (eng.optInletWC.Value() ? 1 : InchesWcPerPsi));
 
     // A number box the one rule cannot read as the rep meant it is refused first, so that no later check
     // speaks of a figure read up to a stray comma. The pressure keeps its own check below.

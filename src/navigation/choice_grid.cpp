@@ -67,16 +67,6 @@ void ChoiceGridWriter::finish() {
         grid.setRowHeight(row, RowHeight);
 }
 
-double CellNumber(int row, int field) {
-    const Variant& v = ChoiceTable(row, field);
-    return v.isEmpty() || v.isNull() ? 0 : v.toDouble();
-}
-
-std::string CellText(int row, int field) {
-    const Variant& v = ChoiceTable(row, field);
-    return v.isNull() ? std::string() : v.toText();
-}
-
 std::optional<double> UnitRepPrice(double listPrice) {
     const std::optional<double> multiplier = ChoiceMultiplier();
     if (!multiplier) return std::nullopt;

@@ -11,7 +11,18 @@ namespace korvane {
 // Until the dispatcher first shows it, the form is shown for no line.
 frmSpecials::frmSpecials()
     : ScreenForm(Name, screenWindow(" Supplemental Items", Palette::PanelGrey),
-                 {.menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
+                 {.menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {
+    // The names carry the row in two digits: txtAdd01 to txtAdd20.
+    for (int n = 1; n <= 20; ++n) {
+        const auto box = [&](const char* prefix) -> TextBox& {
+            std::string name = prefix;
+            if (n < 10) name += '0';
+            name += std::to_string(n);
+            return static_cast<TextBox&>(control(name));
+        };
+        rows_.push_back({box("txtAdd"), box("txtAddSP"), box("txtAddWt"), box("txtAddPr")});
+    }
+}
 
 // A page of the tab strip: a borderless grey frame that the load puts on the strip's client area.
 ControlDesign<Frame> frmSpecials::itemPage(std::string name) {
@@ -28,17 +39,6 @@ ControlDesign<TextBox> frmSpecials::itemBox(std::string name, int row, Column co
             .back(Palette::White);
     if (column == Description) box.maxLength(35);
     return box;
-}
-
-frmSpecials::ItemRow frmSpecials::itemRow(int n) const {
-    // The names carry the row in two digits: txtAdd01 to txtAdd20.
-    auto box = [&](const char* prefix) -> TextBox& {
-        std::string name = prefix;
-        if (n < 10) name += '0';
-        name += std::to_string(n);
-        return static_cast<TextBox&>(control(name));
-    };
-    return {box("txtAdd"), box("txtAddSP"), box("txtAddWt"), box("txtAddPr")};
 }
 
 Rules frmSpecials::rules() {
@@ -98,9 +98,16 @@ double SupplementalItemsISP() {
     return sum;
 }
 
-double SupplementalItemPrice(int n) { return EntryValue(form<frmSpecials>().itemRow(n).listPrice.Text()); }
-
-double SupplementalItemWeight(int n) { return EntryValue(form<frmSpecials>().itemRow(n).weight.Text()); }
+SupplementalAmounts SupplementalItemAmounts() {
+    auto& specials = form<frmSpecials>();
+    SupplementalAmounts amounts;
+    for (int n = 1; n <= 20; ++n) {
+        const frmSpecials::ItemRow item = specials.itemRow(n);
+        amounts.prices[n - 1] = EntryValue(item.listPrice.Text());
+        amounts.weights[n - 1] = EntryValue(item.weight.Text());
+    }
+    return amounts;
+}
 
 int CheckSupplementalItemEntries() {
     auto& specials = form<frmSpecials>();
@@ -138,7 +145,7 @@ void AppendSupplementalItemRows(ChoiceGridWriter& rows) {
         // The price as the totals count it, so the grid never shows an amount they do not add.
         const std::string price = item.listPrice.Text().empty()
                                       ? std::string()
-                                      : FormatNumber(SupplementalItemPrice(n), "$###,###");
+                                      : FormatNumber(EntryValue(item.listPrice.Text()), "$###,###");
         rows.append(item.description.Text(), [&](int) { return price; });
     }
 }

@@ -63,7 +63,45 @@ void readPng(std::string_view b, PictureFacts& facts) {
     }
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// One number of a PPM header, after the blanks and comments before it; none when the header ends or the
+// number is missing or beyond any picture.
+std::optional<long> headerNumber(std::string_view b, std::size_t& at) {
+    for (;;) {
+        while (at < b.size() && isBlank(b[at]))
+            ++at;
+        if (at < b.size() && b[at] == '#') {
+            while (at < b.size() && b[at] != '\n' && b[at] != '\r')
+                ++at;
+            continue;
+        }
+        break;
+    }
+    long v = 0;
+    const std::size_t first = at;
+    while (at < b.size() && b[at] >= '0' && b[at] <= '9' && at - first < 6)
+        v = v * 10 + (b[at++] - '0');
+    if (at == first || (at < b.size() && b[at] >= '0' && b[at] <= '9')) return std::nullopt;
+    return v;
+}
+
 } // namespace
+
+std::optional<RgbPixels> readPpmPixels(std::string_view b) {
+    if (b.size() < 3 || b.substr(0, 2) != "P6" || !isBlank(b[2])) return std::nullopt;
+    std::size_t at = 2;
+    const auto width = headerNumber(b, at);
+    const auto height = width ? headerNumber(b, at) : std::nullopt;
+    const auto largest = height ? headerNumber(b, at) : std::nullopt;
+    // One blank ends the header; the pixels follow it.
+    if (!largest || *largest != 255 || *width == 0 || *height == 0 || at >= b.size() || !isBlank(b[at]))
+        return std::nullopt;
+    ++at;
+    const auto bytes = static_cast<std::size_t>(*width) * static_cast<std::size_t>(*height) * 3;
+    if (b.size() - at < bytes) return std::nullopt;
+    return RgbPixels{static_cast<int>(*width), static_cast<int>(*height), at};
+}
 
 PictureFacts readPictureFacts(std::string_view fileBytes) {
     PictureFacts facts;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace korvane {
@@ -15,5 +17,17 @@ struct PictureFacts {
 };
 
 PictureFacts readPictureFacts(std::string_view fileBytes);
+
+// Where the pixels of a binary PPM picture lie in its file: rows of red, green and blue bytes, top row
+// first. A picture stored so needs no decoding, so the window that shows it comes up sooner. None for
+// any other file, for a PPM whose samples are not single bytes (a largest value other than 255), and for
+// one cut short.
+struct RgbPixels {
+    int width = 0;
+    int height = 0;
+    std::size_t offset = 0; // of the first pixel
+};
+
+std::optional<RgbPixels> readPpmPixels(std::string_view fileBytes);
 
 } // namespace korvane

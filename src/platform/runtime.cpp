@@ -120,7 +120,9 @@ void Runtime::dispatch(const std::function<void()>& event) {
     ++depth_;
     bool endNow = false;
     try {
+        runWorkLeftForPaint();
         event();
+        if (!holdWorkForPaint_ && depth_ == 1) runWorkLeftForPaint();
     } catch (const ProgramEnded&) {
         endNow = true;
     } catch (const std::exception& e) {
@@ -138,6 +140,17 @@ void Runtime::dispatch(const std::function<void()>& event) {
         ended_ = true;
         for (auto* o : observers_)
             o->programEnded();
+    }
+}
+
+void Runtime::afterPaint(std::function<void()> work) { afterPaint_.push_back(std::move(work)); }
+
+void Runtime::runWorkLeftForPaint() {
+    // In the order it was left; work that leaves more runs that too.
+    while (!afterPaint_.empty()) {
+        auto work = std::move(afterPaint_.front());
+        afterPaint_.erase(afterPaint_.begin());
+        work();
     }
 }
 
@@ -167,6 +180,7 @@ void Runtime::reset() {
             o->formUnloaded(*entry.form);
     forms.clear();
     graveyard_.clear();
+    afterPaint_.clear();
     ended_ = false;
     depth_ = 0;
     touch();

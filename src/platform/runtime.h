@@ -62,8 +62,18 @@ public:
     bool ended() const { return ended_; }
 
     // The event boundary: every event from the rep enters here. A failure that no rule traps becomes one
-    // critical message, then the program ends.
+    // critical message, then the program ends. Work left for after the paint runs first.
     void dispatch(const std::function<void()>& event);
+
+    // Work a form leaves until its window is on the screen, so that the rep sees the window sooner. A front
+    // end that paints runs it once it has painted the windows shown so far; without one it runs at the end
+    // of the event that left it. Either way it runs before the next event, so no action of the rep comes
+    // before it, and inside the event boundary, so a failure in it ends the program like any other.
+    void afterPaint(std::function<void()> work);
+    bool workLeftForPaint() const { return !afterPaint_.empty(); }
+    // A front end that paints holds the work left for after the paint until it has painted, then runs it
+    // by dispatching an event.
+    void setHoldWorkForPaint(bool hold) { holdWorkForPaint_ = hold; }
 
     // Services.
     void setMessageBoxService(MessageBoxService* s) { messageBoxes_ = s; }
@@ -113,6 +123,10 @@ private:
     std::uint64_t loadCounter_ = 0;
     int depth_ = 0;
     bool ended_ = false;
+    std::vector<std::function<void()>> afterPaint_;
+    bool holdWorkForPaint_ = false;
+
+    void runWorkLeftForPaint();
 };
 
 // Typed access: every form class names itself with a static Name.

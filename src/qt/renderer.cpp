@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace korvane {
 
@@ -52,6 +53,7 @@ QtFrontEnd::QtFrontEnd(bool installServices) {
         rt.setShellService(shell_.get());
     }
     rt.addObserver(this);
+    rt.setHoldWorkForPaint(true);
     // The rep always sees which control the keyboard acts on; tool tips speak in the forms' face.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ringAround(now); });
@@ -61,6 +63,7 @@ QtFrontEnd::QtFrontEnd(bool installServices) {
 QtFrontEnd::~QtFrontEnd() {
     auto& rt = Runtime::instance();
     rt.removeObserver(this);
+    rt.setHoldWorkForPaint(false);
     if (messageBoxes_ && rt.messageBoxService() == messageBoxes_.get()) rt.setMessageBoxService(nullptr);
     if (shell_ && rt.shellService() == shell_.get()) rt.setShellService(nullptr);
     syncing_ = true; // nothing the teardown stirs up reaches the forms
@@ -133,6 +136,31 @@ void QtFrontEnd::scheduleSync() {
         [this] {
             syncPending_ = false;
             sync();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtFrontEnd::painted() {
+    if (afterPaintPending_ || !Runtime::instance().workLeftForPaint()) return;
+    afterPaintPending_ = true;
+    // Queued, so the paint is on the screen before the work starts.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            afterPaintPending_ = false;
+            auto& rt = Runtime::instance();
+            if (!rt.workLeftForPaint()) return;
+            deliver(nullptr, [] {});
+            if (rt.ended()) return;
+            // What the desktop did to the windows meanwhile (the place it gave them, the control it gave the
+            // focus) reaches the forms now, after the work.
+            std::vector<FormView*> shown;
+            for (const auto& [form, fv] : forms_)
+                if (fv->window->isVisible()) shown.push_back(fv.get());
+            for (FormView* fv : shown)
+                if (formViewOf(fv->form) == fv) windowPlaced(*fv);
+            if (QWidget* focused = QApplication::focusWidget())
+                if (View* v = viewOf(focused)) focusIn(*v, focused);
         },
         Qt::QueuedConnection);
 }

@@ -102,6 +102,8 @@ private:
     // the control can be reached (its form shown, it and its containers visible and enabled).
     void act(QWidget* source, const std::function<void(Control&)>& action);
     void scheduleSync();
+    // A window has been painted: the work the forms left for after the paint runs next, as an event.
+    void painted();
     void quit();
 
     View* viewOf(const QObject* widget) const { return views_.value(widget, nullptr); }
@@ -119,6 +121,7 @@ private:
     std::uint64_t syncedRevision_ = ~std::uint64_t{0};
     bool syncing_ = false;
     bool syncPending_ = false;
+    bool afterPaintPending_ = false;
     bool afterDoubleClick_ = false;
     int modal_ = 0;
     const Control* appliedFocus_ = nullptr;

@@ -57,6 +57,7 @@ void QtFrontEnd::act(QWidget* source, const std::function<void(Control&)>& actio
 }
 
 bool QtFrontEnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) painted();
     if (FormView* fv = windows_.value(watched, nullptr)) return windowEvent(*fv, event);
     if (FormView* fv = desktopWindows_.value(watched, nullptr)) return desktopEvent(*fv, event);
     if (View* v = viewOf(watched)) return controlEvent(*v, static_cast<QWidget*>(watched), event);
@@ -103,6 +104,9 @@ void QtFrontEnd::focusIn(View& view, QWidget* widget) {
     if (!c->canTakeFocus()) return;
     appliedFocus_ = c; // the widget has it already
     if (Runtime::instance().focused() == c) return;
+    // The focus a window gets when it first shows comes before its first paint: the forms hear of it once
+    // the work they left for after the paint is done (painted()).
+    if (Runtime::instance().workLeftForPaint()) return;
     act(widget, [](Control& control) { Runtime::instance().focus(&control); });
 }
 

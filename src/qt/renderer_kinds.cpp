@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace korvane {
@@ -461,6 +463,18 @@ QPixmap QtFrontEnd::picture(const std::string& name) {
     if (read.ok()) {
         const auto* data = reinterpret_cast<const uchar*>(read.bytes.data());
         const auto size = static_cast<uint>(read.bytes.size());
+        // Pixels stored as they are shown go to the window without any picture reader.
+        if (const auto pixels = readPpmPixels(read.bytes)) {
+            // Copied into an image of its own: the pixmap may keep the image's memory, the file's is freed.
+            QImage image(pixels->width, pixels->height, QImage::Format_RGB888);
+            const auto rowBytes = static_cast<std::size_t>(pixels->width) * 3;
+            for (int y = 0; y < pixels->height; ++y)
+                std::memcpy(image.scanLine(y), data + pixels->offset + static_cast<std::size_t>(y) * rowBytes,
+                            rowBytes);
+            loaded = QPixmap::fromImage(std::move(image));
+            pictures_.insert(path, loaded);
+            return loaded;
+        }
         switch (readPictureFacts(read.bytes).kind) {
         case PictureKind::Png:
             loaded.loadFromData(data, size, "PNG");

@@ -39,6 +39,8 @@ bool QtFrontEnd::windowEvent(FormView& fv, QEvent* event) {
 }
 
 void QtFrontEnd::windowPlaced(FormView& fv) {
+    // Heard once the work the forms left for after the paint is done (painted()).
+    if (Runtime::instance().workLeftForPaint()) return;
     Form* f = fv.form;
     const Rect was = f->rect();
     Rect now = was;

@@ -55,10 +55,16 @@ Rules frmSplash::rules() {
 }
 
 void frmSplash::Form_Load() {
-    form<frmMain>();
-    for (const ProductLine* line : productLines())
-        if (line->loadAtStart) line->loadAtStart();
-    txtAgreement.setText(ReadAgreementText(DataFolder() / "KORVANE-QX-SPL.FIL"));
+    // Read before the window shows, so that a missing file ends the program before anything is seen.
+    std::string agreement = ReadAgreementText(DataFolder() / "KORVANE-QX-SPL.FIL");
+    // The hidden forms and the text in the box cost the rep a slower first window: they come once it is
+    // painted, and before the rep can press either button.
+    Runtime::instance().afterPaint([this, agreement = std::move(agreement)] {
+        form<frmMain>();
+        for (const ProductLine* line : productLines())
+            if (line->loadAtStart) line->loadAtStart();
+        txtAgreement.setText(agreement);
+    });
 }
 
 std::string ReadAgreementText(const std::filesystem::path& file) {

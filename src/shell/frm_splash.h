@@ -16,7 +16,7 @@ public:
 
     // clang-format off
     PictureBox& Picture1 = pictureBox("Picture1", {-45, -15, 15165, 8745}).back(Palette::White)
-                               .picture("pictures/splash.png");
+                               .picture("pictures/splash.ppm");
     TextBox& txtAgreement = textBox("txtAgreement", {285, 1245, 7080, 3060}).in(Picture1).multiLine().scrollBars(2)
                                 .locked();
     CommandButton& cmdExit = commandButton("cmdExit", {345, 4455, 3300, 375}).in(Picture1)

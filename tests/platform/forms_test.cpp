@@ -434,6 +434,53 @@ TEST_F(FormsTest, UntrappedFailureIsShownOnceAndEndsTheProgram) {
     EXPECT_TRUE(Runtime::instance().ended());
 }
 
+// Work left for after the paint runs in the order it was left, the work it leaves included: at the end of
+// its event when no front end paints, else first thing in the next event, before the rep's action.
+TEST_F(FormsTest, WorkLeftForThePaintComesBeforeTheNextEvent) {
+    auto& rt = Runtime::instance();
+    std::vector<std::string> order;
+    const auto leave = [&] {
+        rt.afterPaint([&] {
+            order.push_back("first");
+            rt.afterPaint([&] { order.push_back("left by the first"); });
+        });
+        rt.afterPaint([&] { order.push_back("second"); });
+        order.push_back("event");
+    };
+    rt.dispatch(leave);
+    EXPECT_EQ(order, (std::vector<std::string>{"event", "first", "second", "left by the first"}));
+    EXPECT_FALSE(rt.workLeftForPaint());
+
+    order.clear();
+    rt.setHoldWorkForPaint(true);
+    rt.dispatch(leave);
+    EXPECT_EQ(order, (std::vector<std::string>{"event"}));
+    EXPECT_TRUE(rt.workLeftForPaint());
+    rt.dispatch([&] { order.push_back("the rep's click"); });
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"event", "first", "second", "left by the first", "the rep's click"}));
+
+    // A new start forgets work left by the run before.
+    rt.dispatch([&] { rt.afterPaint([&] { order.push_back("forgotten"); }); });
+    rt.reset();
+    rt.dispatch([] {});
+    rt.setHoldWorkForPaint(false);
+    EXPECT_EQ(order.back(), "the rep's click");
+}
+
+TEST_F(FormsTest, AFailureInWorkLeftForThePaintEndsTheProgramBeforeTheRepsAction) {
+    auto& rt = Runtime::instance();
+    rt.setHoldWorkForPaint(true);
+    bool acted = false;
+    rt.dispatch([&] { rt.afterPaint([&] { probe().control("txtMissing"); }); });
+    rt.dispatch([&] { acted = true; });
+    rt.setHoldWorkForPaint(false);
+    EXPECT_FALSE(acted);
+    EXPECT_TRUE(rt.ended());
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("txtMissing"), std::string::npos);
+}
+
 TEST_F(FormsTest, AFormMayUnloadItselfInsideItsOwnHandler) {
     Runtime::instance().dispatch([&] {
         auto& f = probe();

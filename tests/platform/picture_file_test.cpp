@@ -59,5 +59,41 @@ TEST(PictureFile, KindAndDeclaredResolution) {
     }
 }
 
+TEST(PictureFile, PixelsOfABinaryPpm) {
+    const std::string pixels(2 * 3 * 3, '\x7F');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool taken;
+        int width, height;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {"plain header", "P6\n3 2\n255\n" + pixels, true, 3, 2, 11},
+        {"comments and other blanks", "P6 # drawn\n3\t2 #x\r\n255 " + pixels, true, 3, 2, 23},
+        {"pixels beyond the picture", "P6\n3 2\n255\n" + pixels + "tail", true, 3, 2, 11},
+        {"one pixel short", "P6\n3 2\n255\n" + pixels.substr(1), false, 0, 0, 0},
+        {"two bytes a sample", "P6\n3 2\n65535\n" + pixels + pixels, false, 0, 0, 0},
+        {"fewer shades", "P6\n3 2\n15\n" + pixels, false, 0, 0, 0},
+        {"no blank after the header", "P6\n3 2\n255", false, 0, 0, 0},
+        {"no height", "P6\n3\n", false, 0, 0, 0},
+        {"no pixels at all", "P6\n0 2\n255\n", false, 0, 0, 0},
+        {"a size beyond any picture", "P6\n3 1234567\n255\n" + pixels, false, 0, 0, 0},
+        {"text PPM", "P3\n1 1\n255\n0 0 0\n", false, 0, 0, 0},
+        {"magic run into the width", "P63 2\n255\n" + pixels, false, 0, 0, 0},
+        {"PNG", pngWithPhys(1, 1, 0), false, 0, 0, 0},
+        {"empty", "", false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<RgbPixels> p = readPpmPixels(c.bytes);
+        ASSERT_EQ(p.has_value(), c.taken);
+        if (!p) continue;
+        EXPECT_EQ(p->width, c.width);
+        EXPECT_EQ(p->height, c.height);
+        EXPECT_EQ(p->offset, c.offset);
+    }
+}
+
 } // namespace
 } // namespace korvane

@@ -141,6 +141,24 @@ public:
     frmThird() : WindowForm(Name, 6900) {}
 };
 
+// A window that leaves the filling of its text box for after its first paint, and notes what its button
+// found when pressed.
+class frmLater : public Form {
+public:
+    static constexpr const char* Name = "frmLater";
+    frmLater() : Form(Name, {.caption = "Later", .width = 3000, .height = 2000}) {}
+    TextBox& txtText = textBox("txtText", {100, 100, 2000, 300});
+    CommandButton& cmdGo = commandButton("cmdGo", {100, 600, 900, 300}).caption("Go");
+    void Form_Load() override {
+        Runtime::instance().afterPaint([this] { txtText.setText("filled"); });
+    }
+    std::vector<std::string> pressedWith;
+    void cmdGo_Click() { pressedWith.push_back(txtText.Text()); }
+
+protected:
+    Rules rules() override { return {on(cmdGo).click(&frmLater::cmdGo_Click)}; }
+};
+
 // The widget is a W and passes the check.
 template <class W> std::function<bool(QWidget*)> shows(std::function<bool(const W&)> check) {
     return [check](QWidget* w) {
@@ -158,6 +176,7 @@ protected:
         registerForm<frmFirst>();
         registerForm<frmSecond>();
         registerForm<frmThird>();
+        registerForm<frmLater>();
     }
 
     frmEveryKind& showForm() { return show<frmEveryKind>(); }
@@ -545,6 +564,26 @@ TEST_F(RendererTest, ClicksReachTheControlsOnlyWhileTheyCanBeReached) {
     f.control("cmdOK").setVisible(false);
     emit ok->clicked();
     EXPECT_EQ(f.okClicks, 1);
+}
+
+// The work a form leaves for after the paint waits for the window's first paint, then shows; a press that
+// comes before the paint finds it done.
+TEST_F(RendererTest, WorkLeftForThePaintRunsOnceTheWindowIsPainted) {
+    auto& f = show<frmLater>();
+    auto* text = widget<QLineEdit>(f, "txtText");
+    EXPECT_TRUE(Runtime::instance().workLeftForPaint());
+    EXPECT_EQ(text->text(), "");
+    for (int turn = 0; turn < 100 && Runtime::instance().workLeftForPaint(); ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(Runtime::instance().workLeftForPaint());
+    EXPECT_EQ(text->text(), "filled");
+
+    Runtime::instance().reset();
+    auto& again = show<frmLater>();
+    ASSERT_TRUE(Runtime::instance().workLeftForPaint());
+    click(widget<QPushButton>(again, "cmdGo"));
+    EXPECT_EQ(again.pressedWith, (std::vector<std::string>{"filled"}));
+    EXPECT_EQ(widget<QLineEdit>(again, "txtText")->text(), "filled");
 }
 
 TEST_F(RendererTest, FocusMovesBothWays) {

@@ -120,6 +120,35 @@ TEST_F(KorvaneTest, StartUpShowsTheAgreementAndLoadsTheFormsInOrder) {
     EXPECT_FALSE(Runtime::instance().isLoaded("frmSplash"));
 }
 
+// Under a front end that paints, the start-up window shows before the hidden forms are loaded and its
+// text is filled; a press of Start that came before the paint finds all of it done first, in the same
+// order as when nothing waits for the paint.
+TEST_F(KorvaneTest, TheStartUpWindowComesFirstAndTheRestBeforeAnyPress) {
+    auto& rt = Runtime::instance();
+    const auto startAndPress = [&](bool holdForPaint, bool& shownAlone) {
+        rt.reset();
+        ResetProgramState();
+        rt.setHoldWorkForPaint(holdForPaint);
+        event(StartKorvane);
+        shownAlone = form<frmSplash>().Visible() && rt.loadedForms().size() == 1 &&
+                     form<frmSplash>().txtAgreement.Text().empty();
+        event([] { form<frmSplash>().cmdStart.userClick(); });
+        rt.setHoldWorkForPaint(false);
+        std::vector<std::string> order;
+        for (Form* f : rt.loadedForms())
+            order.push_back(f->Name());
+        return order;
+    };
+    bool shownAlone = false;
+    const std::vector<std::string> atOnce = startAndPress(false, shownAlone);
+    EXPECT_FALSE(shownAlone);
+    const std::vector<std::string> afterPaint = startAndPress(true, shownAlone);
+    EXPECT_TRUE(shownAlone);
+    EXPECT_EQ(afterPaint, atOnce);
+    EXPECT_TRUE(form<frmMain>().Visible());
+    EXPECT_EQ(form<frmShipping>().txtRepName.Text(), RepName.toText());
+}
+
 TEST_F(KorvaneTest, AcceptingReadsTheRepAndShowsTheStartPage) {
     startAndAccept();
     auto& main = form<frmMain>();
