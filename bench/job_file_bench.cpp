@@ -1,5 +1,5 @@
-// Saving and opening a direct-fired job file whose notes hold 1 to 16 MB of text: the bytes per second
-// stay the same when the cost grows with the size of the file.
+// Saving and opening a direct-fired job file whose notes hold 1 to 7 MB of text (a job file holds at most
+// 8 MB): the bytes per second stay the same when the cost grows with the size of the file.
 #include "jobfile/df_job_reader.h"
 #include "jobfile/df_job_writer.h"
 #include "order/frm_shipping.h"
@@ -49,7 +49,7 @@ void BM_SaveJobWithNotes(benchmark::State& state) {
     fs::remove(jobFile());
     Runtime::instance().reset();
 }
-BENCHMARK(BM_SaveJobWithNotes)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveJobWithNotes)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
 
 void BM_OpenJobWithNotes(benchmark::State& state) {
     setUpNotes(static_cast<std::size_t>(state.range(0)));
@@ -66,6 +66,6 @@ void BM_OpenJobWithNotes(benchmark::State& state) {
     fs::remove(jobFile());
     Runtime::instance().reset();
 }
-BENCHMARK(BM_OpenJobWithNotes)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenJobWithNotes)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,5 @@
 // The renderer keeping the windows in line with the forms: a keystroke on the order-information screen
-// with no customers and with 100,000, and a job file with notes of 1 to 16 MB opened and saved while that
+// with no customers and with 100,000, and a job file with notes of 1 to 7 MB opened and saved while that
 // screen shows them (the bytes per second stay the same when the cost grows with the size of the file).
 #include "customer_folder.h"
 #include "jobfile/df_job_reader.h"
@@ -48,9 +48,9 @@ std::string jobWithNotes(std::size_t megabytes) {
     return path;
 }
 
-// Notes of 1, 2, 4, 8 and 16 MB, timed in milliseconds.
-void notesOf1To16MB(benchmark::internal::Benchmark* b) {
-    for (int megabytes : {1, 2, 4, 8, 16})
+// Notes of 1, 2, 4 and 7 MB (a job file holds at most 8 MB), timed in milliseconds.
+void notesOf1To7MB(benchmark::internal::Benchmark* b) {
+    for (int megabytes : {1, 2, 4, 7})
         b->Arg(megabytes);
     b->Unit(benchmark::kMillisecond);
 }
@@ -69,7 +69,7 @@ void BM_OpenJobWithNotesOnScreen(benchmark::State& state) {
     std::filesystem::remove(path);
     done(front);
 }
-BENCHMARK(BM_OpenJobWithNotesOnScreen)->Apply(notesOf1To16MB);
+BENCHMARK(BM_OpenJobWithNotesOnScreen)->Apply(notesOf1To7MB);
 
 // Saved from the order-information screen, whose notes the window shows.
 void BM_SaveJobWithNotesOnScreen(benchmark::State& state) {
@@ -82,7 +82,7 @@ void BM_SaveJobWithNotesOnScreen(benchmark::State& state) {
     std::filesystem::remove(path);
     done(front);
 }
-BENCHMARK(BM_SaveJobWithNotesOnScreen)->Apply(notesOf1To16MB);
+BENCHMARK(BM_SaveJobWithNotesOnScreen)->Apply(notesOf1To7MB);
 
 } // namespace
 } // namespace korvane

@@ -66,7 +66,7 @@ constexpr DetailRow DetailRows[] = {
     {"CO2 Detector", [] { return screen().optYesCO2.Value(); }, PricedCell<CO2DetectorPrice>},
     {"Filter", [] { return !screen().optFilterNo.Value(); }, PricedCell<FilterPrice>},
     {"Ext Vib", [] { return !screen().optExtVibeIsolationNo.Value(); }, PricedCell<PadsPrice>},
-    {"Extensions", [] { return Val(screen().txtFieldQty.Text()) != 0; }, PricedCell<ExtensionsPrice>},
+    {"Extensions", [] { return FieldExtensionCount() != 0; }, PricedCell<ExtensionsPrice>},
 };
 // clang-format on
 
@@ -88,9 +88,9 @@ void FillATChoiceGrid() {
     rows.write(5, "List Price (ea)",
                [](int k) { return FormatNumber(CellNumber(k, ListTotal), "$###,###"); });
     rows.write(6, "Rep Price (ea)",
-               [](int k) { return FormatNumber(UnitRepPrice(CellNumber(k, ListTotal)), "$###,###"); });
+               [](int k) { return PriceCell(UnitRepPrice(CellNumber(k, ListTotal)), "$###,###"); });
     rows.write(7, "Final Rep Price",
-               [](int k) { return FormatNumber(FinalRepPrice(CellNumber(k, ListTotal)), "$###,###,###"); });
+               [](int k) { return PriceCell(FinalRepPrice(CellNumber(k, ListTotal)), "$###,###,###"); });
     rows.writeTitle(8, "Details:");
     rows.write(9, "Base Price", PricedCell<BaseUnitPrice>);
     rows.write(10, "Burner", PricedCell<BurnerPrice>);

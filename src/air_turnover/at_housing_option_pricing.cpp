@@ -39,7 +39,7 @@ void PriceATHousingOptions(const ATPricingRow& row) {
         row.field(PadsPart) = options.text("PartSpringPad");
     }
     // The price of all the extensions, rounded once.
-    const double extensions = Val(s.txtFieldQty.Text());
+    const double extensions = FieldExtensionCount();
     if (extensions != 0) {
         const auto each = options.stored("48ExtPrice");
         row.field(ExtensionsPrice) = each ? RepPrice(*each, extensions) : 0;

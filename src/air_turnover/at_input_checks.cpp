@@ -1,9 +1,11 @@
 #include "air_turnover/at_input_checks.h"
 
 #include "air_turnover/frm_at.h"
+#include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/burner_checks.h"
+#include "state/entry_bounds.h"
 #include "state/heating_figures.h"
 #include "state/input_checks.h"
 #include "state/job_state.h"
@@ -63,12 +65,12 @@ const std::vector<Check>& entryChecks() {
         {8, [](In in) { return !in.oil() && GasPressureWc < 7; }, Error,
          "Your Gas Pressure is too low.  Please re-enter your Gas Pressure before making a selection."},
         {9, [](In in) {
-             return in.at.optInletWC.Value() && Val(in.at.txtInletGas.Text()) > 28 && in.at.optInletHighRegNo.Value();
+             return in.at.optInletWC.Value() && EntryValue(in.at.txtInletGas.Text()) > 28 && in.at.optInletHighRegNo.Value();
          }, Error,
          "Your Gas Pressure is above 28\" WC.  A High Gas Pressure Regulator is required.  Please re-enter the "
          "Engineering screen to select one before making a selection."},
         {10, [](In in) {
-             return !in.at.optInletWC.Value() && Val(in.at.txtInletGas.Text()) > 1 && in.at.optInletHighRegNo.Value();
+             return !in.at.optInletWC.Value() && EntryValue(in.at.txtInletGas.Text()) > 1 && in.at.optInletHighRegNo.Value();
          }, Error,
          "Your Gas Pressure is above 1 PSI.  A High Gas Pressure Regulator is required.  Please re-enter the "
          "Engineering screen to select one before making a selection."},
@@ -82,7 +84,7 @@ const std::vector<Check>& optionChecks() {
     using enum CheckKind;
     // clang-format off
     static const std::vector<Check> table = {
-        {12, [](In in) { return Val(in.at.txtTempRise.Text()) > 50; }, Error,
+        {12, [](In in) { return EntryValue(in.at.txtTempRise.Text()) > 50; }, Error,
          [](In in) {
              return "Your temperature rise is " + in.at.txtTempRise.Text() +
                     " degrees.  The maximum temperature rise is 50 degrees.  Please re-enter your temperature rise.";
@@ -110,7 +112,23 @@ int CheckATInputs() {
     BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / BurnerEfficiency);
     OilGph = CIntSaturated(static_cast<double>(BtuhInput) / BtuPerGallonOfOil);
     InputMbh = static_cast<double>(BtuhInput) / 1000;
-    GasPressureWc = CLngSaturated(Val(at.txtInletGas.Text()) * (at.optInletWC.Value() ? 1 : InchesWcPerPsi));
+    GasPressureWc =
+        CLngSaturated(EntryValue(at.txtInletGas.Text()) * (at.optInletWC.Value() ? 1 : InchesWcPerPsi));
+
+    // A number box the one rule cannot read as the rep meant it is refused first, so that no later check
+    // speaks of a figure read up to a stray comma; so is a count of extensions no unit takes, before
+    // anything is priced with it.
+    int refused =
+        CheckNumberBoxes(
+            {{"CFM", at.txtCFM}, {"Temperature Rise", at.txtTempRise}, {"Gas Pressure", at.txtInletGas}}) |
+        CheckSupplementalItemEntries();
+    if (!at.txtFieldQty.Text().empty() && !BoundedEntry(at.txtFieldQty.Text(), FieldExtensionBounds))
+        refused |= ReportInputCheck(
+            CheckKind::Error, "Your Field Assembled Extensions Qty must be a whole number from 0 to " +
+                                  std::to_string(MostFieldExtensions) +
+                                  ".  Please re-enter your Field Assembled Extensions Qty before making a "
+                                  "selection.");
+    if (refused) return 1;
 
     const ATInputs inputs{at, InputMbh, OilGph};
     int result = RunInputChecks(entryChecks(), inputs);

@@ -31,7 +31,7 @@ void SelectATUnits() {
     }
 }
 
-double ATSelectionCFM() { return Val(RemoveCommas(form<frmAT>().txtCFM.Text())); }
+double ATSelectionCFM() { return EntryValue(form<frmAT>().txtCFM.Text()); }
 
 void FillATCandidates() {
     const double cfm = ATSelectionCFM();

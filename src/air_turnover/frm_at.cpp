@@ -3,6 +3,7 @@
 #include "order/frm_shipping.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
+#include "state/entry_bounds.h"
 
 namespace korvane {
 
@@ -48,7 +49,7 @@ void frmAT::Form_Load() {
 }
 
 bool frmAT::mayLeaveByBar() {
-    if (optVolOther.Value() && Val(txtVolOtherPrice.Text()) == 0) {
+    if (optVolOther.Value() && EntryValue(txtVolOtherPrice.Text()) == 0) {
         MsgBox("You have selected Other voltage.  Please enter a price before continuing.", vbCritical,
                "Korvane Message");
         return false;
@@ -63,9 +64,9 @@ void frmAT::afterBarPress() {
 }
 
 void frmAT::ComputeBtuh() {
-    // Each text is read up to the first character that cannot continue its number: "12,000" is 12.
-    const double cfm = Val(txtCFM.Text());
-    const double rise = Val(txtTempRise.Text());
+    // Read as selection and pricing read them: "10,000" is ten thousand, as the heating output must be.
+    const double cfm = EntryValue(txtCFM.Text());
+    const double rise = EntryValue(txtTempRise.Text());
     lblBTUH.setCaption(cfm != 0 && rise != 0 ? FormatNumber(cfm * rise * 1.08, "###,###,###") : " ");
 }
 
@@ -89,8 +90,12 @@ void frmAT::optYesExhaustFan1B_Click() { optNoExhaustFan1A.setValue(true); }
 
 void frmAT::LimitPrice(TextBox& box) {
     // A number beyond a double reads as the largest one, so it counts as above the limit.
-    const double price = Val(box.Text());
+    const double price = EntryValue(box.Text());
     if (price == 0 || price > 10000) box.setText("");
+}
+
+double FieldExtensionCount() {
+    return BoundedEntry(form<frmAT>().txtFieldQty.Text(), FieldExtensionBounds).value_or(0);
 }
 
 void SetColorAT() {

@@ -298,6 +298,11 @@ private:
     ControlDesign<OptionButton> yes(std::string name, int frame, const char* caption);
 };
 
+// The number of field-assembled extensions in txtFieldQty, read by the one rule of the number boxes: 0
+// for an empty box, and 0 for a text outside FieldExtensionBounds, which the input checks refuse with a
+// message before anything is priced. Pricing, the choice grid and the documents all count them so.
+double FieldExtensionCount();
+
 // The look and the layout the form gets at its load.
 void SetColorAT();
 void SetFramesAT();

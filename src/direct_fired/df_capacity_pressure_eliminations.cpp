@@ -79,7 +79,7 @@ void EliminateDFByESP() {
     }};
     // clang-format on
 
-    const double cfm = Val(RemoveCommas(form<frmDFEngineering>().txtCFM.Text()));
+    const double cfm = EntryValue(form<frmDFEngineering>().txtCFM.Text());
     for (int row = 1; row <= 10; ++row) {
         if (!ChoiceTable.isGood(row)) continue;
         const Variant model = ChoiceTable.model(row);

@@ -27,10 +27,10 @@ void FillDFChoiceGrid() {
     rows.write(3, "List Price(ea)",
                [](int k) { return FormatNumber(CellNumber(k, ChoiceField::ListTotal), "$###,###"); });
     rows.write(4, "Rep Price(ea)", [](int k) {
-        return FormatNumber(UnitRepPrice(CellNumber(k, ChoiceField::ListTotal)), "$###,###,###");
+        return PriceCell(UnitRepPrice(CellNumber(k, ChoiceField::ListTotal)), "$###,###,###");
     });
     rows.write(5, "Final Rep Price", [](int k) {
-        return FormatNumber(FinalRepPrice(CellNumber(k, ChoiceField::ListTotal)), "$###,###,###");
+        return PriceCell(FinalRepPrice(CellNumber(k, ChoiceField::ListTotal)), "$###,###,###");
     });
     rows.writeTitle(7, "Details:");
     rows.write(8, "Base Unit", PricedCell<DFField::BaseUnit>);

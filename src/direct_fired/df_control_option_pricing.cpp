@@ -18,7 +18,7 @@ frmControls& controls() { return form<frmControls>(); }
 frmDFEngineering& engineering() { return form<frmDFEngineering>(); }
 
 // The number of auxiliary relays: the leading number of the quantity box.
-double relayCount() { return Val(controls().txtAuxiliaryRelay.Text()); }
+double relayCount() { return EntryValue(controls().txtAuxiliaryRelay.Text()); }
 
 bool styleAmOrVav() { return engineering().optAM.Value() || engineering().optVAV.Value(); }
 

@@ -6,6 +6,7 @@
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
+#include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/altitude_ratio.h"
@@ -44,7 +45,7 @@ std::int64_t heatingOutput(const frmDFEngineering& eng) {
     const std::string& caption = eng.lblBTUH.Caption();
     if (const auto number = ParseNumber(RemoveCommas(caption))) return CLngLngSaturated(*number);
     if (caption.empty() || caption == " ") return 0;
-    return CLngLngSaturated(Val(eng.txtCFM.Text()) * Val(eng.txtTempRise.Text()) * 1.08);
+    return CLngLngSaturated(EntryValue(eng.txtCFM.Text()) * EntryValue(eng.txtTempRise.Text()) * 1.08);
 }
 
 constexpr double FivePsi = 137.92;
@@ -105,7 +106,7 @@ const std::vector<Check>& checks() {
          RegulatorNote},
         {14, [](In in) { return in.eng.optVol2301.Value() && in.eng.optMtrTEFCStd.Value(); }, Error,
          "You've selected a 230/1/60 Voltage with a TEFC Motor. Please contact factory for pricing."},
-        {15, [](In in) { return Val(in.eng.txtTempRise.Text()) > 100; }, Error,
+        {15, [](In in) { return EntryValue(in.eng.txtTempRise.Text()) > 100; }, Error,
          [](In in) {
              return "Your temperature rise is " + in.eng.txtTempRise.Text() +
                     " degrees.  The maximum temperature rise is 100 degrees.  Please re-enter your temperature rise.";
@@ -170,7 +171,7 @@ const std::vector<Check>& checks() {
          "correct before continuing."},
         // A negative pressure has no motor column, and at the altitude where the air-density ratio reaches 0
         // no pressure can be corrected: neither job can be selected.
-        {34, [](In in) { return Val(in.eng.txtESP.Text()) < 0; }, Error,
+        {34, [](In in) { return EntryValue(in.eng.txtESP.Text()) < 0; }, Error,
          "Your External Static Pressure cannot be negative.  Please re-enter your External Static Pressure "
          "before making a selection."},
         {35, [](In in) { return AltitudeRatioAt(in.eng.txtAltitude.Text()) <= 0; }, Error,
@@ -192,7 +193,17 @@ int CheckDFInputs() {
     BtuhOutput = heatingOutput(eng);
     InputMbh = static_cast<double>(BtuhOutput) / 1000;
     GasPressureWc =
-        CLngSaturated(Val(eng.txtInletDFGas.Text()) * (eng.optInletWC.Value() ? 1 : InchesWcPerPsi));
+        CLngSaturated(EntryValue(eng.txtInletDFGas.Text()) * (eng.optInletWC.Value() ? 1 : InchesWcPerPsi));
+
+    // A number box the one rule cannot read as the rep meant it is refused first, so that no later check
+    // speaks of a figure read up to a stray comma. The pressure keeps its own check below.
+    if (CheckNumberBoxes({{"CFM", eng.txtCFM},
+                          {"Temperature Rise", eng.txtTempRise},
+                          {"Altitude", eng.txtAltitude},
+                          {"Gas Pressure", eng.txtInletDFGas},
+                          {"Auxiliary Relay Qty", form<frmControls>().txtAuxiliaryRelay}}) |
+        CheckSupplementalItemEntries())
+        return 1;
 
     const DFInputs inputs{eng,
                           form<frmAirflow>(),

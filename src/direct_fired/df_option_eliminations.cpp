@@ -30,7 +30,7 @@ std::string motorHPTrimmed(const DFCandidate& c) {
 }
 
 std::int32_t InletGasPressureWc() {
-    const double entered = Val(engineering().txtInletDFGas.Text());
+    const double entered = EntryValue(engineering().txtInletDFGas.Text());
     return CLngSaturated(engineering().optInletWC.Value() ? entered : entered * InchesWcPerPsi);
 }
 

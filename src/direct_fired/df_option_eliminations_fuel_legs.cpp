@@ -10,7 +10,7 @@ namespace korvane {
 
 namespace {
 
-double tempRise() { return Val(engineering().txtTempRise.Text()); }
+double tempRise() { return EntryValue(engineering().txtTempRise.Text()); }
 std::string tempRiseText(const DFCandidate&) { return engineering().txtTempRise.Text(); }
 std::string gasPressureText(const DFCandidate&) { return std::to_string(GasPressureWc); }
 
@@ -147,7 +147,7 @@ void eliminateByFuelAndGasPressure(const DFCandidate& c) {
 void eliminateByLegHeight(const DFCandidate& c) {
     if ((c.model != "T-4000" && c.model != "T-5000") || !upright()) return;
     const std::string cfmText = engineering().txtCFM.Text();
-    const double scfm = Val(RemoveCommas(cfmText));
+    const double scfm = EntryValue(cfmText);
     const std::span<const LegsRule> chain =
         airflow().optFiltNo.Value() ? std::span<const LegsRule>(LegsWithoutFilters) : LegsWithFilters;
     for (const auto& rule : chain) {

@@ -80,7 +80,7 @@ constexpr OptionEntry OptionRows[] = {
     {26, "Brnr LL", [] { return checked(ctl().chkBurnerLLT); }, DFField::BurnerLockoutLight, Price},
     {27, "Clogged FL", [] { return checked(ctl().chkCloggedFL); }, DFField::CloggedFilterLight, Price},
     {28, "Rem Reset Kit", [] { return checked(ctl().chkRemoteRK); }, DFField::RemoteResetKit, Price},
-    {29, "Aux Relay(s)", [] { return Val(ctl().txtAuxiliaryRelay.Text()) > 0; },
+    {29, "Aux Relay(s)", [] { return EntryValue(ctl().txtAuxiliaryRelay.Text()) > 0; },
      DFField::AuxiliaryRelays, Price},
     {30, "Carbon Diox Det", [] { return checked(ctl().chkCDDetector); }, DFField::CO2Detector, Price},
     {31, "CD Interlock", [] { return checked(ctl().chkCDInterlock); }, DFField::CO2Interlock, Price},

@@ -87,7 +87,7 @@ double CfmStep(std::string_view model, double cfm) {
     return step == steps.end() ? steps.back() : *step;
 }
 
-double PricingCfm() { return Val(RemoveCommas(form<frmDFEngineering>().txtCFM.Text())); }
+double PricingCfm() { return EntryValue(form<frmDFEngineering>().txtCFM.Text()); }
 
 std::string UnitOrientation() {
     return form<frmConfiguration>().ArrangementCode().starts_with('H') ? "H" : "V";

@@ -60,7 +60,7 @@ double internalStaticPressure(const DFModel& model) {
 void computePressures(int row) {
     auto& eng = form<frmDFEngineering>();
     const double isp = internalStaticPressure(modelOf(row));
-    const double esp = Val(eng.txtESP.Text());
+    const double esp = EntryValue(eng.txtESP.Text());
     ChoiceTable(row, ChoiceField::InternalSP) = isp;
     ChoiceTable(row, ChoiceField::ExternalSP) = esp;
     AccessoryISP = SupplementalItemsISP();
@@ -114,7 +114,7 @@ void lookUpMotor(int row, std::optional<ProductDatabaseReading>& productDatabase
 } // namespace
 
 void FillDFCandidates() {
-    const double cfm = Val(RemoveCommas(form<frmDFEngineering>().txtCFM.Text()));
+    const double cfm = EntryValue(form<frmDFEngineering>().txtCFM.Text());
     int row = 1;
     for (const DFModel& model : DFModels()) {
         if (!model.holds(cfm)) continue;
@@ -134,7 +134,7 @@ void SelectDFUnits() {
     FillDFCandidates();
     ClearEliminations();
     EliminateDFByBTUH();
-    SelectionCFM = CLngSaturated(Val(RemoveCommas(form<frmDFEngineering>().txtCFM.Text())));
+    SelectionCFM = CLngSaturated(EntryValue(form<frmDFEngineering>().txtCFM.Text()));
     for (int row = 1; row <= 10; ++row)
         if (ChoiceTable.isGood(row)) computePressures(row);
     EliminateDFByESP();

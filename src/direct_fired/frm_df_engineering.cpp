@@ -66,9 +66,9 @@ void frmDFEngineering::Form_Load() {
 }
 
 void frmDFEngineering::ComputeBtuh() {
-    // Each text is read up to the first character that cannot continue its number: "10,000" is 10.
-    const double cfm = Val(txtCFM.Text());
-    const double rise = Val(txtTempRise.Text());
+    // Read as selection and pricing read them: "10,000" is ten thousand, as the heating output must be.
+    const double cfm = EntryValue(txtCFM.Text());
+    const double rise = EntryValue(txtTempRise.Text());
     if (cfm != 0 && rise != 0)
         lblBTUH.setCaption(FormatNumber(cfm * rise * 1.08, "###,###,###"));
     else

@@ -12,10 +12,10 @@ std::filesystem::path ImportantNotesFile() { return DataFolder() / "KORVANE-QX-O
 
 std::string ReadImportantNotes(const std::filesystem::path& file) {
     const FileContents read = ReadRegularFile(file);
-    if (read.failure == FileContents::Failure::CannotOpen)
-        throw RuntimeFailure("The important-notes file \"" + file.string() + "\" cannot be opened.");
     if (read.failure == FileContents::Failure::CannotRead)
         throw RuntimeFailure("The important-notes file \"" + file.string() + "\" cannot be read.");
+    if (!read.ok())
+        throw RuntimeFailure("The important-notes file \"" + file.string() + "\" cannot be opened.");
     const std::string content = Windows1252ToUtf8(read.bytes);
     std::string text;
     std::size_t at = 0;

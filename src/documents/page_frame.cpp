@@ -3,6 +3,7 @@
 #include "documents/document_state.h"
 #include "documents/important_notes.h"
 #include "documents/job_readers.h"
+#include "navigation/choice_grid.h"
 #include "navigation/first_set_text.h"
 #include "navigation/frm_main.h"
 #include "navigation/screen_form.h"
@@ -17,6 +18,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace korvane {
@@ -209,19 +211,22 @@ void DrawKeyParameters(const std::vector<KeyParameterLine>& lines) {
 void DrawRepresentativeCosting() {
     auto& page = form<frmMain>();
     const double listPrice = ChosenFieldNumber(ChoiceField::ListTotal);
-    const double multiplier = Val(page.txtMultiplier.Text());
-    const double quantity = Val(RemoveCommas(page.txtQty.Text()));
-    const double freight = Val(RemoveCommas(page.txtFreight.Text()));
-    const double repCost = multiplier * listPrice;
+    // The entries as the choice grid reads them; an amount that rests on an entry its box refuses is left
+    // blank rather than printed as nothing.
+    const std::optional<double> repCost = UnitRepPrice(listPrice);
+    const std::optional<double> quantity = ChoiceQuantity();
+    const std::optional<double> freight = ChoiceFreight();
+    const std::optional<double> totalCost =
+        repCost && quantity ? std::optional<double>(*quantity * *repCost) : std::nullopt;
     // Freight is charged once per order, not per unit.
     const std::pair<const char*, std::string> lines[] = {
         {"List Price Each: ", FormatNumber(listPrice, "$###,###,###")},
         {"Multiplier:", page.txtMultiplier.Text()},
-        {"Rep Cost:", FormatNumber(repCost, "$###,###,###")},
+        {"Rep Cost:", PriceCell(repCost, "$###,###,###")},
         {"Quantity of Units: ", page.txtQty.Text()},
-        {"Total Rep Cost: ", FormatNumber(quantity * repCost, "$###,###,###")},
-        {"Estimated Freight: ", FormatNumber(freight, "$#,###,###")},
-        {"Invoice Price: ", FormatNumber(freight + quantity * repCost, "$###,###,###")},
+        {"Total Rep Cost: ", PriceCell(totalCost, "$###,###,###")},
+        {"Estimated Freight: ", PriceCell(freight, "$#,###,###")},
+        {"Invoice Price: ", PriceCell(FinalRepPrice(listPrice), "$###,###,###")},
     };
     std::string labels, values;
     for (std::size_t i = 0; i < std::size(lines); ++i) {

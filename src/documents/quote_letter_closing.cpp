@@ -2,6 +2,7 @@
 
 #include "documents/important_notes.h"
 #include "documents/quote_letter.h"
+#include "navigation/choice_grid.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
@@ -35,17 +36,15 @@ void typeNotes() {
 void typePriceBlock() {
     const auto& page = form<frmMain>();
     const Variant& listTotal = ChoiceTable(QuoteRow, ChoiceField::ListTotal);
-    const double multiplier = Val(page.txtMultiplier.Text());
-    const double netPrice = multiplier * (listTotal.isNull() ? 0 : listTotal.toDouble());
-    const double quantity = Val(RemoveCommas(page.txtQty.Text()));
-    const double freight = Val(RemoveCommas(page.txtFreight.Text()));
+    // The entries as the choice grid reads them; an amount that rests on an entry its box refuses is left
+    // blank rather than typed as nothing.
+    const double listPrice = listTotal.isNull() ? 0 : listTotal.toDouble();
     // The labels' own blanks line the figures up after the tab.
     const std::pair<const char*, std::string> lines[] = {
-        {"Total Net Price FOB Factory     ", FormatNumber(netPrice, "$###,###,###")},
+        {"Total Net Price FOB Factory     ", PriceCell(UnitRepPrice(listPrice), "$###,###,###")},
         {"Quantity of Units                           ", page.txtQty.Text()},
-        {"Freight Allowance                         ", FormatNumber(freight, "$###,###")},
-        {"Total Quotation                          ",
-         FormatNumber(freight + quantity * netPrice, "$###,###,###")},
+        {"Freight Allowance                         ", PriceCell(ChoiceFreight(), "$###,###")},
+        {"Total Quotation                          ", PriceCell(FinalRepPrice(listPrice), "$###,###,###")},
     };
     for (const auto& [label, value] : lines)
         TypeLetterLine(label + ("\t" + value));

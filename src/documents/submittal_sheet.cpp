@@ -148,7 +148,7 @@ HeatingMbh SetBtuhFromHeatingCaption(const std::string& caption) {
 }
 
 SheetRow PerformanceSheetRow(const std::string& cfm, const std::string& esp, const std::string& voltage) {
-    const std::string external = FormatNumberShowingZero(Val(esp) / AltitudeRatio, "#.##");
+    const std::string external = FormatNumberShowingZero(EntryValue(esp) / AltitudeRatio, "#.##");
     const std::string internal = FormatNumberShowingZero(
         (ChosenFieldNumber(ChoiceField::InternalSP) + AccessoryISP) / AltitudeRatio, "##.##");
     return {"Performance:",

@@ -133,7 +133,7 @@ void priceHighEfficiencySection(IDPricingRow& row, const Choice& section, double
 
 void priceFilterSection(IDPricingRow& row) {
     row.weightFilterModel.clear();
-    const double cfm = Val(RemoveCommas(form<frmIDEngineering>().txtCFM.Text()));
+    const double cfm = EntryValue(form<frmIDEngineering>().txtCFM.Text());
     // The standard sections and the extra filter sets read the model's first filter rows.
     PriceRecord prices(row.book, IDModelLookup("IDFilters", row.model));
     PriceRecord parts(row.book, IDModelLookup("IDFilterPart", row.model));

@@ -119,7 +119,7 @@ const FanEnvelopeGroup FanEnvelopes[] = {
 
 // The TSP as the envelope judges and quotes it: rounded to three decimals, halves to even.
 double envelopeTsp(const IDCandidate& c) { return RoundHalfEven(c.totalSP, 3); }
-double scfmOf(const IDCandidate& c) { return Val(RemoveCommas(c.job->cfmText)); }
+double scfmOf(const IDCandidate& c) { return EntryValue(c.job->cfmText); }
 std::string tspText(const IDCandidate& c) { return FormatNumber(envelopeTsp(c), "###.###"); }
 std::string scfmText(const IDCandidate& c) { return FormatNumber(scfmOf(c), "###,###"); }
 

@@ -120,12 +120,12 @@ void FillIDChoiceGrid() {
 
     ChoiceGridWriter rows;
     rows.write(0, "Model", [](int k) { return CellText(k, Model); });
-    const std::string esp = atAltitude(Val(eng().txtESP.Text()));
+    const std::string esp = atAltitude(EntryValue(eng().txtESP.Text()));
     rows.write(1, "ESP", [&](int) { return esp; });
     // A coil housing adds its pressure below the job's and moves the rows under it down by one.
     int row = 2;
     if (hou().optCoilHousing.Value()) {
-        const std::string coil = atAltitude(Val(hou().txtCoilESP.Text()));
+        const std::string coil = atAltitude(EntryValue(hou().txtCoilESP.Text()));
         rows.write(row++, "Coil SP", [&](int) { return coil; });
     }
     rows.write(row++, "ISP", [](int k) { return atAltitude(CellNumber(k, InternalSP) + AccessoryISP); });
@@ -136,9 +136,9 @@ void FillIDChoiceGrid() {
     rows.write(row++, "List Price (ea)",
                [](int k) { return FormatNumber(CellNumber(k, ListTotal), "$###,###"); });
     rows.write(row++, "Rep Price (ea)",
-               [](int k) { return FormatNumber(UnitRepPrice(CellNumber(k, ListTotal)), "$###,###"); });
+               [](int k) { return PriceCell(UnitRepPrice(CellNumber(k, ListTotal)), "$###,###"); });
     rows.write(row, "Final Rep Price",
-               [](int k) { return FormatNumber(FinalRepPrice(CellNumber(k, ListTotal)), "$###,###,###"); });
+               [](int k) { return PriceCell(FinalRepPrice(CellNumber(k, ListTotal)), "$###,###,###"); });
     rows.writeTitle(11, "Details:");
 
     AppendDetailRows(rows, DetailRows);

@@ -5,6 +5,7 @@
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
+#include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/altitude_ratio.h"
@@ -61,7 +62,7 @@ using In = const IDInputs&;
 // job with no air volume or no rise has no output: it is never sized on the earlier figure. A caption that
 // holds no number (the product rounded to nothing) is 0 as well.
 std::int64_t heatingOutput(const frmIDEngineering& eng) {
-    if (Val(eng.txtCFM.Text()) == 0 || Val(eng.txtTempRise.Text()) == 0) return 0;
+    if (EntryValue(eng.txtCFM.Text()) == 0 || EntryValue(eng.txtTempRise.Text()) == 0) return 0;
     const auto number = ParseNumber(RemoveCommas(eng.lblBTUH.Caption()));
     return number ? CLngLngSaturated(*number) : 0;
 }
@@ -92,13 +93,13 @@ const std::vector<Check>& entryChecks() {
          "Your Gas Pressure is too low. Minimum Gas Pressue is 11\" WC. Please re-enter your Gas Pressure before "
          "making a selection."},
         {10, [](In in) {
-             return Val(in.eng.txtInletGas.Text()) > 28 && in.eng.optInletHighRegNo.Value() &&
+             return EntryValue(in.eng.txtInletGas.Text()) > 28 && in.eng.optInletHighRegNo.Value() &&
                     in.eng.optInletWC.Value();
          }, Error,
          "Your Gas Pressure is above 28\" WC.  A High Gas Pressure Regulator is required.  Please re-enter the "
          "Engineering screen to select one before making a selection."},
         {10, [](In in) {
-             return Val(in.eng.txtInletGas.Text()) > 1 && in.eng.optInletHighRegNo.Value() &&
+             return EntryValue(in.eng.txtInletGas.Text()) > 1 && in.eng.optInletHighRegNo.Value() &&
                     !in.eng.optInletWC.Value();
          }, Error,
          "Your Gas Pressure is above 1 PSI.  A High Gas Pressure Regulator is required.  Please re-enter the "
@@ -133,7 +134,7 @@ const std::vector<Check>& optionChecks() {
         {15, [](In in) { return in.airflow.optMixBoxNo.Value() && in.controls.optYesMixBoxEcon.Value(); }, Error,
          "You've selected a Mixing Box Economizer Control, but you have not selected a Mixing Box.  Please re-enter "
          "the Airflow or Controls screen to correct this issue."},
-        {16, [](In in) { return Val(in.eng.txtTempRise.Text()) > 90; }, Error,
+        {16, [](In in) { return EntryValue(in.eng.txtTempRise.Text()) > 90; }, Error,
          [](In in) {
              return "Your temperature rise is " + in.eng.txtTempRise.Text() +
                     " degrees.  The maximum temperature rise for an Indirect Unit is 90 degrees.  Please re-enter "
@@ -152,10 +153,10 @@ const std::vector<Check>& optionChecks() {
         {20, [](In in) { return in.controls.optRP85mod.Value() && in.eng.optBurnOnOff.Value(); }, Error,
          "You have selected the 8.5 remote panel for modulating burners only, with an on/off burner type. Please "
          "correct this issue before making a selection."},
-        {21, [](In in) { return Val(in.eng.txtESP.Text()) < 0; }, Error,
+        {21, [](In in) { return EntryValue(in.eng.txtESP.Text()) < 0; }, Error,
          "Your External Static Pressure cannot be negative.  Please re-enter your External Static Pressure before "
          "making a selection."},
-        {22, [](In in) { return Val(in.housing.txtCoilESP.Text()) < 0; }, Error,
+        {22, [](In in) { return EntryValue(in.housing.txtCoilESP.Text()) < 0; }, Error,
          "Your Coil Static Pressure cannot be negative.  Please re-enter your Coil Static Pressure before making a "
          "selection."},
         {23, [](In in) { return AltitudeRatioAt(in.eng.txtAltitude.Text()) <= 0; }, Error,
@@ -178,11 +179,22 @@ int CheckIDInputs() {
     OilGph = CIntSaturated(static_cast<double>(BtuhInput) / BtuPerGallonOfOil);
     InputMbh = static_cast<double>(BtuhInput) / 1000;
     GasPressureWc =
-        CLngSaturated(Val(eng.txtInletGas.Text()) * (eng.optInletWC.Value() ? 1 : InchesWcPerPsi));
+        CLngSaturated(EntryValue(eng.txtInletGas.Text()) * (eng.optInletWC.Value() ? 1 : InchesWcPerPsi));
     // The cabinet sections beyond the burner and blower: a filter section, a coil housing, a mixing box.
     ExtraSectionCount = static_cast<std::int16_t>(
         (airflow.optFiltNo.Value() ? 0 : 1) + (housing.optCoilHousing.Value() ? 1 : 0) +
         (airflow.optMixBoxYes.Value() || airflow.optMixingBoxLowLeak.Value() ? 1 : 0));
+
+    // A number box the one rule cannot read as the rep meant it is refused first, so that no later check
+    // speaks of a figure read up to a stray comma, and no pressure is read as 0 from "0,75".
+    if (CheckNumberBoxes({{"CFM", eng.txtCFM},
+                          {"Temperature Rise", eng.txtTempRise},
+                          {"External Static Pressure", eng.txtESP, true},
+                          {"Altitude", eng.txtAltitude},
+                          {"Gas Pressure", eng.txtInletGas},
+                          {"Coil Static Pressure", housing.txtCoilESP, true}}) |
+        CheckSupplementalItemEntries())
+        return 1;
 
     const IDInputs inputs{.eng = eng,
                           .arrangement = form<frmIDConfiguration>(),

@@ -37,8 +37,8 @@ const IDModelRule MotorFilterRules[] = {
      everyTMAModel(),
      "Bad (Volt HP)",
      {" was eliminated because 230/1 Volt was selected, and Motor HP is ", motorHPText, "."}},
-    // The CFM entry is read up to its first comma here, so "52,000" reads 52 and passes.
-    {[](const IDCandidate& c) { return c.job->highEfficiencyFilter && Val(c.job->cfmText) > 51000; },
+    // The CFM entry is read as the selection reads it, so "52,000" is above the limit.
+    {[](const IDCandidate& c) { return c.job->highEfficiencyFilter && EntryValue(c.job->cfmText) > 51000; },
      {"TMA-350", "TMA-400", "TMA-450"},
      "Bad (HE Filt)",
      {" was eliminated because you selected a High Efficiency Filter, ", "and your CFM is ", cfmText,

@@ -56,8 +56,8 @@ void sizeCandidate(int row) {
     AccessoryISP = SupplementalItemsISP();
     const double isp = CalcIDInternalSP(ModelIndex, SelectionCFM);
     ChoiceTable(row, IDField::InternalSP) = isp;
-    const double uncorrected =
-        isp + Val(eng.txtESP.Text()) + Val(form<frmIDHousing>().txtCoilESP.Text()) + AccessoryISP;
+    const double uncorrected = isp + EntryValue(eng.txtESP.Text()) +
+                               EntryValue(form<frmIDHousing>().txtCoilESP.Text()) + AccessoryISP;
     CalcAltitudeRatio(eng.txtAltitude.Text());
     const double tsp = uncorrected / AltitudeRatio;
     ChoiceTable(row, IDField::TotalSP) = tsp;
@@ -77,7 +77,7 @@ void SelectIDUnits() {
     FillIDCandidates();
     // Before any sizing: a model without the burner for the job gets no pressures.
     EliminateIDByBTUH();
-    SelectionCFM = CLngSaturated(Val(RemoveCommas(form<frmIDEngineering>().txtCFM.Text())));
+    SelectionCFM = CLngSaturated(EntryValue(form<frmIDEngineering>().txtCFM.Text()));
     for (int row = 1; row <= 10; ++row)
         if (ChoiceTable.isGood(row)) sizeCandidate(row);
     EliminateIDByTSP();
@@ -87,7 +87,7 @@ void SelectIDUnits() {
 }
 
 void FillIDCandidates() {
-    const double cfm = Val(RemoveCommas(form<frmIDEngineering>().txtCFM.Text()));
+    const double cfm = EntryValue(form<frmIDEngineering>().txtCFM.Text());
     int row = 1;
     for (const CandidateWindow& window : CandidateWindows) {
         if (cfm < window.lowCFM || cfm > window.highCFM) continue;

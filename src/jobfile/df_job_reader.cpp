@@ -20,16 +20,39 @@
 #include "state/job_state.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <span>
 
 namespace korvane {
 
+namespace {
+// Why a job file was not read, as the job-file dialog tells the rep.
+std::string refusalOf(const FileContents& contents) {
+    using enum FileContents::Failure;
+    switch (contents.failure) {
+    case Folder:
+        return "it is a folder";
+    case NotAFile:
+        return "it is a pipe or a device, not a file";
+    case TooLarge:
+        return std::string("it is larger than ") + LargestJobFileText + ", more than any job file holds";
+    case CannotOpen:
+        if (contents.error == ENOENT) return "there is no such file";
+        if (contents.error == EACCES || contents.error == EPERM) return "you may not read it";
+        return std::string("it cannot be opened (") + std::strerror(contents.error) + ")";
+    case CannotRead:
+        return std::string("it cannot be read to its end (") + std::strerror(contents.error) + ")";
+    case None:
+        break;
+    }
+    return {};
+}
+} // namespace
+
 JobFileLines::JobFileLines(const std::string& path) {
-    FileContents contents = ReadRegularFile(path);
-    if (contents.failure == FileContents::Failure::CannotOpen)
-        throw JobFileError("The job file cannot be opened: " + path);
-    if (contents.failure == FileContents::Failure::CannotRead)
-        throw JobFileError("The job file cannot be read: " + path);
+    FileContents contents = ReadRegularFile(path, LargestJobFileBytes);
+    if (!contents.ok()) throw JobFileRefused(refusalOf(contents));
     bytes_ = std::move(contents.bytes);
 }
 
@@ -70,12 +93,15 @@ std::string CollapseDoubledQuotes(std::string_view line) {
     return out;
 }
 
-std::optional<JobFileHeader> ReadJobFileHeader(const std::string& path) {
+std::optional<JobFileHeader> ReadJobFileHeader(const std::string& path, std::string* why) {
     try {
         JobFileLines lines(path);
         std::string unitType, version;
         if (!lines.next(unitType) || !lines.next(version)) return std::nullopt;
         return JobFileHeader{UnquoteField(unitType), UnquoteField(version)};
+    } catch (const JobFileRefused& refused) {
+        if (why) *why = refused.what();
+        return std::nullopt;
     } catch (const JobFileError&) {
         return std::nullopt;
     }
@@ -247,8 +273,9 @@ void DFJobReader::readRecord() {
     read(); // motor HP of the chosen model
     readOption(VoltageField);
     readText(main.txtMultiplier);
-    main.ApplyMultiplierBounds();
     readText(main.txtFreight);
+    // What the boxes would refuse is refused here too, with their messages, before the job is priced.
+    main.ApplyChoiceEntryBounds();
 
     LoadCustomerNames();
     auto& shp = form<frmShipping>();

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/errors.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -16,14 +17,20 @@ namespace korvane {
 // pricing after a complete reading ends the load without a message.
 void LoadDFJob(const std::string& path);
 
+// The largest job file the program reads or writes. A job with the longest notes a rep writes stays far
+// below it; a larger file is no job file, and is refused before it is read, whatever memory it would take.
+inline constexpr std::uintmax_t LargestJobFileBytes = 8u << 20;
+inline constexpr const char* LargestJobFileText = "8 MB";
+
 // The first two fields of a job file (its product line and its version), which the job-file dialog checks
 // before it hands the file to LoadDFJob. Empty when the file cannot be read or either line is missing or
-// shorter than its two quote marks.
+// shorter than its two quote marks; when the file itself is refused (a folder, a pipe, a file that may not
+// be read, one too large), `why` (when given) says so in a few words, else it is left empty.
 struct JobFileHeader {
     std::string unitType;
     std::string version;
 };
-std::optional<JobFileHeader> ReadJobFileHeader(const std::string& path);
+std::optional<JobFileHeader> ReadJobFileHeader(const std::string& path, std::string* why = nullptr);
 
 // A job file that ends early or holds a line the record cannot have.
 class JobFileError : public RuntimeFailure {
@@ -31,11 +38,17 @@ public:
     using RuntimeFailure::RuntimeFailure;
 };
 
+// A path whose file is not read at all; what() says why in a few words ("it is a folder").
+class JobFileRefused : public JobFileError {
+public:
+    using JobFileError::JobFileError;
+};
+
 // The lines of a job file: each ended by CR LF (a CR or a LF alone also ends one), the last one also by
 // the end of the file. The bytes are those of the file, in the Windows code page.
 class JobFileLines {
 public:
-    // JobFileError when the file cannot be read.
+    // JobFileRefused when the file cannot be read.
     explicit JobFileLines(const std::string& path);
     // The next line without its line end; false at the end of the file.
     bool next(std::string& line);

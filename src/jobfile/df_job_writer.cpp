@@ -3,6 +3,7 @@
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
+#include "jobfile/df_job_reader.h"
 #include "jobfile/df_job_tokens.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
@@ -10,17 +11,16 @@
 #include "platform/encoding.h"
 #include "platform/errors.h"
 #include "platform/runtime.h"
+#include "platform/temporary_files.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
-#include <signal.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,7 +145,7 @@ std::string recordOfJob() {
     w.checks(RemoteLightFields);
     // Relays are recorded by their number only when the box starts with one above 0.
     const std::string& relays = ctl.txtAuxiliaryRelay.Text();
-    w.text(Val(relays) > 0 ? std::string_view(relays) : NoAuxiliaryRelay);
+    w.text(EntryValue(relays) > 0 ? std::string_view(relays) : NoAuxiliaryRelay);
     w.checks(ControlExtraFields);
     w.text(""); // reserved
     w.option(DestinationField);
@@ -210,47 +210,8 @@ RuntimeFailure writeFailure(const fs::path& path, const std::string& reason) {
     return RuntimeFailure("The job file \"" + path.string() + "\" could not be written: " + reason);
 }
 
-// The hidden file a save writes before it takes the job file's name: ".NAME.KVN.PID-N.tmp".
-fs::path temporaryName(const fs::path& path, int n) {
-    return "." + path.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(n) +
-           ".tmp";
-}
-
-// The process that wrote a hidden file of the save's naming, when the name is one: a save killed before
-// its end leaves its file behind.
-std::optional<pid_t> writerOfTemporary(const std::string& name) {
-    constexpr std::string_view ending = ".tmp";
-    if (name.size() < 2 || name.front() != '.' || !name.ends_with(ending)) return std::nullopt;
-    const std::string_view stem = std::string_view(name).substr(1, name.size() - 1 - ending.size());
-    const std::size_t dot = stem.rfind('.');
-    if (dot == std::string_view::npos) return std::nullopt;
-    const std::string_view job = stem.substr(0, dot), tag = stem.substr(dot + 1);
-    if (!job.ends_with(".KVN") && !job.ends_with(".kvn")) return std::nullopt;
-    const std::size_t dash = tag.find('-');
-    const auto digits = [](std::string_view t) {
-        return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (dash == std::string_view::npos || !digits(tag.substr(0, dash)) || !digits(tag.substr(dash + 1)))
-        return std::nullopt;
-    pid_t pid = 0;
-    const auto [end, error] = std::from_chars(tag.data(), tag.data() + dash, pid);
-    if (error != std::errc() || end != tag.data() + dash || pid <= 0) return std::nullopt;
-    return pid;
-}
-
-// Removes the hidden files that saves into the folder left behind when they were killed: those whose
-// process is gone, and this process's own (it saves one job at a time). Another copy of the program
-// saving into the same folder keeps its file.
-void removeStaleTemporaries(const fs::path& folder) {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        const std::optional<pid_t> writer = writerOfTemporary(name);
-        if (!writer || !entry.is_regular_file(error) || entry.is_symlink(error)) continue;
-        const bool running = *writer != ::getpid() && (::kill(*writer, 0) == 0 || errno == EPERM);
-        if (!running) ::unlink(entry.path().c_str());
-    }
-}
+// A hidden file of a save, left by one killed before its end.
+bool isJobFileName(std::string_view name) { return name.ends_with(".KVN") || name.ends_with(".kvn"); }
 
 // The folder's own entry of the new name reaches the disk too; a file system that cannot flush a folder
 // says so, and its names are then as safe as it makes them.
@@ -266,8 +227,16 @@ void flushFolder(const fs::path& path, const fs::path& folder) {
 // Writes the bytes to a hidden file in the destination's folder and renames it over the destination once
 // it is whole and on the disk. The earlier file keeps its permissions; one the rep made read-only is not
 // replaced.
-void replaceFile(const fs::path& path, const std::string& bytes) {
-    if (path.filename().empty()) throw writeFailure(path, "the path names no file");
+void replaceFile(const fs::path& named, const std::string& bytes) {
+    if (named.filename().empty()) throw writeFailure(named, "the path names no file");
+    // A job file that is a symbolic link is saved through it, into the file it leads to: a rename over the
+    // link itself would put a plain file in its place and leave the target behind, unchanged.
+    fs::path path = named;
+    std::error_code linkError;
+    if (fs::is_symlink(named, linkError)) {
+        path = fs::canonical(named, linkError);
+        if (linkError) throw writeFailure(named, "it is a link to a file that cannot be reached");
+    }
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     struct stat earlier {};
     const bool existed = ::stat(path.c_str(), &earlier) == 0;
@@ -275,12 +244,12 @@ void replaceFile(const fs::path& path, const std::string& bytes) {
     // A rename would replace it whatever its permissions say.
     if (existed && ((earlier.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
         throw writeFailure(path, "the file is read-only");
-    removeStaleTemporaries(folder);
+    RemoveStaleTemporaries(folder, isJobFileName);
 
     fs::path temporary;
     int fd = -1;
     for (int n = 0; fd < 0; ++n) {
-        temporary = folder / temporaryName(path, n);
+        temporary = folder / HiddenTemporaryName(path, n);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         const int error = errno;
         if (fd < 0 && (error != EEXIST || n == 100)) throw writeFailure(path, std::strerror(error));
@@ -313,6 +282,13 @@ void replaceFile(const fs::path& path, const std::string& bytes) {
 
 } // namespace
 
-void SaveDFJob(const std::string& path) { replaceFile(path, Utf8ToWindows1252(recordOfJob())); }
+void SaveDFJob(const std::string& path) {
+    const std::string bytes = Utf8ToWindows1252(recordOfJob());
+    // Never a file the program would refuse to open again.
+    if (bytes.size() > LargestJobFileBytes)
+        throw writeFailure(path, std::string("the job would be larger than ") + LargestJobFileText +
+                                     ", the most a job file holds; please shorten its notes");
+    replaceFile(path, bytes);
+}
 
 } // namespace korvane

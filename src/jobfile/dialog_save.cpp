@@ -114,8 +114,8 @@ void DialogSave::SaveJob() {
         return;
     }
     try {
-        // The file holds a multiplier its box would keep.
-        form<frmMain>().ApplyMultiplierBounds();
+        // The file holds entries the choice page's boxes would keep.
+        form<frmMain>().ApplyChoiceEntryBounds();
         line->saveJob(path);
     } catch (const RuntimeFailure& failure) {
         dialogMessage(failure.what());
@@ -129,9 +129,12 @@ void DialogSave::OpenJob() {
     }
     const std::string path = JobPath();
     Hide();
-    const std::optional<JobFileHeader> header = ReadJobFileHeader(path);
+    std::string refusal;
+    const std::optional<JobFileHeader> header = ReadJobFileHeader(path, &refusal);
     if (!header) {
-        dialogMessage("Save file is invalid.  Please select a valid .KVN file.");
+        dialogMessage(refusal.empty()
+                          ? "Save file is invalid.  Please select a valid .KVN file."
+                          : "Save file is invalid: " + refusal + ".  Please select a valid .KVN file.");
         return;
     }
     // Only a line whose jobs are saved opens its job files.

@@ -67,13 +67,22 @@ void ChoiceGridWriter::finish() {
         grid.setRowHeight(row, RowHeight);
 }
 
-double UnitRepPrice(double listPrice) { return Val(form<frmMain>().txtMultiplier.Text()) * listPrice; }
+std::optional<double> UnitRepPrice(double listPrice) {
+    const std::optional<double> multiplier = ChoiceMultiplier();
+    if (!multiplier) return std::nullopt;
+    return *multiplier * listPrice;
+}
 
-double FinalRepPrice(double listPrice) {
-    const auto& main = form<frmMain>();
-    const double quantity = Val(RemoveCommas(main.txtQty.Text()));
-    const double freight = Val(RemoveCommas(main.txtFreight.Text()));
-    return quantity * UnitRepPrice(listPrice) + freight;
+std::optional<double> FinalRepPrice(double listPrice) {
+    const std::optional<double> unit = UnitRepPrice(listPrice);
+    const std::optional<double> quantity = ChoiceQuantity();
+    const std::optional<double> freight = ChoiceFreight();
+    if (!unit || !quantity || !freight) return std::nullopt;
+    return *quantity * *unit + *freight;
+}
+
+std::string PriceCell(std::optional<double> price, std::string_view pattern) {
+    return price ? FormatNumber(*price, pattern) : std::string();
 }
 
 } // namespace korvane

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -32,8 +34,12 @@ private:
 };
 
 // The rep's unit price and final price of a model of the given list price, from the multiplier,
-// quantity and freight boxes of the choice page as they stand.
-double UnitRepPrice(double listPrice);
-double FinalRepPrice(double listPrice);
+// quantity and freight boxes of the choice page as they stand: nothing while a box holds an entry it
+// refuses (the rep is still typing it), so no model is priced at nothing.
+std::optional<double> UnitRepPrice(double listPrice);
+std::optional<double> FinalRepPrice(double listPrice);
+
+// A price cell of the grid: the price written with the pattern, or empty when there is none.
+std::string PriceCell(std::optional<double> price, std::string_view pattern);
 
 } // namespace korvane

@@ -6,9 +6,11 @@
 #include "platform/services.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
+#include "state/entry_bounds.h"
 #include "state/job_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +27,23 @@ BarVariant mainVariant() {
 }
 
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
+
+constexpr const char* QuantityRefused =
+    "Your Qty must be a whole number from 1 to 1000.  It has been set to 1.";
+constexpr const char* MultiplierRefused =
+    "Your Multiplier must be a number above 0 and below 1, written with a decimal point.  It has been set to "
+    "0.5.";
+constexpr const char* FreightRefused =
+    "Your Freight must be a number of dollars above 0 and at most 100,000, with commas only between "
+    "thousands.  It has been emptied.";
+
+void refuseEntry(const char* message) { MsgBox(message, vbCritical, "Korvane Message"); }
+
+// A text the one rule reads as a whole number, whatever its size.
+bool isWholeNumber(const std::string& text) {
+    const std::optional<double> value = ReadEntryNumber(text);
+    return value && std::trunc(*value) == *value;
+}
 
 // Where the grid fill of the line whose model stands first wrote the rep's unit price and the final price.
 std::optional<ChoicePriceRows> priceRowsFor(std::string_view designation) {
@@ -192,12 +211,25 @@ bool frmMain::largerMotorListed(const std::string& text) const {
 }
 
 void frmMain::txtQty_KeyPress(int& keyAscii) {
-    if (!isDigit(keyAscii)) txtQty.setText("1");
+    if (isDigit(keyAscii)) return;
+    txtQty.setText("1");
+    // A typed character that is no digit is refused, not written beside the 1 ("2.5" would otherwise leave
+    // ".51" units), and the 1 stands selected, so the rep's next digit replaces it.
+    if (keyAscii >= ' ') {
+        keyAscii = 0;
+        txtQty.setSelStart(0);
+        txtQty.setSelLength(1);
+        refuseEntry(QuantityRefused);
+    }
 }
 
 void frmMain::txtQty_Change() {
-    const double q = Val(RemoveCommas(txtQty.Text()));
-    if (q > 1000 || q <= 0) txtQty.setText("1");
+    if (ChoiceQuantity()) return UpdateChoicePrices();
+    // A whole number out of range, or nothing, is replaced without a word; a text the rule cannot read as a
+    // whole number (a paste, a job file) is refused with a message.
+    const std::string refused = txtQty.Text();
+    txtQty.setText("1");
+    if (!refused.empty() && !isWholeNumber(refused)) refuseEntry(QuantityRefused);
     UpdateChoicePrices();
 }
 
@@ -208,24 +240,44 @@ void frmMain::txtMultiplier_KeyPress(int& keyAscii) {
 void frmMain::txtMultiplier_Change() { UpdateChoicePrices(); }
 
 void frmMain::txtMultiplier_LostFocus() {
-    const double m = Val(RemoveCommas(txtMultiplier.Text()));
-    if (m <= 0 || m >= 1) txtMultiplier.setText("0.5");
+    if (!ChoiceMultiplier()) {
+        // A number out of bounds, or nothing, is replaced without a word; a text that is no number is refused
+        // with a message.
+        const std::string refused = txtMultiplier.Text();
+        txtMultiplier.setText("0.5");
+        if (!refused.empty() && !ReadEntryNumber(refused)) refuseEntry(MultiplierRefused);
+    }
     UpdateChoicePrices();
 }
-
-void frmMain::ApplyMultiplierBounds() { txtMultiplier_LostFocus(); }
 
 void frmMain::txtFreight_KeyPress(int& keyAscii) {
     if (!isDigit(keyAscii) && keyAscii != ',') txtFreight.setText("");
 }
 
+// While the rep types, a comma may stand before its three digits have come ("1,"): the bounds read the
+// number as far as it goes, and the text is read in full when the focus leaves the box.
 void frmMain::txtFreight_Change() {
-    const double f = Val(RemoveCommas(txtFreight.Text()));
-    if (f > 100000 || f <= 0) txtFreight.setText("");
+    const double f = EntryValue(txtFreight.Text());
+    if (f > FreightBounds.highest || f <= FreightBounds.lowest) txtFreight.setText("");
     UpdateChoicePrices();
 }
 
-void frmMain::txtFreight_LostFocus() { txtFreight.setText(FormatText(txtFreight.Text(), "###,###")); }
+void frmMain::txtFreight_LostFocus() {
+    refuseUnreadableFreight();
+    txtFreight.setText(FormatText(txtFreight.Text(), "###,###"));
+}
+
+void frmMain::refuseUnreadableFreight() {
+    if (ChoiceFreight()) return;
+    txtFreight.setText("");
+    refuseEntry(FreightRefused);
+}
+
+void frmMain::ApplyChoiceEntryBounds() {
+    txtQty_Change();
+    txtMultiplier_LostFocus();
+    refuseUnreadableFreight();
+}
 
 void frmMain::cmdEliminatedModels_Click() { form<frmElimination>().Show(); }
 
@@ -237,12 +289,24 @@ void frmMain::UpdateChoicePrices() {
     auto& choices = grdKVSelect;
     for (int i = 1; i <= ChoiceCount; ++i) {
         const double total = ChoiceTable(i, ChoiceField::ListTotal).toDouble();
-        choices.setTextMatrix(rows->finalPrice, i, FormatNumber(FinalRepPrice(total), "$###,###,###"));
+        choices.setTextMatrix(rows->finalPrice, i, PriceCell(FinalRepPrice(total), "$###,###,###"));
     }
     for (int i = 1; i <= ChoiceCount; ++i) {
         const double total = ChoiceTable(i, ChoiceField::ListTotal).toDouble();
-        choices.setTextMatrix(rows->repPrice, i, FormatNumber(UnitRepPrice(total), "$###,###,###"));
+        choices.setTextMatrix(rows->repPrice, i, PriceCell(UnitRepPrice(total), "$###,###,###"));
     }
+}
+
+std::optional<double> ChoiceQuantity() { return BoundedEntry(form<frmMain>().txtQty.Text(), QuantityBounds); }
+
+std::optional<double> ChoiceMultiplier() {
+    return BoundedEntry(form<frmMain>().txtMultiplier.Text(), MultiplierBounds);
+}
+
+std::optional<double> ChoiceFreight() {
+    const std::string& text = form<frmMain>().txtFreight.Text();
+    if (text.empty()) return 0.0;
+    return BoundedEntry(text, FreightBounds);
 }
 
 void HideChoiceButtons() {

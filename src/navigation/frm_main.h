@@ -2,6 +2,7 @@
 #include "navigation/screen_form.h"
 #include "platform/grid.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,10 +93,10 @@ public:
 
     // Rewrites the two price rows of the choice grid from quantity, multiplier and freight.
     void UpdateChoicePrices();
-    // The multiplier's bounds, as the box applies them when the focus leaves it, for a multiplier that
-    // reaches a document or a job file without the focus ever leaving the box: the program menu takes no
-    // focus, and a job file is read into the box.
-    void ApplyMultiplierBounds();
+    // The bounds of the three boxes, as the boxes apply them when the focus leaves them, for entries that
+    // reach a document or a job file without the focus ever leaving a box: the program menu takes no
+    // focus, and a job file is read into the boxes. Afterwards all three read within their bounds.
+    void ApplyChoiceEntryBounds();
 
     // A line's larger-motor list for the chosen model: the box emptied, then the size it shows and the
     // sizes it offers. The larger-motor rule takes only a size the list offers, or the size it shows.
@@ -121,12 +122,21 @@ protected:
 
 private:
     bool largerMotorListed(const std::string& text) const;
+    // Empties a freight the one rule cannot read, with a message.
+    void refuseUnreadableFreight();
 
     std::string listedLargerHP_;
 
     ControlDesign<CommandButton> lineButton(std::string name, Rect place, const char* picture);
     ControlDesign<TextBox> entryBox(std::string name, Rect place);
 };
+
+// The choice page's entries as the one rule of the number boxes reads them (ReadEntryNumber), within their
+// bounds: nothing for an entry its box refuses. An empty freight is no freight. The bounds rules, the choice
+// grid, every document and the job file read them so, and never price with an entry they cannot read.
+std::optional<double> ChoiceQuantity();
+std::optional<double> ChoiceMultiplier();
+std::optional<double> ChoiceFreight();
 
 // Hides the ten choice buttons until a grid fill captions and shows those of the new candidates, so that
 // no button of an earlier page leads to an empty row.

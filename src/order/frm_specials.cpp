@@ -2,6 +2,7 @@
 
 #include "platform/runtime.h"
 #include "platform/values.h"
+#include "state/input_checks.h"
 
 #include <string>
 
@@ -51,10 +52,10 @@ Rules frmSpecials::rules() {
     return rules;
 }
 
-// The number is the text's leading number, so "1,500" reads as 1 and stays, and a leading "$", "0", "."
-// or "-" alone reads as 0 and empties the box while the rep types. The bound itself stays.
+// The number is read as the totals read it, so "1,500,000" is above the price bound. A leading "$", "0",
+// "." or "-" alone reads as 0 and empties the box while the rep types. The bound itself stays.
 void frmSpecials::EmptyOutOfBounds(TextBox& box, double bound) {
-    const double value = Val(box.Text());
+    const double value = EntryValue(box.Text());
     if (value == 0 || value > bound) box.setText("");
 }
 
@@ -93,7 +94,7 @@ double SupplementalItemsISP() {
     auto& specials = form<frmSpecials>();
     double sum = 0;
     for (int n = 1; n <= 20; ++n)
-        sum += Val(specials.itemRow(n).addedIsp.Text());
+        sum += EntryValue(specials.itemRow(n).addedIsp.Text());
     return sum;
 }
 
@@ -102,10 +103,38 @@ SupplementalAmounts SupplementalItemAmounts() {
     SupplementalAmounts amounts;
     for (int n = 1; n <= 20; ++n) {
         const frmSpecials::ItemRow item = specials.itemRow(n);
-        amounts.prices[n - 1] = Val(RemoveCommas(item.listPrice.Text()));
-        amounts.weights[n - 1] = Val(RemoveCommas(item.weight.Text()));
+        amounts.prices[n - 1] = EntryValue(item.listPrice.Text());
+        amounts.weights[n - 1] = EntryValue(item.weight.Text());
     }
     return amounts;
+}
+
+int CheckSupplementalItemEntries() {
+    auto& specials = form<frmSpecials>();
+    bool comma = false, negative = false, amountComma = false;
+    for (int n = 1; n <= 20; ++n) {
+        const frmSpecials::ItemRow item = specials.itemRow(n);
+        comma = comma || item.addedIsp.Text().find(',') != std::string::npos;
+        negative = negative || EntryValue(item.addedIsp.Text()) < 0;
+        amountComma = amountComma || !CommasSeparateThousands(item.listPrice.Text()) ||
+                      !CommasSeparateThousands(item.weight.Text());
+    }
+    int result = 0;
+    if (comma)
+        result |=
+            ReportInputCheck(CheckKind::Error, "Your Add'l ISP must be entered with a decimal point, not a "
+                                               "comma.  Please re-enter your Add'l ISP before making a "
+                                               "selection.");
+    else if (negative)
+        result |=
+            ReportInputCheck(CheckKind::Error, "Your Add'l ISP cannot be negative.  Please re-enter your "
+                                               "Add'l ISP before making a selection.");
+    if (amountComma)
+        result |=
+            ReportInputCheck(CheckKind::Error, "Your Supplemental Item List Price or Weight holds a comma "
+                                               "that does not separate thousands.  Please re-enter it "
+                                               "before making a selection.");
+    return result;
 }
 
 void AppendSupplementalItemRows(ChoiceGridWriter& rows) {
@@ -113,7 +142,10 @@ void AppendSupplementalItemRows(ChoiceGridWriter& rows) {
     for (int n = 1; n <= 20; ++n) {
         const frmSpecials::ItemRow item = specials.itemRow(n);
         if (item.description.Text().empty()) continue;
-        const std::string price = FormatText(item.listPrice.Text(), "$###,###");
+        // The price as the totals count it, so the grid never shows an amount they do not add.
+        const std::string price = item.listPrice.Text().empty()
+                                      ? std::string()
+                                      : FormatNumber(EntryValue(item.listPrice.Text()), "$###,###");
         rows.append(item.description.Text(), [&](int) { return price; });
     }
 }

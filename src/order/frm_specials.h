@@ -126,7 +126,7 @@ public:
     TextBox& txtAddPr20 = itemBox("txtAddPr20", 20, ListPrice);
     // clang-format on
 
-    // The bounds of the entry rules: a price or weight whose leading number is 0 or above its bound is
+    // The bounds of the entry rules: a price or weight whose number (EntryValue) is 0 or above its bound is
     // emptied as soon as it is there.
     static constexpr double MaxListPrice = 1'000'000;
     static constexpr double MaxWeight = 10'000;
@@ -151,19 +151,25 @@ private:
     ControlDesign<TextBox> itemBox(std::string name, int row, Column column);
 };
 
-// The internal static pressure the twenty items add, in inches W.C.: the leading numbers of their "Add'l
-// ISP:" boxes added in row order (a box without a leading number adds 0).
+// The internal static pressure the twenty items add, in inches W.C.: the numbers of their "Add'l ISP:"
+// boxes (EntryValue) added in row order (a box without a leading number adds 0).
 double SupplementalItemsISP();
 
 // The list prices and the weights of the twenty items as the totals count them, read once for a run of the
-// totals: each the leading number of its box once every comma is removed ("1,250.50" is 1250.5; "$200" and
-// an empty box are 0), whatever its sign.
+// totals: each the number of its box read by the one rule of the number boxes (EntryValue: "1,250.50" is
+// 1250.5; "$200" and an empty box are 0), whatever its sign.
 SupplementalAmounts SupplementalItemAmounts();
+
+// The input checks of the items' number boxes, run by every line that counts the items before its other
+// checks: an "Add'l ISP:" written with a comma (a decimal comma would end its number), one below 0 (it would
+// lower the total static pressure and undersize the motor), and a price or weight holding a comma that does
+// not separate thousands are each refused with a message. 1 when one was refused, else 0.
+int CheckSupplementalItemEntries();
 
 // One row of a choice grid for each item with a description, first to last, below the last row written: the
 // description as its title and, in every candidate column, the item's list price as a price ("2,500" shows
-// "$2,500", as the totals count it; a text that is no number shows as typed; an empty price leaves the
-// cells empty). An item without a description has no row, whatever its price.
+// "$2,500", and "25 each" shows "$25": the amount the totals count; an empty price leaves the cells empty).
+// An item without a description has no row, whatever its price.
 void AppendSupplementalItemRows(ChoiceGridWriter& rows);
 
 } // namespace korvane

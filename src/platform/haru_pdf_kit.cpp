@@ -5,6 +5,7 @@
 #include "platform/file_contents.h"
 #include "platform/picture_file.h"
 #include "platform/standard_fonts.h"
+#include "platform/temporary_files.h"
 #include "platform/text_layout.h"
 
 #include <hpdf.h>
@@ -15,7 +16,6 @@
 #include <cstring>
 #include <iterator>
 #include <map>
-#include <random>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -299,21 +299,17 @@ std::string HaruDocument::contents() {
     return bytes;
 }
 
-// A file beside the destination that did not exist before: opened exclusively under a random name. On
+// A file beside the destination that did not exist before, opened exclusively under the hidden name of
+// this process, after the hidden files of writes of the same document killed before their end are gone. On
 // failure, openError holds the reason.
 std::FILE* openTemporaryBeside(const std::filesystem::path& filePath, std::filesystem::path& tempPath,
                                int& openError) {
-    std::random_device seed;
-    std::mt19937 random(seed());
     const std::filesystem::path folder = filePath.has_parent_path() ? filePath.parent_path() : ".";
+    const std::string destination = filePath.filename().string();
+    RemoveStaleTemporaries(folder, [&](std::string_view name) { return name == destination; });
     openError = EEXIST;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string name = ".";
-        name += filePath.filename().string();
-        name += '.';
-        name += std::to_string(random() % 1000000);
-        name += ".tmp";
-        tempPath = folder / name;
+    for (int n = 0; n < 100; ++n) {
+        tempPath = folder / HiddenTemporaryName(filePath, n);
         if (std::FILE* f = std::fopen(tempPath.c_str(), "wbx")) return f;
         openError = errno;
         if (openError != EEXIST) return nullptr;

@@ -250,6 +250,47 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
+bool CommasSeparateThousands(std::string_view text) {
+    std::string s;
+    for (char c : text)
+        if (!isBlank(c)) s += c;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != ',') continue;
+        // The digits just before the comma, and what stands before them.
+        std::size_t start = i;
+        while (start > 0 && isDigit(s[start - 1]))
+            --start;
+        const std::size_t before = i - start;
+        const bool afterComma = start > 0 && s[start - 1] == ',';
+        if (before == 0 || before > 3 || (afterComma && before != 3)) return false;
+        // A comma in the fraction or the exponent separates nothing.
+        for (std::size_t j = start; j-- > 0;)
+            if (s[j] == '.' || s[j] == 'E' || s[j] == 'e' || s[j] == 'D' || s[j] == 'd')
+                return false;
+            else if (!isDigit(s[j]) && s[j] != ',')
+                break;
+        std::size_t end = i + 1;
+        while (end < s.size() && isDigit(s[end]))
+            ++end;
+        if (end - i - 1 != 3) return false;
+    }
+    return true;
+}
+
+std::optional<double> ReadEntryNumber(std::string_view text) {
+    if (!CommasSeparateThousands(text)) return std::nullopt;
+    std::string s;
+    for (char c : text)
+        if (!isBlank(c) && c != ',') s += c;
+    double value = 0;
+    if (s.empty() || scanNumber(s, value) != s.size()) return std::nullopt;
+    return value;
+}
+
+double EntryValue(std::string_view text) {
+    return CommasSeparateThousands(text) ? Val(RemoveCommas(text)) : Val(text);
+}
+
 double RoundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0) return value;
     // Beyond 15 digits a double holds no fraction; its digits must not be cut to 15.

@@ -27,6 +27,23 @@ std::string RemoveCommas(std::string_view text);
 // double of its sign, as with Val.
 std::optional<double> ParseNumber(std::string_view text);
 
+// Whether every comma of the text separates thousands: it follows one to three digits (three when
+// another comma stands before them) of a number's whole part and three digits follow it ("1,500",
+// "12,000.5", "1,000,000"). A text with no comma passes; "6,5", "0,75", ",5", "1,50" and "1.5,000" do not.
+// Blanks are ignored, as the readers ignore them.
+bool CommasSeparateThousands(std::string_view text);
+
+// The one rule every number box of the program is read by. The whole text must be a number: blanks
+// anywhere ignored, an optional sign, digits with at most one point, an optional exponent (E or D), and
+// commas only where they separate thousands. Empty when it is not ("", "abc", "12x", "6,5", ",.5",
+// "&H1F"); beyond the range of a double it is the largest double of its sign, so the box's bounds refuse it.
+std::optional<double> ReadEntryNumber(std::string_view text);
+
+// The leading number of a box's text read by the same rule: commas that separate thousands are read as
+// such ("5,000" is 5000), and a text holding any other comma is read up to it ("6,5" is 6). The input
+// checks refuse such a text with a message naming its box before anything is selected or priced with it.
+double EntryValue(std::string_view text);
+
 // Rounds to the given number of decimals with a half going to the even neighbour (6.5 gives 6,
 // 7.5 gives 8). The decimal the value is written as is rounded, not its binary neighbour, so 2.675
 // goes to 2.68 as the rep would expect from the figure on screen.

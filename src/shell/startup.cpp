@@ -33,8 +33,8 @@ public:
     }
     void showJobDialog(JobDialogMode mode) override { ShowJobFileDialog(mode); }
     void createDocument(DocumentKind kind, const ProductLine& line) override {
-        // No document prints a multiplier its box would refuse.
-        form<frmMain>().ApplyMultiplierBounds();
+        // No document prints a quantity, multiplier or freight its box would refuse.
+        form<frmMain>().ApplyChoiceEntryBounds();
         switch (kind) {
         case DocumentKind::Worksheet:
             return line.worksheet();

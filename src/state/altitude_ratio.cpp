@@ -5,7 +5,9 @@
 
 namespace korvane {
 
-double AltitudeRatioAt(std::string_view altitudeText) { return 1 + Val(altitudeText) * (0.687 - 1) / 10000; }
+double AltitudeRatioAt(std::string_view altitudeText) {
+    return 1 + EntryValue(altitudeText) * (0.687 - 1) / 10000;
+}
 
 void CalcAltitudeRatio(std::string_view altitudeText) { AltitudeRatio = AltitudeRatioAt(altitudeText); }
 

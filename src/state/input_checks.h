@@ -7,6 +7,8 @@
 
 namespace korvane {
 
+class TextBox;
+
 // The input checks of a product line as one table of rows: each row's condition over what the checks read
 // (In: the line's screens and the values derived from them), whether it is an error or only informs, and
 // its message, written out or put together from what the rep entered.
@@ -28,6 +30,20 @@ template <class In> struct InputCheck {
 
 // Shows one check's message as a critical "Korvane Message" box: 1 for an error, 0 for a warning.
 int ReportInputCheck(CheckKind kind, const std::string& message);
+
+// A number box of a line's screens as its input checks name it ("CFM", "Temperature Rise"). A pressure box
+// takes no comma at all: "0,75" is a decimal comma, never a thousands separator.
+struct NumberBox {
+    const char* name;
+    const TextBox& box;
+    bool pressure = false;
+};
+
+// The first checks of every line: each box whose text the one rule of the number boxes cannot read as the
+// rep meant it (a comma that separates no thousands, any comma in a pressure) is refused with a message
+// naming the box. 1 when one was refused, so that no later check, selection or price works on the number
+// read up to the comma; else 0.
+int CheckNumberBoxes(const std::vector<NumberBox>& boxes);
 
 // Every check in order, one message per check that fires: 1 when an error fired, else 0.
 template <class In> int RunInputChecks(const std::vector<InputCheck<In>>& checks, const In& in) {

@@ -137,11 +137,14 @@ TEST_F(ATChoiceGridTest, PriceRowsUseTheMultiplierQuantityAndFreight) {
     EXPECT_EQ(grid().TextMatrix(5, 1), "$10,001");
     EXPECT_EQ(grid().TextMatrix(6, 1), "$5,001");
     EXPECT_EQ(grid().TextMatrix(7, 1), "$11,501");
-    // A multiplier that is no number: the rep price is a lone dollar sign and the final price the freight.
-    main.txtMultiplier.setText("");
-    fill();
-    EXPECT_EQ(grid().TextMatrix(6, 1), "$");
-    EXPECT_EQ(grid().TextMatrix(7, 1), "$1,500");
+    // A multiplier the box refuses prices nothing: no rep price and no final price rather than a price of
+    // nothing.
+    for (const char* multiplier : {"", "1,5", "0"}) {
+        main.txtMultiplier.setText(multiplier);
+        fill();
+        EXPECT_EQ(grid().TextMatrix(6, 1), "") << multiplier;
+        EXPECT_EQ(grid().TextMatrix(7, 1), "") << multiplier;
+    }
 }
 
 TEST_F(ATChoiceGridTest, PressuresShowAsTheyStand) {

@@ -232,6 +232,49 @@ TEST_F(ATInputChecks, EveryFailedCheckInOrderAndOnlyTheFirstOfTheChain) {
     }
 }
 
+// The count of field-assembled extensions is a whole number from 0 to 10, or the box is refused with a
+// message before anything is priced with it; so is a comma that separates no thousands. A CFM with its
+// thousands comma gives the heating output of the whole number.
+TEST_F(ATInputChecks, ExtensionsAndCommasAreRefusedBeforeAnyPrice) {
+    const std::string extensions =
+        "Your Field Assembled Extensions Qty must be a whole number from 0 to 10.  "
+        "Please re-enter your Field Assembled Extensions Qty before making a selection.";
+    struct Case {
+        const char* cfm;
+        std::string extensions;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        {"10000", "", {}},
+        {"10000", "0", {}},
+        {"10000", "10", {}},
+        {"10,000", "2", {}},
+        {"10000", "11", {extensions}},
+        {"10000", "-3", {extensions}},
+        {"10000", "2.5", {extensions}},
+        {"10000", "1e308", {extensions}},
+        {"10000", "1e400", {extensions}},
+        {"10000", std::string(330, '9'), {extensions}},
+        {"10000", "abc", {extensions}},
+        {"10,00",
+         "2",
+         {"Your CFM holds a comma that does not separate thousands.  Please re-enter your CFM before making "
+          "a "
+          "selection."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.cfm << " CFM, extensions " << c.extensions);
+        const Run run = check([&](frmAT& f) {
+            passing(f);
+            f.txtCFM.setText(c.cfm);
+            f.txtFieldQty.setText(c.extensions);
+        });
+        EXPECT_EQ(run.messages, c.messages);
+        EXPECT_EQ(run.result, c.messages.empty() ? 0 : 1);
+        if (c.messages.empty()) EXPECT_EQ(BtuhOutput, 540000);
+    }
+}
+
 TEST_F(ATInputChecks, EntriesOfAnySizeReachTheirMessages) {
     // A rise no double holds gives the largest output; the input and the GPH stop at their types' limits.
     Run run = check([](frmAT& f) {

@@ -363,14 +363,15 @@ TEST_F(ATPricingTest, HousingOptionsComeFromTheVariantsRow) {
     EXPECT_EQ(field(PadsPrice), Variant(number("ATOptions", "SpringPadprice", variant)));
     EXPECT_EQ(field(PadsPart), column("ATOptions", "PartSpringPad", variant));
 
-    // Extensions: all of them priced and rounded once; no quantity, no extensions.
+    // Extensions: all of them priced and rounded once; no quantity, no extensions. A count that is no whole
+    // number from 0 to 10 is refused by the input checks, and never priced.
     const double each = number("ATOptions", "48ExtPrice", variant);
     struct Case {
         const char* quantity;
         double price;
     };
-    for (const Case& c : {Case{"3", 3 * each}, Case{"1.5", RoundHalfEven(1.5 * each)}, Case{"0", 0},
-                          Case{"", 0}, Case{"abc", 0}}) {
+    for (const Case& c : {Case{"3", 3 * each}, Case{"10", 10 * each}, Case{"1.5", 0}, Case{"0", 0},
+                          Case{"", 0}, Case{"abc", 0}, Case{"-3", 0}, Case{"1e308", 0}}) {
         s.txtFieldQty.setText(c.quantity);
         price("TAR-248", "100-3.0", 3);
         EXPECT_EQ(field(ExtensionsPrice), Variant(c.price)) << c.quantity;

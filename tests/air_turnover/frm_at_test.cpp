@@ -133,8 +133,10 @@ TEST_F(ATScreen, HeatingOutputFromAirVolumeAndRise) {
         const char* caption;
     };
     const std::vector<Case> cases = {
-        {"1000", "60", "64,800"}, {"12,000", "60", "778"}, // the comma ends the number
-        {"1000", "", " "},        {"", "60", " "},         {"0", "60", " "}, {"abc", "60", " "},
+        {"1000", "60", "64,800"}, {"12,000", "60", "777,600"}, // a thousands comma is read as one
+        {"12,00", "60", "778"}, // a stray comma ends the number; the input checks refuse the box
+        {"1000", "", " "},        {"", "60", " "},
+        {"0", "60", " "},         {"abc", "60", " "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cfm) + " x " + c.rise);

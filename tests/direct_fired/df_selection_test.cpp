@@ -149,8 +149,8 @@ TEST_F(DFSelectionTest, AltitudeRatioIsAStraightLineWithoutLimit) {
         {"10000", 0.687},
         {"5000", 0.8435},
         {"-1000", 1.0313},
-        // The comma ends the number: 10,000 is read as 10 feet.
-        {"10,000", 1 - 10 * 0.313 / 10000},
+        // A thousands comma is read as one, as by every number box.
+        {"10,000", 0.687},
         {"31949", 1 - 31949 * 0.313 / 10000},
         {"40000", -0.252},
     };

@@ -28,7 +28,8 @@ TEST_F(EngineeringRules, HeatingOutputFromAirVolumeAndRise) {
     };
     const std::vector<Case> cases = {
         {"5000", "70", "378,000"},
-        {"10,000", "70", "756"}, // the comma ends the number
+        {"10,000", "70", "756,000"}, // a thousands comma is read as one
+        {"10,00", "70", "756"},      // a stray comma ends the number; the input checks refuse the box
         {"5000", "70 F", "378,000"},
         {" 5000", "70", "378,000"},
         {".1", "1", ""}, // 0.108 rounds to nothing

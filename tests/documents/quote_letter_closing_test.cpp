@@ -135,10 +135,11 @@ TEST_F(QuoteLetterClosingTest, PriceBlockCases) {
          "0",
          10000,
          {"$5,000", "1,000", "$", "$5,000,000"}},
-        {"a multiplier with a comma reads up to it", "0,5", "2", "350", 10000, {"$", "2", "$350", "$350"}},
+        // An amount that rests on a multiplier its box refuses is left blank, never typed as nothing.
+        {"a multiplier with a comma prices nothing", "0,5", "2", "350", 10000, {"", "2", "$350", ""}},
         {"rounded to whole dollars", "0.555", "1", "99.5", 1001, {"$556", "1", "$100", "$655"}},
         {"no list price in the row", "0.5", "2", "100", Variant(), {"$", "2", "$100", "$100"}},
-        {"letters where numbers belong count as 0", "abc", "x", "y", 10000, {"$", "x", "$", "$"}},
+        {"letters where numbers belong price nothing", "abc", "x", "y", 10000, {"", "x", "$", ""}},
     };
     const std::string labels[] = {
         "Total Net Price FOB Factory     \t", "Quantity of Units" + std::string(27, ' ') + "\t",

@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "support/pdf_tools.h"
 
 #include <array>
 #include <cctype>
@@ -550,6 +551,9 @@ void ScenarioDriver::screen(std::string_view rest) {
 //   file readonly NAME       the file loses its write permissions
 //   file remove NAME         the file or empty folder goes
 //   file list FOLDER         the names in the folder, hidden ones included, in order
+//   file prices NAME         the dollar amounts a written document shows, in order, and whether each is
+//                            whole dollars of at most 15 digits; a NAME without an ending (KorvaneQuote)
+//                            stands for the newest .docx whose name begins with it
 //   file lock NAME [MS]      a second process takes the database's write lock and holds it, for MS
 //                            milliseconds or until "file unlock NAME"
 //   file unlock NAME
@@ -595,6 +599,54 @@ void ScenarioDriver::file(std::string_view rest) {
         for (const auto& n : names)
             line += " " + escapeText(n);
         transcript_.line(line);
+    } else if (what == "prices") {
+        fs::path document = path;
+        if (!path.has_extension()) {
+            fs::file_time_type newest{};
+            document.clear();
+            for (const auto& entry : fs::directory_iterator(ProgramFolder(), error)) {
+                const std::string n = entry.path().filename().string();
+                if (n.starts_with(text) && n.ends_with(".docx") &&
+                    (document.empty() || entry.last_write_time() >= newest)) {
+                    newest = entry.last_write_time();
+                    document = entry.path();
+                }
+            }
+            if (document.empty()) throw failed("no such document");
+        }
+        std::string content;
+        try {
+            content =
+                document.extension() == ".pdf" ? testing::pdfText(document) : testing::docxText(document);
+        } catch (const std::exception& e) {
+            throw failed(e.what());
+        }
+        std::string line = "prices in " + text + ":";
+        int odd = 0;
+        std::size_t at = 0;
+        while (at < content.size()) {
+            const std::size_t start = content.find('$', at);
+            if (start == std::string::npos) break;
+            std::size_t end = start + 1;
+            while (end < content.size() && (std::isdigit(static_cast<unsigned char>(content[end])) ||
+                                            content[end] == ',' || content[end] == '.'))
+                ++end;
+            const bool negative = start > 0 && content[start - 1] == '-';
+            std::string amount = (negative ? "-" : "") + content.substr(start, end - start);
+            // A figure ends with its last digit: a point or comma after it belongs to the sentence.
+            while (!amount.empty() && (amount.back() == '.' || amount.back() == ','))
+                amount.pop_back();
+            int digits = 0;
+            bool whole = amount.find('.') == std::string::npos;
+            for (char c : amount)
+                digits += std::isdigit(static_cast<unsigned char>(c)) ? 1 : 0;
+            if (!whole || digits > 15) ++odd;
+            line += " " + amount;
+            at = end;
+        }
+        transcript_.line(line);
+        transcript_.line(odd == 0 ? "every amount whole dollars"
+                                  : std::to_string(odd) + " amounts not whole dollars");
     } else if (what == "lock") {
         std::optional<int> milliseconds;
         if (time) {
@@ -647,7 +699,7 @@ void ScenarioDriver::file(std::string_view rest) {
         locks_.erase(held);
     } else {
         throw ScriptError{"unknown file command " + inQuotes(what) +
-                          " (folder, pipe, make, readonly, remove, list, lock, unlock)"};
+                          " (folder, pipe, make, readonly, remove, list, prices, lock, unlock)"};
     }
 }
 

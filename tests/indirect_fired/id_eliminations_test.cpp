@@ -251,13 +251,15 @@ TEST_F(IDEliminationTest, MotorVoltageFilterAndBrakeHPRules) {
          {.cfmText = "51000", .highEfficiencyFilter = true},
          "GOOD",
          ""},
-        {"filter at 52,000 CFM: read to the comma",
+        {"filter at 52,000 CFM: the thousands comma is read as one",
          "TMA-450",
          40,
          35,
          {.cfmText = "52,000", .highEfficiencyFilter = true},
-         "GOOD",
-         ""},
+         "Bad (HE Filt)",
+         "TMA-450 was eliminated because you selected a High Efficiency Filter, and your CFM is 52,000. Max "
+         "CFM "
+         "for this combination is 51,000.\r\n\r\n"},
         {"filter on a TMA-300",
          "TMA-300",
          40,

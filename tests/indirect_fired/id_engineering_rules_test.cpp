@@ -40,7 +40,8 @@ TEST_F(IDEngineeringRules, HeatingOutputFromAirVolumeAndRise) {
         const char* caption;
     };
     const std::vector<Case> cases = {
-        {"1000", "50", "54,000"}, {"10,000", "50", "540"},                      // the comma ends the number
+        {"1000", "50", "54,000"}, {"10,000", "50", "540,000"}, // thousands comma
+        {"10,00", "50", "540"}, // a stray comma ends the number; the input checks refuse the box
         {"1234", "56", "74,632"}, {"-5000", "70", "-378,000"}, {".1", "1", ""}, // 0.108 rounds to nothing
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_input_checks.h"
+#include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "state/job_state.h"
 #include "support/indirect_fired_job.h"
@@ -355,6 +356,57 @@ TEST_F(IDInputChecksTest, EntriesNoSelectionCanBeMadeWith) {
              eng().txtTempRise.setText("91");
          },
          {RiseAbove90("91"), NegativeESP, NegativeCoilESP, HighAltitude},
+         1},
+    });
+}
+
+// A decimal comma in a pressure would be read as 0 without a word, and a comma that separates no thousands
+// would be read up to it: each box is refused with a message naming it, before every other check. Thousands
+// commas are read as such; a negative added pressure of a supplemental item would undersize the motor.
+TEST_F(IDInputChecksTest, NumbersTheOneRuleCannotReadAreRefusedFirst) {
+    const auto comma = [](const std::string& box) {
+        return "Your " + box + " holds a comma that does not separate thousands.  Please re-enter your " +
+               box + " before making a selection.";
+    };
+    const auto decimalComma = [](const std::string& box) {
+        return "Your " + box + " must be entered with a decimal point, not a comma.  Please re-enter your " +
+               box + " before making a selection.";
+    };
+    run({
+        {"0,75 inches", [] { eng().txtESP.setText("0,75"); }, {decimalComma("External Static Pressure")}, 1},
+        {"a coil at 0,2 inches",
+         [] {
+             housing().optCoilHousing.setValue(true);
+             housing().txtCoilESP.setText("0,2");
+         },
+         {decimalComma("Coil Static Pressure")},
+         1},
+        {"a rise of 95,5 and 1,5 feet: no later check reads the rise as 95",
+         [] {
+             eng().txtTempRise.setText("95,5");
+             eng().txtAltitude.setText("1,5");
+         },
+         {comma("Temperature Rise"), comma("Altitude")},
+         1},
+        {"thousands commas",
+         [] {
+             eng().txtCFM.setText("4,000");
+             eng().txtAltitude.setText("1,000");
+         },
+         {},
+         0},
+        {"an added pressure of 0,25",
+         [] {
+             form<frmSpecials>().txtAddSP03.setText("0,25");
+             form<frmSpecials>().txtAddPr03.setText("1,50");
+         },
+         {decimalComma("Add'l ISP"), "Your Supplemental Item List Price or Weight holds a comma that does "
+                                     "not separate thousands.  Please "
+                                     "re-enter it before making a selection."},
+         1},
+        {"an added pressure below 0",
+         [] { form<frmSpecials>().txtAddSP01.setText("-.25"); },
+         {"Your Add'l ISP cannot be negative.  Please re-enter your Add'l ISP before making a selection."},
          1},
     });
 }

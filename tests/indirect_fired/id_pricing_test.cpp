@@ -644,7 +644,7 @@ TEST_F(IDPricingTest, AHighEfficiencySectionAboveTheLastBandTakesTheModelsFirstR
     a.optFilterCartridge.setValue(true);
     a.optHoodBird.setValue(true);
     a.optInlet.setValue(true);
-    engineering().txtCFM.setText(",52000");
+    engineering().txtCFM.setText("52,000");
     price("TMA-400", 40);
     EXPECT_EQ(linesOf("IDFilters"), std::vector<std::string>{"IDFilters: Model = 'TMA-400'"});
     EXPECT_TRUE(linesOf("HEFilterWeights").empty());

@@ -275,8 +275,17 @@ TEST_F(IDSelectionTest, EachRunStartsWithNoReasonsAndNoChoiceButtons) {
 }
 
 // A negative "Add'l ISP:" can bring the fan model to a duty point no fan runs at: such a model is out.
+// The input checks refuse a negative added pressure (it lowers the TSP and undersizes the motor); the
+// selection itself, run on such a job all the same, still leaves no fan with a negative brake HP.
 TEST_F(IDSelectionTest, ANegativeAddedPressureLeavesNoFanWithANegativeBrakeHP) {
-    select("22000", "60", "", [] { form<frmSpecials>().txtAddSP01.setText("-0.4"); });
+    testing::EnterIndirectFiredJob("22000", "60");
+    form<frmSpecials>().txtAddSP01.setText("-0.4");
+    EXPECT_EQ(CheckIDInputs(), 1);
+    EXPECT_EQ(
+        services.messages.texts(),
+        std::vector<std::string>{
+            "Your Add'l ISP cannot be negative.  Please re-enter your Add'l ISP before making a selection."});
+    SelectIDUnits();
     expectSized({1, "TMA-150", std::nullopt, 0.859597, 546, std::nullopt, 10});
     expectSized({2, "TMA-175", std::nullopt, 0.859597, 546, std::nullopt, 10});
     // Below their curves' reach the TMA-200 to TMA-275 fans would need about -3,564,305 brake HP.

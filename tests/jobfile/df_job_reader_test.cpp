@@ -373,26 +373,39 @@ TEST_F(JobFileReader, AFileThatCannotBeOpenedOrRead) {
     EXPECT_FALSE(Runtime::instance().ended());
 }
 
-// Quantity, multiplier and freight from a file pass the rules of their boxes, whatever the file holds.
+// Quantity, multiplier and freight from a file pass the rules of their boxes, whatever the file holds: a
+// number out of bounds is replaced as the boxes replace it, and a text the boxes' one rule cannot read (a
+// fraction of a unit, a stray comma) is refused with the boxes' messages.
 TEST_F(JobFileReader, QuantityMultiplierAndFreightKeepTheirBounds) {
+    const std::string quantity = "Your Qty must be a whole number from 1 to 1000.  It has been set to 1.";
+    const std::string multiplier = "Your Multiplier must be a number above 0 and below 1, written with a "
+                                   "decimal point.  It has been set "
+                                   "to 0.5.";
+    const std::string freight = "Your Freight must be a number of dollars above 0 and at most 100,000, with "
+                                "commas only between thousands.  It has been emptied.";
     const struct {
         const char* held;
         const char* quantity;
         const char* multiplier;
         const char* freight;
+        Lines messages;
     } cases[] = {
-        {"&H7FFF", "1", "0.5", "&H7FFF"},
-        {"1e400", "1", "0.5", ""},
-        {"", "1", "0.5", ""},
-        {"0.75", "0.75", "0.75", "0.75"},
+        {"&H7FFF", "1", "0.5", "", {quantity, multiplier, freight}},
+        {"1e400", "1", "0.5", "", {}},
+        {"", "1", "0.5", "", {}},
+        {"0.75", "1", "0.75", "0.75", {quantity}},
+        {",.5", "1", "0.5", "", {quantity, multiplier}},
+        {"1,000", "1,000", "0.5", "1,000", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.held);
+        services.messages.shown.clear();
         const std::string line = "\"" + std::string(c.held) + "\"";
         load(recordWith({{4, {line}}, {17, {line}}, {18, {line}}}));
         EXPECT_EQ(form<frmMain>().txtQty.Text(), c.quantity);
         EXPECT_EQ(form<frmMain>().txtMultiplier.Text(), c.multiplier);
         EXPECT_EQ(form<frmMain>().txtFreight.Text(), c.freight);
+        EXPECT_EQ(services.messages.texts(), c.messages);
     }
 }
 

@@ -350,6 +350,45 @@ TEST_F(JobFileWriter, HiddenFilesOfKilledSavesAreRemovedByTheNextSave) {
     EXPECT_EQ(left, expected);
 }
 
+// A job file that is a symbolic link is saved into the file it leads to: the link stays a link. A link
+// that leads nowhere is refused with the reason, and nothing is written.
+TEST_F(JobFileWriter, SavingOverALinkWritesThroughIt) {
+    std::filesystem::create_directory(folder / "jobs");
+    writeBytes(pathOf("jobs/real.KVN"), "an earlier job");
+    std::filesystem::create_symlink(folder / "jobs" / "real.KVN", folder / "link.KVN");
+    save("link.KVN");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.KVN"));
+    EXPECT_EQ(bytesOf(pathOf("jobs/real.KVN")).substr(0, 6), "\"DF\"\r\n");
+
+    std::filesystem::create_symlink(folder / "nowhere.KVN", folder / "dangling.KVN");
+    std::string failure;
+    try {
+        SaveDFJob(pathOf("dangling.KVN"));
+    } catch (const RuntimeFailure& e) {
+        failure = e.what();
+    }
+    EXPECT_EQ(failure, "The job file \"" + pathOf("dangling.KVN") +
+                           "\" could not be written: it is a link to a file that cannot be reached");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling.KVN"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "nowhere.KVN"));
+}
+
+// A job larger than the program would open again is not saved: the earlier file stays.
+TEST_F(JobFileWriter, AJobTooLargeToOpenAgainIsNotSaved) {
+    writeBytes(pathOf("job.KVN"), "an earlier job");
+    event([] { form<frmShipping>().txtNotes.setText(std::string(LargestJobFileBytes, 'n')); });
+    std::string failure;
+    try {
+        SaveDFJob(pathOf("job.KVN"));
+    } catch (const RuntimeFailure& e) {
+        failure = e.what();
+    }
+    EXPECT_EQ(failure, "The job file \"" + pathOf("job.KVN") +
+                           "\" could not be written: the job would be larger than 8 MB, the most a job file "
+                           "holds; please shorten its notes");
+    EXPECT_EQ(bytesOf(pathOf("job.KVN")), "an earlier job");
+}
+
 TEST_F(JobFileWriter, AFolderThatIsNotThereIsAFailure) {
     EXPECT_THROW(SaveDFJob((folder / "gone" / "job.KVN").string()), RuntimeFailure);
     std::filesystem::create_directory(folder / "job.KVN");

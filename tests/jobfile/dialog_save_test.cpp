@@ -1,4 +1,5 @@
 #include "direct_fired/frm_df_engineering.h"
+#include "jobfile/df_job_reader.h"
 #include "jobfile/dialog_save.h"
 #include "jobfile/job_file_fixture.h"
 #include "state/choice_table.h"
@@ -7,6 +8,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -149,7 +151,8 @@ TEST_F(JobFileDialog, RefusedFilesChangeNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {"no such file", "", false, invalid},
+        {"no such file", "", false,
+         "Save file is invalid: there is no such file.  Please select a valid .KVN file."},
         {"an empty file", "", true, invalid},
         {"one line only", "\"DF\"\r\n", true, invalid},
         {"a first line too short", "\"\r\n\"NEW\"\r\n", true, invalid},
@@ -179,20 +182,38 @@ TEST_F(JobFileDialog, RefusedFilesChangeNothing) {
     }
 }
 
-// A folder, a named pipe (which would wait for a writer for ever) or a file whose reading fails is refused at
-// once as a missing file is, and the job on the screens stays.
-TEST_F(JobFileDialog, UnreadableFilesAreRefusedAsMissingOnes) {
+// A folder, a named pipe (which would wait for a writer for ever), a file that may not be read, one whose
+// reading fails and one larger than any job file are refused at once, each with its reason, and the job on
+// the screens stays.
+TEST_F(JobFileDialog, UnreadableFilesAreRefusedWithTheirReason) {
     std::filesystem::create_directory(folder / "dir.KVN");
     ASSERT_EQ(::mkfifo(pathOf("fifo.KVN").c_str(), 0644), 0);
     std::filesystem::create_symlink("/proc/self/mem", folder / "failing.KVN");
+    writeBytes(pathOf("huge.KVN"), "\"DF\"\r\n\"NEW\"\r\n");
+    std::filesystem::resize_file(pathOf("huge.KVN"), LargestJobFileBytes + 1);
+    writeBytes(pathOf("locked.KVN"), "\"DF\"\r\n\"NEW\"\r\n");
+    std::filesystem::permissions(pathOf("locked.KVN"), std::filesystem::perms::none);
     event([] { form<frmDFEngineering>().txtCFM.setText("5000"); });
-    for (const char* name : {"dir.KVN", "fifo.KVN", "failing.KVN"}) {
+    const auto refused = [](const std::string& reason) {
+        return "Save file is invalid: " + reason + ".  Please select a valid .KVN file.";
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"dir.KVN", refused("it is a folder")},
+        {"fifo.KVN", refused("it is a pipe or a device, not a file")},
+        {"failing.KVN", refused("it cannot be read to its end (Input/output error)")},
+        {"huge.KVN", refused("it is larger than 8 MB, more than any job file holds")},
+        // Whoever may read every file (the system's administrator) reads this one too.
+        {"locked.KVN", ::geteuid() == 0 ? "" : refused("you may not read it")},
+    };
+    for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);
+        if (message.empty()) continue;
         use(JobDialogMode::Open, name);
-        expectOneMessage("Save file is invalid.  Please select a valid .KVN file.");
+        expectOneMessage(message);
         EXPECT_FALSE(Runtime::instance().ended());
         EXPECT_EQ(form<frmDFEngineering>().txtCFM.Text(), "5000");
     }
+    std::filesystem::permissions(pathOf("locked.KVN"), std::filesystem::perms::owner_all);
 }
 
 // No ending is added on opening: the name opens the file of exactly that name.

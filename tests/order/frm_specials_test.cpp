@@ -79,7 +79,8 @@ TEST_F(SpecialsScreen, TabGoesRowByRowFromDescriptionToPrice) {
     }
 }
 
-// Texts assigned by code, as the job-file reader restores a job: the rules read the leading number.
+// Texts assigned by code, as the job-file reader restores a job: the rules read the number as the totals
+// do, thousands commas included.
 TEST_F(SpecialsScreen, PricesAndWeightsOutsideTheirBoundsAreEmptied) {
     struct Case {
         const char* text;
@@ -87,13 +88,13 @@ TEST_F(SpecialsScreen, PricesAndWeightsOutsideTheirBoundsAreEmptied) {
         bool weightStays;
     };
     const std::vector<Case> cases = {
-        {"1000000", true, false}, {"1000001", false, false}, {"10000", true, true},
-        {"10001", true, false},   {"1,500,000", true, true}, {"10,001", true, true},
-        {"1 500", true, true},    {"1500 lbs", true, true},  {"-50", true, true},
-        {"-2000000", true, true}, {"0.5", true, true},       {"0", false, false},
-        {"0.0", false, false},    {"$500", false, false},    {".", false, false},
-        {"-", false, false},      {" ", false, false},       {"abc", false, false},
-        {"1e400", false, false},  {"&H10", true, true},      {"999999.99", true, false},
+        {"1000000", true, false}, {"1000001", false, false},   {"10000", true, true},
+        {"10001", true, false},   {"1,500,000", false, false}, {"10,001", true, false},
+        {"1 500", true, true},    {"1500 lbs", true, true},    {"-50", true, true},
+        {"-2000000", true, true}, {"0.5", true, true},         {"0", false, false},
+        {"0.0", false, false},    {"$500", false, false},      {".", false, false},
+        {"-", false, false},      {" ", false, false},         {"abc", false, false},
+        {"1e400", false, false},  {"&H10", true, true},        {"999999.99", true, false},
     };
     auto& s = f();
     for (int n : {1, 10, 11, 20}) {

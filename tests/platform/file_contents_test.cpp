@@ -33,9 +33,9 @@ TEST(ReadRegularFile, OnlyAWholeRegularFileIsRead) {
         {"link.FIL", None, 200013},
         {"empty.FIL", None, 0},
         {"missing.FIL", CannotOpen, 0},
-        {"folder.FIL", CannotOpen, 0},
+        {"folder.FIL", Folder, 0},
         // A pipe without a writer would hold a reader for ever; it is refused at once.
-        {"pipe.FIL", CannotOpen, 0},
+        {"pipe.FIL", NotAFile, 0},
         // A read that fails halfway, as on a failing stick.
         {"failing.FIL", CannotRead, 0},
     };
@@ -46,6 +46,23 @@ TEST(ReadRegularFile, OnlyAWholeRegularFileIsRead) {
         EXPECT_EQ(read.ok(), c.failure == None);
         EXPECT_EQ(read.bytes.size(), c.size);
     }
+    fs::remove_all(folder);
+}
+
+// A file beyond the reader's limit is refused before a byte is read: a sparse file claiming a terabyte takes
+// no memory and no time. Up to the limit it is read whole.
+TEST(ReadRegularFile, AFileBeyondTheLimitIsRefusedAtOnce) {
+    std::random_device random;
+    const fs::path folder = fs::temp_directory_path() / ("korvane-file-limit-" + std::to_string(random()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "small.KVN", std::ios::binary) << std::string(1000, 'x');
+    std::filesystem::resize_file((std::ofstream(folder / "huge.KVN"), folder / "huge.KVN"), 1ull << 40);
+
+    EXPECT_EQ(ReadRegularFile(folder / "huge.KVN", 8u << 20).failure, TooLarge);
+    EXPECT_EQ(ReadRegularFile(folder / "small.KVN", 999).failure, TooLarge);
+    const FileContents whole = ReadRegularFile(folder / "small.KVN", 1000);
+    EXPECT_TRUE(whole.ok());
+    EXPECT_EQ(whole.bytes.size(), 1000u);
     fs::remove_all(folder);
 }
 

@@ -13,6 +13,8 @@
 #include <iterator>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -297,6 +299,32 @@ TEST(HaruPdfKit, ReplacesAnEarlierFileOnlyOnceTheNewOneIsWritten) {
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(readFile(target), "the earlier document");
     EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"KorvaneOutput.pdf"});
+}
+
+// A write killed halfway leaves its hidden file; the next write of the same document removes those whose
+// process is gone and this process's own, and keeps those of a write still under way and every other file.
+TEST(HaruPdfKit, HiddenFilesOfKilledWritesAreRemovedByTheNextWrite) {
+    TemporaryFolder folder;
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string own = std::to_string(::getpid()), dead = std::to_string(gone);
+    const std::vector<std::string> stale = {".KorvaneOutput.pdf." + dead + "-0.tmp",
+                                            ".KorvaneOutput.pdf." + own + "-2.tmp"};
+    const std::vector<std::string> kept = {".KorvaneOutput.pdf.1-0.tmp",
+                                           ".KorvaneSubmittal.pdf." + dead + "-0.tmp", "notes.txt"};
+    for (const auto& name : stale)
+        writeFile(folder / name, "half a document");
+    for (const auto& name : kept)
+        writeFile(folder / name, "not ours to remove");
+    auto doc = HaruPdfKit().NewDocument();
+    doc->AddPage().AddTextArea("new", 0, 0, 100, 20);
+    doc->DrawToFile(folder / "KorvaneOutput.pdf");
+    std::vector<std::string> expected = kept;
+    expected.push_back("KorvaneOutput.pdf");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(folder.path()), expected);
 }
 
 TEST(HaruPdfKit, AnUnwritableDestinationThrowsAndLeavesNoFile) {

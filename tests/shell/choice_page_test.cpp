@@ -4,6 +4,7 @@
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "platform/runtime.h"
+#include "platform/values.h"
 #include "shell/new_selection.h"
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -149,18 +151,17 @@ TEST_F(ShellChoicePageTest, ANumberBeyondADoubleMeetsTheBoxesBoundsWithoutAMessa
         std::string entered;
         bool byCode; // set by the program rather than pasted by the rep
         const char* whileIn;
-        std::string firstRepPrice; // how the first model's rep price begins while the entry stands
+        std::string firstRepPrice; // the first model's rep price while the entry stands
         const char* afterLeaving;
     };
-    // Priced at the largest multiplier there is until the rep leaves the box.
-    const std::string largest = "$179,769,313,486,232,000,";
+    // A multiplier beyond its bounds prices nothing until the rep leaves the box and it becomes 0.5.
     const std::vector<Case> cases = {
         {"txtFreight", "1e400", false, "", "$5,000", ""},
         {"txtFreight", "-1e400", false, "", "$5,000", ""},
         {"txtFreight", std::string(330, '9'), false, "", "$5,000", ""},
-        {"txtMultiplier", "9e999", false, "9e999", largest, "0.5"},
-        {"txtMultiplier", "-9e999", false, "-9e999", "-" + largest, "0.5"},
-        {"txtMultiplier", std::string(330, '9'), false, "999999", "$9,999,990,000", "0.5"},
+        {"txtMultiplier", "9e999", false, "9e999", "", "0.5"},
+        {"txtMultiplier", "-9e999", false, "-9e999", "", "0.5"},
+        {"txtMultiplier", std::string(330, '9'), false, "999999", "", "0.5"},
         {"txtQty", std::string(330, '9'), false, "1", "$5,000", "1"},
         {"txtQty", "1e400", false, "1", "$5,000", "1"},
         {"txtQty", "1e400", true, "1", "$5,000", "1"},
@@ -179,7 +180,7 @@ TEST_F(ShellChoicePageTest, ANumberBeyondADoubleMeetsTheBoxesBoundsWithoutAMessa
                 box.userSetText(c.entered);
         });
         EXPECT_EQ(box.Text(), c.whileIn);
-        EXPECT_EQ(gridRow(4)[0].rfind(c.firstRepPrice, 0), 0u) << gridRow(4)[0];
+        EXPECT_EQ(gridRow(4)[0], c.firstRepPrice);
         leave();
         EXPECT_EQ(box.Text(), c.afterLeaving);
         EXPECT_EQ(gridRow(4), (Cells{"$5,000", "$6,000", "$7,500"}));
@@ -205,19 +206,81 @@ TEST_F(ShellChoicePageTest, WorkedPriceExample) {
     EXPECT_EQ(gridRow(5), (Cells{"$12,500", "$14,500", "$17,500"}));
 }
 
-TEST_F(ShellChoicePageTest, AnEmptyMultiplierPricesAtNothingUntilTheRepLeavesTheBox) {
+TEST_F(ShellChoicePageTest, AMultiplierItsBoxRefusesPricesNothing) {
     threeModels();
     enterPrices("0.5", "2", "300");
+    // Emptied while the rep types: no price at all rather than a price of nothing.
     typeInto(main().txtMultiplier, "\b");
-    EXPECT_EQ(gridRow(4), (Cells{"$", "$", "$"}));
-    EXPECT_EQ(gridRow(5), (Cells{"$300", "$300", "$300"}));
+    EXPECT_EQ(gridRow(4), (Cells{"", "", ""}));
+    EXPECT_EQ(gridRow(5), (Cells{"", "", ""}));
     leave();
     EXPECT_EQ(main().txtMultiplier.Text(), "0.5");
     EXPECT_EQ(gridRow(4), (Cells{"$5,000", "$6,000", "$7,500"}));
+    EXPECT_TRUE(services.messages.shown.empty());
 
-    // The multiplier is read as it stands: a comma ends the number.
-    event([] { main().txtMultiplier.setText("1,5"); });
-    EXPECT_EQ(gridRow(4), (Cells{"$10,000", "$12,000", "$15,000"}));
+    // A comma in a multiplier separates no thousands: the grid prices nothing with it, and leaving the box
+    // refuses it with a message, as the bounds check before a document does.
+    for (const char* text : {"1,5", ",.5", "0.5.5"}) {
+        SCOPED_TRACE(text);
+        services.messages.shown.clear();
+        event([&] {
+            main().txtMultiplier.SetFocus();
+            main().txtMultiplier.setText(text);
+        });
+        EXPECT_EQ(gridRow(4), (Cells{"", "", ""}));
+        EXPECT_EQ(gridRow(5), (Cells{"", "", ""}));
+        leave();
+        EXPECT_EQ(main().txtMultiplier.Text(), "0.5");
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(
+            services.messages.shown[0].text,
+            "Your Multiplier must be a number above 0 and below 1, written with a decimal point.  It has "
+            "been set to 0.5.");
+        EXPECT_EQ(gridRow(5), (Cells{"$10,300", "$12,300", "$15,300"}));
+    }
+}
+
+TEST_F(ShellChoicePageTest, AQuantityIsAWholeNumberFromOneTo1000HoweverItArrives) {
+    threeModels();
+    enterPrices("0.5", "2", "300");
+    const std::string refused = "Your Qty must be a whole number from 1 to 1000.  It has been set to 1.";
+    struct Case {
+        const char* text;
+        bool typed; // typed key by key, else pasted
+        const char* after;
+        bool message;
+    };
+    const std::vector<Case> cases = {
+        // A typed point is refused at once and leaves the 1 selected: the 5 replaces it.
+        {"2.5", true, "5", true},     {"2.5", false, "1", true},  {".5", false, "1", true},
+        {"999", false, "999", false}, {"1,00", false, "1", true}, {"1e2", false, "1e2", false},
+        {"0", false, "1", false},     {"1001", true, "1", false}, {"abc", false, "1", true},
+        {"", false, "1", false},      {"7", true, "7", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.typed ? "typed " : "pasted ") << c.text);
+        services.messages.shown.clear();
+        event([] { main().txtQty.setText("2"); });
+        if (c.typed)
+            typeInto(main().txtQty, c.text);
+        else
+            event([&] {
+                main().txtQty.SetFocus();
+                main().txtQty.userSetText(c.text);
+            });
+        EXPECT_EQ(main().txtQty.Text(), c.after);
+        if (c.message) {
+            ASSERT_FALSE(services.messages.shown.empty());
+            EXPECT_EQ(services.messages.shown.back().text, refused);
+        } else {
+            EXPECT_TRUE(services.messages.shown.empty());
+        }
+        // The grid prices the quantity that stands, never a fraction of a unit.
+        const double quantity = ChoiceQuantity().value();
+        EXPECT_EQ(std::trunc(quantity), quantity);
+        EXPECT_EQ(gridRow(5)[0], FormatNumber(quantity * 5000 + 300, "$###,###,###"));
+        leave();
+    }
 }
 
 TEST_F(ShellChoicePageTest, TheModelsLineDecidesThePriceRows) {

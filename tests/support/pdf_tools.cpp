@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <spawn.h>
 #include <stdexcept>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zip.h>
 
 extern char** environ;
 
@@ -42,6 +44,38 @@ std::string runProgram(const std::vector<std::string>& argv) {
 
 std::string pdfText(const std::filesystem::path& pdf) {
     return runProgram({"pdftotext", "-enc", "UTF-8", pdf.string(), "-"});
+}
+
+std::string docxText(const std::filesystem::path& docx) {
+    int error = 0;
+    zip_t* archive = zip_open(docx.c_str(), ZIP_RDONLY, &error);
+    if (!archive) throw std::runtime_error("not a zip archive: " + docx.string());
+    std::string xml;
+    zip_stat_t stat;
+    zip_file_t* file = nullptr;
+    if (zip_stat(archive, "word/document.xml", 0, &stat) == 0 &&
+        (file = zip_fopen(archive, "word/document.xml", 0))) {
+        xml.resize(stat.size);
+        const auto read = zip_fread(file, xml.data(), xml.size());
+        zip_fclose(file);
+        if (read != static_cast<zip_int64_t>(stat.size)) xml.clear();
+    }
+    zip_close(archive);
+    if (xml.empty()) throw std::runtime_error("no document in " + docx.string());
+    std::string text;
+    for (std::size_t at = 0; at < xml.size();) {
+        if (xml[at] != '<') {
+            text += xml[at++];
+            continue;
+        }
+        const std::size_t end = xml.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string_view tag(xml.data() + at, end - at + 1);
+        if (tag == "</w:p>") text += '\n';
+        if (tag.starts_with("<w:tab")) text += '\t';
+        at = end + 1;
+    }
+    return text;
 }
 
 namespace {

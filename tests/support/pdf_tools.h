@@ -18,6 +18,10 @@ std::string pdfText(const std::filesystem::path& pdf);
 // entities turned back into their characters.
 std::string xmlUnescaped(std::string s);
 
+// The text of a written word-processing document (a .docx): the words of word/document.xml with its tags
+// taken out, each paragraph ended by a line feed. Throws when the file is no such document.
+std::string docxText(const std::filesystem::path& docx);
+
 // One word as pdftotext -bbox places it, in points from the page's top-left corner.
 struct PdfWord {
     int page = 0; // from 1

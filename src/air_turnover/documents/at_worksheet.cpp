@@ -81,9 +81,9 @@ void DrawATEquipmentRows() {
     const std::string motor = ChosenFieldText(ATField::MotorHP) + " HP Motor (includes drive loss)";
     // An unpriced motor takes one line, with no price and no part number.
     const bool motorPriced = ChosenFieldNumber(ATField::MotorPrice) != 0;
-    // Extensions are printed when pricing priced them: the quantity's leading number is not 0.
+    // Extensions are printed when pricing priced them: the count is not 0.
     const std::string extensions = f.txtFieldQty.Text();
-    const bool extensionsOrdered = Val(extensions) != 0;
+    const bool extensionsOrdered = FieldExtensionCount() != 0;
     using enum PriceRule;
     using enum RowKind;
     using namespace ATField;

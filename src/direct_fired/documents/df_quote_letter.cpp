@@ -150,7 +150,7 @@ void typeOptionLines() {
         {27, IsChecked(k.chkBurnerLLT), {"- Burner Lockout Light"}},
         {28, IsChecked(k.chkCloggedFL), {"- Clogged Filter Light"}},
         {29, IsChecked(k.chkRemoteRK), {"- Remote Reset Kit"}},
-        {30, [&] { return Val(k.txtAuxiliaryRelay.Text()) > 0; }, {[&] {
+        {30, [&] { return EntryValue(k.txtAuxiliaryRelay.Text()) > 0; }, {[&] {
              return "- Auxiliary Relay (Qty " + k.txtAuxiliaryRelay.Text() + ")";
          }}},
         {31, IsChecked(k.chkCDDetector), {"- Carbon Dioxide Detector"}},

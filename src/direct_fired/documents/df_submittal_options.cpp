@@ -109,7 +109,7 @@ void drawControlOptionRows(const std::string& title) {
         {4, checked(k.chkBurnerLLT), {"Burner Lockout Light"}},
         {5, checked(k.chkCloggedFL), {"Clogged Filter Light"}},
         {6, checked(k.chkRemoteRK), {"Remote Reset Kit"}},
-        {7, Val(relays) > 0, {"Auxiliary Relay (Qty " + relays + ")"}},
+        {7, EntryValue(relays) > 0, {"Auxiliary Relay (Qty " + relays + ")"}},
         {8, checked(k.chkCDDetector), {"Carbon Dioxide Detector"}},
         {9, checked(k.chkCDInterlock), {"Carbon Dioxide Interlock"}},
         {10, checked(k.chkCMDetector), {"Carbon Monoxide Detector"}},

@@ -29,7 +29,8 @@ void DrawDFKeyParameters() {
              {"CFM", 130, 40, 40, FormatText(e.txtCFM.Text(), "###,###")},
              {"Temp Rise", 180, 70, 70, tempRise.empty() ? "N/A" : tempRise},
              {"Altitude", 255, 60, 60, e.txtAltitude.Text()},
-             {"ESP", 320, 40, 40, FormatNumberShowingZero(Val(e.txtESP.Text()) / AltitudeRatio, "#.##")},
+             {"ESP", 320, 40, 40,
+              FormatNumberShowingZero(EntryValue(e.txtESP.Text()) / AltitudeRatio, "#.##")},
              {"ISP", 360, 40, 40,
               FormatNumberShowingZero(
                   (ChosenFieldNumber(ChoiceField::InternalSP) + AccessoryISP) / AltitudeRatio, "##.##")},

@@ -156,7 +156,7 @@ void DrawDFControlOptionRows() {
         {7, checked(k.chkBurnerLLT), {"Burner Lockout Light"}, NoField, BurnerLockoutLight, P, true},
         {8, checked(k.chkCloggedFL), {"Clogged Filter Light"}, NoField, CloggedFilterLight, P, true},
         {9, checked(k.chkRemoteRK), {"Remote Reset Kit"}, NoField, RemoteResetKit, P, true},
-        {10, Val(relays) > 0, {"Auxiliary Relay (Qty " + relays + ")"}, NoField, AuxiliaryRelays, P, true},
+        {10, EntryValue(relays) > 0, {"Auxiliary Relay (Qty " + relays + ")"}, NoField, AuxiliaryRelays, P, true},
         {11, checked(k.chkCDDetector), {"Carbon Dioxide Detector"}, NoField, CO2Detector, P, true},
         {12, checked(k.chkCDInterlock), {"Carbon Dioxide Interlock"}, NoField, CO2Interlock, P, true},
         {13, checked(k.chkCMDetector), {"Carbon Monoxide Detector"}, NoField, CODetector, P, true},

@@ -257,13 +257,13 @@ TEST_F(ATQuoteLetterTest, OptionLineCases) {
              f.optRP85mod.setValue(true);
              f.optFilterPoly4.setValue(true);
              f.optPadSpring.setValue(true);
-             f.txtFieldQty.setText("3 sets");
+             f.txtFieldQty.setText("3");
          },
          {"- High Gas Pressure Regulator (by others)", "- Disconnect Shipped Loose",
           "- Night Setback with 7-Day TimeClk", "- Exhaust Fan Interlock (Unit Sts Exh)",
           "- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside the "
           "heated space; sensor shipped loose for field mounting.)",
-          "- Filter Section Poly 4 Sides", "- Pad Mount Spring Type", "- Field Extensions, Qty 3 sets"}},
+          "- Filter Section Poly 4 Sides", "- Pad Mount Spring Type", "- Field Extensions, Qty 3"}},
         {"the middle ways",
          [] {
              auto& f = screen();

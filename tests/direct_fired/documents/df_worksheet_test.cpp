@@ -592,13 +592,14 @@ TEST_F(DFWorksheetCasesTest, KeyParametersAndCostingReadTheScreensAsTyped) {
          },
          {},
          {"$10,000", "0.5", "$5,000", "1,000", "$5,000,000", "$", "$5,000,000"}},
-        {"a multiplier with a comma reads up to it",
+        // Amounts that rest on a multiplier its box refuses are left blank, never printed as nothing.
+        {"a multiplier with a comma prices nothing",
          [] {
              form<frmMain>().txtMultiplier.setText("0,5");
              form<frmMain>().txtFreight.setText("350");
          },
          {},
-         {"$10,000", "0,5", "$", "1", "$", "$350", "$350"}},
+         {"$10,000", "0,5", "", "1", "", "$350", ""}},
         {"freight once per order",
          [] {
              form<frmMain>().txtMultiplier.setText("0.55");
