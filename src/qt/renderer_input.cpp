@@ -188,12 +188,9 @@ bool QtFrontEnd::keyPress(View& view, QWidget* widget, QKeyEvent* event) {
 void QtFrontEnd::moveInGroup(View& view, QWidget* widget, int step) {
     // The buttons of the group in tab order; the move skips those the rep cannot reach.
     std::vector<Control*> group;
-    for (const auto& v : view.owner->views)
-        if (v->control->kind() == ControlKind::OptionButton &&
-            v->control->container() == view.control->container())
-            group.push_back(v->control);
-    std::stable_sort(group.begin(), group.end(),
-                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    for (Control* c : view.owner->form->tabOrder())
+        if (c->kind() == ControlKind::OptionButton && c->container() == view.control->container())
+            group.push_back(c);
     const auto at = std::find(group.begin(), group.end(), view.control);
     if (at == group.end()) return;
     const int count = static_cast<int>(group.size());

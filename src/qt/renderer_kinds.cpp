@@ -97,7 +97,8 @@ void QtFrontEnd::syncControl(View& v) {
     if (w->toolTip() != tip) w->setToolTip(tip);
     const QRect place = syncKind(v, placeOf(c.rect()));
     if (w->geometry() != place) w->setGeometry(place);
-    if (w->isHidden() == c.Visible()) w->setVisible(c.Visible());
+    const bool shown = c.Visible() && !v.owner->covered.count(&c);
+    if (w->isHidden() == shown) w->setVisible(shown);
     if (w->testAttribute(Qt::WA_ForceDisabled) == c.Enabled()) w->setEnabled(c.Enabled());
     v.fresh = false;
 }
