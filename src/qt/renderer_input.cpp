@@ -220,7 +220,22 @@ void QtFrontEnd::turnPage(View& view, QWidget* widget, int step) {
         auto& tabs = static_cast<TabStrip&>(*strip);
         const int count = tabs.tabCount();
         if (count == 0) return;
+        auto& rt = Runtime::instance();
+        const Rect area = placeOnForm(tabs);
+        const auto onStrip = [&](const Control* c) {
+            return c && c->form() == tabs.form() && (c == &tabs || holds(area, placeOnForm(*c)));
+        };
+        const bool fromPage = onStrip(rt.focused());
         tabs.userSelectTab(((tabs.SelectedIndex() - 1 + step) % count + count) % count + 1);
+        // A focus on the strip or its page goes to the first stop of the page now shown, or to the strip
+        // itself when that page has none; a focus elsewhere on the form stays where it is.
+        if (!fromPage) return;
+        for (Control* stop : tabs.form()->tabStops())
+            if (stop != &tabs && onStrip(stop)) {
+                rt.focus(stop);
+                return;
+            }
+        rt.focus(&tabs);
     });
 }
 

@@ -551,6 +551,8 @@ TabStripWidget::TabStripWidget(int tabHeight, QWidget* parent)
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);
+    // The focus given to the strip is its bar's, where the tab key finds it again.
+    setFocusProxy(bar_);
 }
 
 void TabStripWidget::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), tabHeight_); }
