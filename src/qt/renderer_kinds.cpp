@@ -38,9 +38,11 @@ void setColors(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, 
             if (group == QPalette::Disabled) {
                 const bool text =
                     role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+                // A disabled button keeps its face: its disabled picture says it is unavailable, and a
+                // brighter face would make it stand out more than the live ones.
                 if (text)
                     q = grayText;
-                else if (role != QPalette::Window)
+                else if (role != QPalette::Window && role != QPalette::Button)
                     continue;
             }
             if (!force && p.color(group, role) == q) continue;

@@ -103,6 +103,10 @@ void FocusRing::place() {
     QRect around = target_->rect();
     if (auto* bar = qobject_cast<QTabBar*>(target_.data()); bar && bar->currentIndex() >= 0)
         around = bar->tabRect(bar->currentIndex());
+    // Where controls in front hide the target's edges (the bar's separators and strips over its buttons),
+    // the ring stands around the part the rep sees, or it would be hidden with the edges.
+    const QRect seen = target_->visibleRegion().boundingRect();
+    if (target_->isVisible() && !seen.isEmpty()) around &= seen;
     setGeometry(around);
     raise();
 }

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -201,6 +202,33 @@ TEST_F(RendererLookTest, TheFocusIsPlainlyMarkedOnEveryKind) {
     // A control whose focus is gone keeps no ring.
     byCode([&] { f.txtLast.SetFocus(); });
     EXPECT_FALSE(ring->isVisible() && ring->parentWidget() == bar);
+}
+
+TEST_F(RendererLookTest, TheRingStandsWhereTheButtonIsSeenAndADisabledFaceIsNoBrighter) {
+    // A button whose edges lie under controls in front of it, as the bar's buttons lie under its
+    // separators and strips: the ring stands around the part that is seen.
+    QWidget window;
+    window.resize(200, 100);
+    auto* button = new QToolButton(&window);
+    button->setGeometry(10, 10, 60, 60);
+    auto* separator = new QWidget(&window);
+    separator->setAutoFillBackground(true);
+    separator->setGeometry(0, 0, 15, 100);
+    window.show();
+    FocusRing ring;
+    ring.follow(button);
+    EXPECT_EQ(ring.geometry(), QRect(5, 0, 55, 60));
+    ring.follow(nullptr);
+
+    // A disabled graphical button keeps the face of the live ones.
+    auto& f = showLook();
+    QWidget* bar = front_->widgetOf(f.cmdBar);
+    const auto face = [&] {
+        return bar->grab().toImage().pixelColor(bar->width() / 2, bar->height() / 2).lightness();
+    };
+    const int live = face();
+    byCode([&] { f.cmdBar.setEnabled(false); });
+    EXPECT_LE(face(), live);
 }
 
 TEST_F(RendererLookTest, AnOptionGroupTakesOneTabStopAndTheArrowsMoveWithinIt) {
