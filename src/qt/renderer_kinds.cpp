@@ -129,6 +129,14 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
             if (e->text() != text) e->setText(text);
             if (e->isReadOnly() != box.Locked()) e->setReadOnly(box.Locked());
             if (e->alignment() != (align | Qt::AlignVCenter)) e->setAlignment(align | Qt::AlignVCenter);
+            // A text too long for the box at its size is drawn smaller, down to a readable size, so that a
+            // value as short as "0.375" is seen whole in the narrow box the design gives it.
+            const int frame = e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+            const int room = place.width() - frame - 2 * LineEditMargin;
+            const QFont fitted = fittedFont(
+                qfont(c.font()), [&](const QFontMetrics& m) { return m.horizontalAdvance(text) <= room; },
+                SmallestReadableSize);
+            if (e->font() != fitted) e->setFont(fitted);
         } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
             if (!sameText) {
                 const QString text = boxText(box.Text(), true);

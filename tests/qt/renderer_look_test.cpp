@@ -5,6 +5,7 @@
 #include "qt/renderer_text.h"
 #include "qt/widgets.h"
 
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace korvane {
 namespace {
@@ -168,6 +170,75 @@ TEST_F(RendererLookTest, AGridShowsItsCellsWholeAndScrollsOnlyWhenItMust) {
 
     // Forty rows in a grid for a handful: it scrolls.
     EXPECT_TRUE(widget<GridView>(f, "grdLong")->verticalScrollBar()->isVisible());
+}
+
+TEST_F(RendererLookTest, AGridValueIsNeverDrawnBelowEightPointsAndACutOneEndsInAnEllipsis) {
+    const QFont face = qfont(Font{.name = "Tahoma", .size = 8.25, .bold = true});
+    const QString item = "Roof curb adaptor, 16 ga";
+    const int whole = QFontMetrics(face).horizontalAdvance(item);
+    QFont eight = face;
+    eight.setPointSizeF(8);
+    const int wholeAtEight = QFontMetrics(eight).horizontalAdvance(item);
+    const struct {
+        const char* what;
+        QString text;
+        int room;
+        bool smaller;
+        bool cut;
+    } cases[] = {
+        {"room enough: as it is", item, whole, false, false},
+        {"room for 8 points: a smaller size, whole", item, wholeAtEight, wholeAtEight < whole, false},
+        {"a pixel short of 8 points: cut", item, wholeAtEight - 1, true, true},
+        {"far too short: cut at 8 points", item, whole / 2, true, true},
+        {"a short value in a narrow cell: cut", " Comb Nat Gas/Oil", 30, true, true},
+        {"nothing to show", "", 10, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CellText shown = cellText(face, c.text, c.room);
+        EXPECT_GE(shown.font.pointSizeF(), 8.0);
+        EXPECT_EQ(shown.font.pointSizeF() < face.pointSizeF(), c.smaller);
+        EXPECT_EQ(shown.cut, c.cut);
+        if (c.cut) {
+            EXPECT_TRUE(shown.shown.endsWith(QChar(0x2026))) << shown.shown.toStdString();
+            EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(shown.shown), c.room);
+        } else {
+            EXPECT_EQ(shown.shown, c.text);
+        }
+    }
+}
+
+TEST_F(RendererLookTest, AGridColumnTakesTheBoxsRoomAndACutValueShowsWholeInItsTip) {
+    const QFont face = qfont(Font{.name = "Tahoma", .size = 8.25, .bold = true});
+    const QString item = "Roof curb adaptor, 16 ga";
+    // A grid whose box leaves its cells so many pixels across.
+    const auto look = [&](int room) {
+        auto* grid = new GridView;
+        grid->setFont(face);
+        grid->resize(room + 2 * grid->frameWidth(), 60);
+        GridLook l;
+        l.rows = 2;
+        l.cols = 2;
+        l.cells = {"Model", "TAR-136", item, "$1,200"};
+        l.colWidths = {60, 60};
+        l.rowHeights = {18, 18};
+        l.back = l.backFixed = l.backSel = l.backBkg = Qt::white;
+        grid->setLook(l);
+        return std::unique_ptr<GridView>(grid);
+    };
+    const int whole = QFontMetrics(face).horizontalAdvance(item);
+    // Room in the box: the label column widens to its longest text and the value column keeps its width.
+    const auto roomy = look(whole + 200);
+    EXPECT_GE(roomy->cellRect(1, 0).width(), whole);
+    EXPECT_EQ(roomy->cellRect(1, 1).width(), 60);
+    // No room: the column keeps its width and the value it cuts shows whole in the cell's tool tip.
+    const auto tight = look(120);
+    const QRect cell = tight->cellRect(1, 0);
+    EXPECT_EQ(cell.width(), 60);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), tight->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(tight->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), item);
+    QToolTip::hideText();
 }
 
 TEST_F(RendererLookTest, TheFocusIsPlainlyMarkedOnEveryKind) {
