@@ -8,9 +8,11 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -53,6 +55,8 @@ public:
     // A grid a few pixels short of its cells, the way the job summary was, and one far too short.
     Grid& grdSummary = grid("grdSummary", {120, 3480, 2205, 3435}).gridSize(13, 2, 0, 0);
     Grid& grdLong = grid("grdLong", {2700, 3480, 3000, 1500}).gridSize(40, 3);
+    // A box as narrow as the coil's static pressure, in its large face.
+    TextBox& txtNarrow = textBox("txtNarrow", {7200, 1200, 570, 345}).font("Tahoma", 12, true).alignRight();
     // clang-format on
 
     void Form_Load() override {
@@ -239,6 +243,20 @@ TEST_F(RendererLookTest, AGridColumnTakesTheBoxsRoomAndACutValueShowsWholeInItsT
     QApplication::sendEvent(tight->viewport(), &help);
     EXPECT_EQ(QToolTip::text(), item);
     QToolTip::hideText();
+}
+
+TEST_F(RendererLookTest, ANarrowBoxShowsAShortValueWholeInASmallerSize) {
+    auto& f = showLook();
+    auto* box = widget<QLineEdit>(f, "txtNarrow");
+    byCode([&] { f.txtNarrow.setText("0.375"); });
+    const QFont font = box->font();
+    EXPECT_GE(font.pointSizeF(), 8.0);
+    EXPECT_LT(font.pointSizeF(), 12.0);
+    const int frame = 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance("0.375"), box->width() - frame - 2 * LineEditMargin);
+    // A value that fits keeps the box's own size.
+    byCode([&] { f.txtNarrow.setText("1"); });
+    EXPECT_EQ(box->font().pointSizeF(), 12.0);
 }
 
 TEST_F(RendererLookTest, TheFocusIsPlainlyMarkedOnEveryKind) {
