@@ -4,6 +4,7 @@
 #include "air_turnover/at_price_tables.h"
 #include "air_turnover/at_pricing_row.h"
 #include "air_turnover/frm_at.h"
+#include "navigation/remote_panel_buttons.h"
 #include "platform/runtime.h"
 
 namespace korvane {
@@ -15,34 +16,20 @@ using namespace ATField;
 
 frmAT& screen() { return form<frmAT>(); }
 
-bool onOffBurner() { return screen().optBurnOnOff.Value(); }
-bool highLowBurner() { return screen().optBurnHighLow.Value(); }
-bool modulatingBurner() { return !onOffBurner() && !highLowBurner(); }
+// How the burner set on the screens fires, and which remote-panel button is set.
+BurnerFiring burnerFiring() { return BurnerFiringOf(screen()); }
+bool remotePanelSet(RemotePanelButton button) { return RemotePanelSetOn(screen(), button); }
 
 // A control option: its code, its price field (none for a standard item) and its part-number field.
 constexpr ATOptionRule control(bool (*chosen)(Row), const char* code, int priceField, int partField) {
     return {{}, chosen, code, priceField, OptionCriteria::CodeOnly, nullptr, partField};
 }
 
-// Two remote panels come in variants by burner type.
-// clang-format off
-constexpr ATOptionRule RemotePanel[] = {
-    control([](Row) { return screen().optRP81bo.Value(); }, "8.1BO", RemotePanelPrice, RemotePanelPart),
-    control([](Row) { return screen().optRP81SL.Value() && onOffBurner(); }, "8.1OF", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return screen().optRP81SL.Value() && highLowBurner(); }, "8.1TS", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return screen().optRP81SL.Value() && modulatingBurner(); }, "8.1MOD", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return screen().optRP85RS.Value() && onOffBurner(); }, "8.5OF", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return screen().optRP85RS.Value() && highLowBurner(); }, "8.5TS", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return screen().optRP85RS.Value() && modulatingBurner(); }, "8.5M1", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return screen().optRP85mod.Value(); }, "8.5M2", RemotePanelPrice, RemotePanelPart),
-};
+// The remote panel, by the codes the lines' controls tables share.
+constexpr auto RemotePanel = RemotePanelRules<ATPricingRow, EveryModel, remotePanelSet, burnerFiring>::rules(
+    RemotePanelPrice, RemotePanelPart);
 
+// clang-format off
 constexpr ATOptionRule NightSetback[] = {
     control([](Row) { return screen().optSetbackSwitch.Value(); }, "9.0", SetbackPrice, SetbackPart),
     control([](Row) { return screen().optSetbackSkip.Value(); }, "9.1", SetbackPrice, SetbackPart),

@@ -23,6 +23,7 @@ inline constexpr int HeatType = ChoiceField::HeatType;
 // pricing clears fields 9 to 200 of rows 1 to 10 before it prices; the totals add the prices of fields 10
 // to 80 that are amounts, then the burner and a combination burner's oil train.
 inline constexpr int FirstCleared = 9;
+inline constexpr int LastCleared = ChoiceField::ListTotal;
 inline constexpr int FirstSummedPrice = 10;
 inline constexpr int LastSummedPrice = 80;
 inline constexpr int BaseUnitPrice = 10;

@@ -4,6 +4,7 @@
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/burner_checks.h"
+#include "state/heating_figures.h"
 #include "state/input_checks.h"
 #include "state/job_state.h"
 
@@ -106,10 +107,10 @@ int CheckATInputs() {
     // (an output below half a BTUH) is 0 too, and every conversion stops at its type's limits, so an entry
     // of any size reaches the checks and their messages.
     BtuhOutput = CLngLngSaturated(ParseNumber(RemoveCommas(at.lblBTUH.Caption())).value_or(0));
-    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / 0.8);
-    OilGph = CIntSaturated(static_cast<double>(BtuhInput) / 140000);
+    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / BurnerEfficiency);
+    OilGph = CIntSaturated(static_cast<double>(BtuhInput) / BtuPerGallonOfOil);
     InputMbh = static_cast<double>(BtuhInput) / 1000;
-    GasPressureWc = CLngSaturated(Val(at.txtInletGas.Text()) * (at.optInletWC.Value() ? 1 : 27.584));
+    GasPressureWc = CLngSaturated(Val(at.txtInletGas.Text()) * (at.optInletWC.Value() ? 1 : InchesWcPerPsi));
 
     const ATInputs inputs{at, InputMbh, OilGph};
     int result = RunInputChecks(entryChecks(), inputs);

@@ -1,12 +1,13 @@
-// The larger-motor list of the air-turnover choice page.
+#include "air_turnover/at_larger_motors.h"
+
 #include "air_turnover/at_fields.h"
 #include "air_turnover/at_price_tables.h"
 #include "air_turnover/at_selection.h"
 #include "air_turnover/frm_at.h"
-#include "navigation/choice_grid.h"
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
+#include "state/choice_table.h"
 
 #include <string>
 #include <vector>

@@ -1,37 +1,27 @@
 // The list-price and weight totals of the air-turnover candidates.
 #include "air_turnover/at_fields.h"
 #include "air_turnover/at_pricing.h"
-#include "navigation/choice_grid.h"
 #include "order/frm_specials.h"
-#include "state/choice_table.h"
+#include "state/candidate_totals.h"
 
 namespace korvane {
 
-void TotalATPrices() {
-    using namespace ATField;
-    for (int row = 1; row <= 10; ++row) {
-        ChoiceTable(row, ChoiceField::ListTotal) = 0;
-        if (!ChoiceTable.isGood(row)) continue;
-        // Only amounts count: 0, the marker -9 and an empty field add nothing. The supplemental items are
-        // added as typed, credits included.
-        double total = 0;
-        for (int f = FirstSummedPrice; f <= LastSummedPrice; ++f)
-            if (const double price = CellNumber(row, f); price > 0) total += price;
-        for (int n = 1; n <= 20; ++n)
-            total += SupplementalItemPrice(n);
-        for (int f : {BurnerPrice, OilTrainPrice})
-            if (const double price = CellNumber(row, f); price > 0) total += price;
-        ChoiceTable(row, ChoiceField::ListTotal) = total;
-    }
+namespace {
 
-    for (int row = 1; row <= 10; ++row) {
-        ChoiceTable(row, ChoiceField::WeightTotal) = 0;
-        if (!ChoiceTable.isGood(row)) continue;
-        double weight = CellNumber(row, BaseWeight) + CellNumber(row, OptionWeight);
-        for (int n = 1; n <= 20; ++n)
-            weight += SupplementalItemWeight(n);
-        ChoiceTable(row, ChoiceField::WeightTotal) = weight;
-    }
+using namespace ATField;
+
+// Only amounts count: 0, the marker -9 and an empty field add nothing. The supplemental items come between
+// the option prices and the burner's.
+const CandidateTotals& atTotals() {
+    static const CandidateTotals totals = {
+        .pricesBeforeItems = {{FieldsFromTo(FirstSummedPrice, LastSummedPrice), PriceCount::IfAmount}},
+        .pricesAfterItems = {{{BurnerPrice, OilTrainPrice}, PriceCount::IfAmount}},
+        .weights = {BaseWeight, OptionWeight}};
+    return totals;
 }
+
+} // namespace
+
+void TotalATPrices() { TotalCandidates(atTotals(), SupplementalItemAmounts()); }
 
 } // namespace korvane

@@ -5,10 +5,10 @@
 #include "air_turnover/at_price_tables.h"
 #include "air_turnover/at_pricing_row.h"
 #include "air_turnover/frm_at.h"
-#include "navigation/choice_grid.h"
 #include "navigation/supply_voltage.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
+#include "state/pricing_run.h"
 
 namespace korvane {
 
@@ -61,21 +61,11 @@ void priceDisconnect(const ATPricingRow& row) {
 } // namespace
 
 void PriceATUnits() {
-    PriceBook book;
-    for (int row = 1; row <= 10; ++row)
-        for (int f = ATField::FirstCleared; f <= ChoiceField::ListTotal; ++f)
-            ChoiceTable(row, f) = 0;
-
     const std::optional<SupplyVoltage> voltage = SetSupplyVoltageOf(screen());
-    for (int row = 1; row <= 10; ++row) {
-        if (!ChoiceTable.isGood(row)) continue;
-        const std::string model = CellText(row, ATField::Model);
-        ATPricingRow priced{
-            {.book = book, .row = row, .model = model, .motorHP = ChoiceTable(row, ATField::MotorHP)},
-            ChoiceTable(row, ATField::HeatType),
-            ATMotorCount(model),
-            voltage ? voltage->code : "",
-            voltage ? std::optional<Supply>(voltage->supply) : std::nullopt};
+    PriceCandidates({ATField::FirstCleared, ATField::LastCleared}, [&](const PricingRow& row) {
+        ATPricingRow priced{row, ChoiceTable(row.row, ATField::HeatType), ATMotorCount(row.model),
+                            voltage ? voltage->code : "",
+                            voltage ? std::optional<Supply>(voltage->supply) : std::nullopt};
         priceBaseUnit(priced);
         priceMotor(priced);
         priceDisconnect(priced);
@@ -84,8 +74,7 @@ void PriceATUnits() {
         PriceATHousingOptions(priced);
         PriceATFilterSection(priced);
         WeighATUnit(priced);
-    }
-    book.reportMissing();
+    });
 }
 
 } // namespace korvane

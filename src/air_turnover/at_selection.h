@@ -10,7 +10,5 @@ void FillATCandidates();
 // The job's airflow as the selection reads it: the CFM text with every comma removed, decimals kept, so
 // "12,000" is 12000 here (while the engineering page's output reads it as 12).
 double ATSelectionCFM();
-// Fills the main window's larger-motor list for the model in choice row k (only read).
-void ListATLargerMotors(int& k);
 
 } // namespace korvane

@@ -6,6 +6,7 @@
 #include "direct_fired/df_pricing.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "navigation/choice_grid.h"
+#include "navigation/option_cells.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
@@ -32,8 +33,7 @@ void FillDFChoiceGrid() {
         return FormatNumber(FinalRepPrice(CellNumber(k, ChoiceField::ListTotal)), "$###,###,###");
     });
     rows.writeTitle(7, "Details:");
-    rows.write(8, "Base Unit",
-               [](int k) { return OptionCell(ChoiceTable(k, DFField::BaseUnit), CellRule::Price); });
+    rows.write(8, "Base Unit", PricedCell<DFField::BaseUnit>);
 
     for (const DFOptionRow& option : ShownDFOptionRows())
         rows.append(option.title, [&](int k) {

@@ -9,7 +9,9 @@ namespace korvane {
 // numbers of the rep's currency, weights pounds as stored. The last column says how the list-price total
 // counts a field: "if positive" adds it only above 0, "always" adds it whatever its value.
 namespace DFField {
-inline constexpr int FirstPriced = 8; // the first field pricing owns and resets
+// The fields pricing owns and resets, up to the table's last.
+inline constexpr int FirstCleared = 8;
+inline constexpr int LastCleared = CandidateTable::Fields - 1;
 
 // clang-format off
                                                      // holds                                         list price

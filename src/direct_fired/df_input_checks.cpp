@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/altitude_ratio.h"
+#include "state/heating_figures.h"
 #include "state/input_checks.h"
 #include "state/job_state.h"
 
@@ -190,7 +191,8 @@ int CheckDFInputs() {
     // The derived values come first; checks 1 to 4 read none of them.
     BtuhOutput = heatingOutput(eng);
     InputMbh = static_cast<double>(BtuhOutput) / 1000;
-    GasPressureWc = CLngSaturated(Val(eng.txtInletDFGas.Text()) * (eng.optInletWC.Value() ? 1 : 27.584));
+    GasPressureWc =
+        CLngSaturated(Val(eng.txtInletDFGas.Text()) * (eng.optInletWC.Value() ? 1 : InchesWcPerPsi));
 
     const DFInputs inputs{eng,
                           form<frmAirflow>(),

@@ -3,6 +3,7 @@
 #include "direct_fired/df_option_rules.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
+#include "state/heating_figures.h"
 #include "state/job_state.h"
 
 namespace korvane {
@@ -30,7 +31,7 @@ std::string motorHPTrimmed(const DFCandidate& c) {
 
 std::int32_t InletGasPressureWc() {
     const double entered = Val(engineering().txtInletDFGas.Text());
-    return CLngSaturated(engineering().optInletWC.Value() ? entered : entered * 27.584);
+    return CLngSaturated(engineering().optInletWC.Value() ? entered : entered * InchesWcPerPsi);
 }
 
 void EliminateDFByOptions() {

@@ -67,9 +67,9 @@ inline void eliminateByFirst(std::span<const DFGroupRule> rules, std::string_vie
     eliminateByFirst(ModelOpening, rules, tag, c);
 }
 
-// The inlet gas pressure in inches W.C. as a whole number: the number in the box, times 27.584 when it is
-// given in PSI, halves to even. A figure beyond the 32-bit range (put into the box by program code, never
-// typed into its three characters) stops at the range's end instead of ending the program.
+// The inlet gas pressure in inches W.C. as a whole number: the number in the box, times InchesWcPerPsi
+// when it is given in PSI, halves to even. A figure beyond the 32-bit range (put into the box by program
+// code, never typed into its three characters) stops at the range's end instead of ending the program.
 std::int32_t InletGasPressureWc();
 
 // The six rule groups, in the order each row meets them.

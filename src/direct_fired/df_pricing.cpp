@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "state/choice_table.h"
 #include "state/price_lookup.h"
+#include "state/pricing_run.h"
 
 #include <array>
 
@@ -18,12 +19,6 @@ namespace {
 using Row = const DFPricingRow&;
 
 frmDFEngineering& engineering() { return form<frmDFEngineering>(); }
-
-// The candidate's model designation; "" when field 1 holds none.
-std::string modelOf(int row) {
-    const Variant& value = ChoiceTable(row, ChoiceField::Model);
-    return value.isText() || value.isNumber() ? value.toText() : "";
-}
 
 bool vav460() { return engineering().optVAV.Value() && engineering().optVol4603.Value(); }
 bool vav208or230() {
@@ -123,22 +118,10 @@ std::vector<DFOptionGroup> DFVavDriveOptionGroups() { return {VavDrives}; }
 // --- The run ---
 
 void PriceDFUnits() {
-    PriceBook book;
-    for (int row = 1; row <= 10; ++row)
-        for (int f = DFField::FirstPriced; f < CandidateTable::Fields; ++f)
-            ChoiceTable(row, f) = 0;
-
     const double cfm = PricingCfm();
-    for (int row = 1; row <= 10; ++row) {
-        if (!ChoiceTable.isGood(row)) continue;
-        const std::string model = modelOf(row);
-        DFPricingRow priced{
-            {.book = book, .row = row, .model = model, .motorHP = ChoiceTable(row, ChoiceField::MotorHP)},
-            UnitOrientation(),
-            PriceModelKey(model),
-            BaseVoltKey(),
-            cfm,
-            CfmStep(model, cfm)};
+    PriceCandidates({DFField::FirstCleared, DFField::LastCleared}, [&](const PricingRow& row) {
+        DFPricingRow priced{row, UnitOrientation(),      PriceModelKey(row.model), BaseVoltKey(),
+                            cfm, CfmStep(row.model, cfm)};
         priceBaseUnit(priced);
         PriceDFOptionGroup(priced, VavDrives);
         priced.voltText = PriceVoltText();
@@ -148,8 +131,7 @@ void PriceDFUnits() {
         PriceDFHousingOptions(priced);
         PriceDFControlOptions(priced);
         WeighDFUnit(priced);
-    }
-    book.reportMissing();
+    });
 }
 
 } // namespace korvane

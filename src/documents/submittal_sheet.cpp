@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
+#include "state/heating_figures.h"
 #include "state/job_state.h"
 
 #include <cstdint>
@@ -137,7 +138,7 @@ HeatingMbh SetBtuhFromHeatingCaption(const std::string& caption) {
         return {};
     }
     BtuhOutput = CLngLngSaturated(Val(RemoveCommas(caption)));
-    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / 0.8);
+    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / BurnerEfficiency);
     return {FormatNumber(static_cast<double>(BtuhOutput) / 1000, "#,###.#"),
             FormatNumber(static_cast<double>(BtuhInput) / 1000, "#,###.#")};
 }

@@ -3,7 +3,7 @@
 // model), and the weights of a high-efficiency section from HEFilterWeights.
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_price_tables.h"
 #include "indirect_fired/id_pricing_row.h"
 #include "platform/runtime.h"

@@ -1,7 +1,7 @@
 // The burner, gas train, oil train and regulator of an indirect-fired candidate, from the tables the line
 // shares with the air-turnover line, with the indirect-fired part numbers.
 #include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_pricing_row.h"
 #include "navigation/burner_job.h"
 #include "platform/runtime.h"

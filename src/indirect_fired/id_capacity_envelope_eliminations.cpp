@@ -1,6 +1,6 @@
 // The burner-capacity windows of the TMA models and the fan envelopes of their seven fan groups.
-#include "indirect_fired/id_choice_fields.h"
 #include "indirect_fired/id_elimination_rules.h"
+#include "indirect_fired/id_fields.h"
 #include "platform/values.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"

@@ -4,7 +4,7 @@
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_job_summary.h"
 #include "indirect_fired/id_pricing.h"
 #include "navigation/choice_grid.h"
@@ -32,95 +32,81 @@ frmIDHousing& hou() { return form<frmIDHousing>(); }
 bool always() { return true; }
 bool combinationFuel() { return eng().optGasLPOil.Value() || eng().optGasNatOil.Value(); }
 
-// The cell of candidate column k: its price field by a cell rule, or a text every column shows.
-template <int Field, CellRule Rule = Price> std::string priced(int k) {
-    return OptionCell(ChoiceTable(k, Field), Rule);
-}
-std::string standard(int) { return "Std"; }
-std::string byOthers(int) { return "By Others"; }
 std::string consultFactory(int) { return "Consult Fact"; }
 std::string drives(int k) {
     if (IDDrivesStandard(CellNumber(k, MotorHP))) return "Std";
     return OptionCell(ChoiceTable(k, DrivesPrice), NotApplicable);
 }
 
-// One detail row: its title, when the option screens call for it, and its cell in each candidate column.
-// A row whose condition fails takes no row of the grid.
-struct DetailRow {
-    const char* title;
-    bool (*shown)();
-    std::string (*cell)(int k);
-};
-
 // clang-format off
 constexpr DetailRow DetailRows[] = {
-    {"Heat Exch", always, priced<HeatExchangerPrice>},
-    {"Blower", always, priced<BlowerPrice>},
-    {"Burner", always, priced<BurnerPrice>},
-    {"Gas Manifold", combinationFuel, priced<TrainPrice, MarkerNoCharge>},
-    {"Oil Manifold", combinationFuel, priced<OilTrainPrice, MarkerNoCharge>},
-    {"Manifold", [] { return !combinationFuel(); }, priced<TrainPrice, MarkerNoCharge>},
-    {"Press Reg", [] { return eng().optInletHighReg.Value(); }, priced<RegulatorPrice>},
-    {"Press Reg", [] { return !eng().optInletHighReg.Value() && eng().optInletHighRegOther.Value(); }, byOthers},
-    {"Motor", always, priced<MotorPrice>},
+    {"Heat Exch", always, PricedCell<HeatExchangerPrice>},
+    {"Blower", always, PricedCell<BlowerPrice>},
+    {"Burner", always, PricedCell<BurnerPrice>},
+    {"Gas Manifold", combinationFuel, PricedCell<TrainPrice, MarkerNoCharge>},
+    {"Oil Manifold", combinationFuel, PricedCell<OilTrainPrice, MarkerNoCharge>},
+    {"Manifold", [] { return !combinationFuel(); }, PricedCell<TrainPrice, MarkerNoCharge>},
+    {"Press Reg", [] { return eng().optInletHighReg.Value(); }, PricedCell<RegulatorPrice>},
+    {"Press Reg", [] { return !eng().optInletHighReg.Value() && eng().optInletHighRegOther.Value(); }, ByOthersCell},
+    {"Motor", always, PricedCell<MotorPrice>},
     {"Adj. Drives", always, drives},
-    {"Disconnect", [] { return !eng().optDisconnectNo.Value(); }, priced<DisconnectPrice>},
-    {"Weatherizing", [] { return eng().optLocateOut.Value(); }, priced<WeatherizingPrice, Standard>},
+    {"Disconnect", [] { return !eng().optDisconnectNo.Value(); }, PricedCell<DisconnectPrice>},
+    {"Weatherizing", [] { return eng().optLocateOut.Value(); }, PricedCell<WeatherizingPrice, Standard>},
 
-    {"Inlet Damper", [] { return !air().optInletNo.Value(); }, priced<InletDamperPrice>},
-    {"Disch Damper", [] { return !air().optDisDampNo.Value(); }, priced<DischargeDamperPrice>},
-    {"SS Secondary", [] { return air().optHeatSS.Value(); }, priced<StainlessSecondaryPrice>},
-    {"Hood", [] { return !air().optHoodNo.Value(); }, priced<InletHoodPrice>},
-    {"Filter", [] { return !air().optFiltNo.Value(); }, priced<FilterSectionPrice>},
+    {"Inlet Damper", [] { return !air().optInletNo.Value(); }, PricedCell<InletDamperPrice>},
+    {"Disch Damper", [] { return !air().optDisDampNo.Value(); }, PricedCell<DischargeDamperPrice>},
+    {"SS Secondary", [] { return air().optHeatSS.Value(); }, PricedCell<StainlessSecondaryPrice>},
+    {"Hood", [] { return !air().optHoodNo.Value(); }, PricedCell<InletHoodPrice>},
+    {"Filter", [] { return !air().optFiltNo.Value(); }, PricedCell<FilterSectionPrice>},
     {"Extra Filt", [] {
          auto& a = air();
          return checked(a.chkFilterExtraPerm) || checked(a.chkFilterExtraPleated) || checked(a.chkFilterExtraPoly); },
-     priced<ExtraFiltersPrice>},
-    {"Dis Louv", [] { return !air().optDisLouvNo.Value(); }, priced<LouverPrice>},
+     PricedCell<ExtraFiltersPrice>},
+    {"Dis Louv", [] { return !air().optDisLouvNo.Value(); }, PricedCell<LouverPrice>},
     {"Mixing Box", [] { return air().optMixBoxYes.Value() || air().optMixingBoxLowLeak.Value(); },
-     priced<MixingBoxPrice>},
+     PricedCell<MixingBoxPrice>},
 
-    {"Night Setback", [] { return !ctl().optSetbackNo.Value(); }, priced<SetbackPrice>},
-    {"Exh Fan", [] { return ctl().optYesExhaustFan1A.Value(); }, standard},
-    {"Exh Fan", [] { return ctl().optYesExhaustFan1B.Value(); }, priced<ExhaustInterlockPrice>},
-    {"Brn On/Off", [] { return ctl().optYesBurnTherm.Value(); }, priced<BurnerThermostatPrice>},
-    {"8.1 Rem Panel", [] { return ctl().optRP81bo.Value() || ctl().optRP81SL.Value(); }, priced<RemotePanelPrice>},
+    {"Night Setback", [] { return !ctl().optSetbackNo.Value(); }, PricedCell<SetbackPrice>},
+    {"Exh Fan", [] { return ctl().optYesExhaustFan1A.Value(); }, StandardCell},
+    {"Exh Fan", [] { return ctl().optYesExhaustFan1B.Value(); }, PricedCell<ExhaustInterlockPrice>},
+    {"Brn On/Off", [] { return ctl().optYesBurnTherm.Value(); }, PricedCell<BurnerThermostatPrice>},
+    {"8.1 Rem Panel", [] { return ctl().optRP81bo.Value() || ctl().optRP81SL.Value(); }, PricedCell<RemotePanelPrice>},
     {"8.5 Rem Panel", [] {
          auto& c = ctl();
          return !(c.optRP81bo.Value() || c.optRP81SL.Value()) && (c.optRP85mod.Value() || c.optRP85RS.Value()); },
-     priced<RemotePanelPrice>},
-    {"Photohelic PG SL", [] { return ctl().optYesPhotoSL.Value(); }, priced<PhotohelicLoosePrice>},
-    {"Photohelic PG Mtd", [] { return ctl().optYesPhotoMtd.Value(); }, priced<PhotohelicMountedPrice>},
-    {"Room Therm", [] { return ctl().optYesRoomOverrideTherm.Value(); }, priced<RoomThermostatPrice>},
-    {"Toggle Sw", [] { return ctl().optYesUnitToggle.Value(); }, priced<ToggleSwitchPrice>},
-    {"Low Limit", [] { return ctl().optYesLowLimit.Value(); }, priced<LowLimitPrice>},
-    {"PostPurge", [] { return ctl().optYesPostPurge.Value(); }, priced<PostPurgePrice>},
-    {"PrePurge", [] { return ctl().optYesPrePurge.Value(); }, priced<PrePurgePrice>},
-    {"Cl Filt Sw", [] { return ctl().optYesClogSwitch.Value(); }, priced<CloggedFilterSwitchPrice>},
-    {"Alarm", [] { return ctl().optYesAlarm.Value(); }, priced<AlarmPrice>},
-    {"UL Listed Ctrl Pnl", [] { return ctl().optYesUL.Value(); }, priced<ULLabelPrice>},
-    {"Mixing Ctrl", [] { return ctl().optYesMixBoxEcon.Value(); }, priced<EconomizerPrice>},
-    {"Mag Gauge", [] { return ctl().optYesMagnahelicInstalled.Value(); }, priced<MagnahelicInstalledPrice>},
-    {"Mag Gauge", [] { return ctl().OptYesMagnahelicSL.Value(); }, priced<MagnahelicLoosePrice>},
-    {"Service Recpt", [] { return ctl().OptYesReceptacleBO.Value(); }, priced<ReceptacleByOthersPrice>},
-    {"Service Recpt", [] { return ctl().OptYesReceptacleWU.Value(); }, priced<ReceptacleWithUnitPrice>},
-    {"Smoke Detector", [] { return ctl().OptYesSmokeDetector.Value(); }, priced<SmokeDetectorPrice>},
-    {"CO Detector", [] { return ctl().OptYesCODetector.Value(); }, priced<CODetectorPrice>},
-    {"CO2 Detector", [] { return ctl().optYesCO2.Value(); }, priced<CO2DetectorPrice>},
+     PricedCell<RemotePanelPrice>},
+    {"Photohelic PG SL", [] { return ctl().optYesPhotoSL.Value(); }, PricedCell<PhotohelicLoosePrice>},
+    {"Photohelic PG Mtd", [] { return ctl().optYesPhotoMtd.Value(); }, PricedCell<PhotohelicMountedPrice>},
+    {"Room Therm", [] { return ctl().optYesRoomOverrideTherm.Value(); }, PricedCell<RoomThermostatPrice>},
+    {"Toggle Sw", [] { return ctl().optYesUnitToggle.Value(); }, PricedCell<ToggleSwitchPrice>},
+    {"Low Limit", [] { return ctl().optYesLowLimit.Value(); }, PricedCell<LowLimitPrice>},
+    {"PostPurge", [] { return ctl().optYesPostPurge.Value(); }, PricedCell<PostPurgePrice>},
+    {"PrePurge", [] { return ctl().optYesPrePurge.Value(); }, PricedCell<PrePurgePrice>},
+    {"Cl Filt Sw", [] { return ctl().optYesClogSwitch.Value(); }, PricedCell<CloggedFilterSwitchPrice>},
+    {"Alarm", [] { return ctl().optYesAlarm.Value(); }, PricedCell<AlarmPrice>},
+    {"UL Listed Ctrl Pnl", [] { return ctl().optYesUL.Value(); }, PricedCell<ULLabelPrice>},
+    {"Mixing Ctrl", [] { return ctl().optYesMixBoxEcon.Value(); }, PricedCell<EconomizerPrice>},
+    {"Mag Gauge", [] { return ctl().optYesMagnahelicInstalled.Value(); }, PricedCell<MagnahelicInstalledPrice>},
+    {"Mag Gauge", [] { return ctl().OptYesMagnahelicSL.Value(); }, PricedCell<MagnahelicLoosePrice>},
+    {"Service Recpt", [] { return ctl().OptYesReceptacleBO.Value(); }, PricedCell<ReceptacleByOthersPrice>},
+    {"Service Recpt", [] { return ctl().OptYesReceptacleWU.Value(); }, PricedCell<ReceptacleWithUnitPrice>},
+    {"Smoke Detector", [] { return ctl().OptYesSmokeDetector.Value(); }, PricedCell<SmokeDetectorPrice>},
+    {"CO Detector", [] { return ctl().OptYesCODetector.Value(); }, PricedCell<CODetectorPrice>},
+    {"CO2 Detector", [] { return ctl().optYesCO2.Value(); }, PricedCell<CO2DetectorPrice>},
 
     // A curb by others is priced only for the curb angle some models need; without it the cells stay empty.
-    {"Curb By Others", [] { return hou().optCurbByOthers.Value(); }, priced<CurbPrice, EmptyForZero>},
-    {"Curb", [] { return hou().optUnitCurb16.Value(); }, priced<CurbPrice>},
-    {"Curb", [] { return hou().optUnitCurb24.Value(); }, priced<CurbPrice>},
-    {"Curb Shp Ahd", [] { return hou().optUnitCurbShpHed.Value(); }, priced<CurbShipAheadPrice>},
-    {"Serv Plat", [] { return !hou().optPlatformNo.Value(); }, priced<PlatformPrice>},
-    {"Insul", [] { return !hou().optInsulationNo.Value(); }, priced<InsulationPrice>},
-    {"Ext Vib", [] { return !hou().optExtVibeIsolationNo.Value(); }, priced<IsolationPrice>},
-    {"Pitched Roof", [] { return hou().optRoofPitched.Value(); }, priced<PitchedRoofPrice, Standard>},
-    {"Paint", always, standard},
-    {"Lube Lines", [] { return hou().optLubeLines.Value(); }, priced<LubeLinesPrice>},
+    {"Curb By Others", [] { return hou().optCurbByOthers.Value(); }, PricedCell<CurbPrice, EmptyForZero>},
+    {"Curb", [] { return hou().optUnitCurb16.Value(); }, PricedCell<CurbPrice>},
+    {"Curb", [] { return hou().optUnitCurb24.Value(); }, PricedCell<CurbPrice>},
+    {"Curb Shp Ahd", [] { return hou().optUnitCurbShpHed.Value(); }, PricedCell<CurbShipAheadPrice>},
+    {"Serv Plat", [] { return !hou().optPlatformNo.Value(); }, PricedCell<PlatformPrice>},
+    {"Insul", [] { return !hou().optInsulationNo.Value(); }, PricedCell<InsulationPrice>},
+    {"Ext Vib", [] { return !hou().optExtVibeIsolationNo.Value(); }, PricedCell<IsolationPrice>},
+    {"Pitched Roof", [] { return hou().optRoofPitched.Value(); }, PricedCell<PitchedRoofPrice, Standard>},
+    {"Paint", always, StandardCell},
+    {"Lube Lines", [] { return hou().optLubeLines.Value(); }, PricedCell<LubeLinesPrice>},
     {"Coil Housing", [] { return hou().optCoilHousing.Value(); }, consultFactory},
-    {"Vert Stand", [] { return hou().optVerticalMount.Value(); }, priced<MountingStandPrice>},
+    {"Vert Stand", [] { return hou().optVerticalMount.Value(); }, PricedCell<MountingStandPrice>},
 };
 // clang-format on
 
@@ -155,8 +141,7 @@ void FillIDChoiceGrid() {
                [](int k) { return FormatNumber(FinalRepPrice(CellNumber(k, ListTotal)), "$###,###,###"); });
     rows.writeTitle(11, "Details:");
 
-    for (const DetailRow& detail : DetailRows)
-        if (detail.shown()) rows.append(detail.title, detail.cell);
+    AppendDetailRows(rows, DetailRows);
 
     AppendSupplementalItemRows(rows);
     rows.finish();

@@ -2,9 +2,10 @@
 // miscellaneous controls, each one code of IDControls with one price for every model.
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_price_tables.h"
 #include "indirect_fired/id_pricing_row.h"
+#include "navigation/remote_panel_buttons.h"
 #include "platform/runtime.h"
 
 namespace korvane {
@@ -17,34 +18,20 @@ using namespace IDField;
 frmIDControls& controls() { return form<frmIDControls>(); }
 frmIDEngineering& engineering() { return form<frmIDEngineering>(); }
 
-bool onOffBurner() { return engineering().optBurnOnOff.Value(); }
-bool highLowBurner() { return engineering().optBurnHighLow.Value(); }
-bool modulatingBurner() { return !onOffBurner() && !highLowBurner(); }
+// How the burner set on the screens fires, and which remote-panel button is set.
+BurnerFiring burnerFiring() { return BurnerFiringOf(engineering()); }
+bool remotePanelSet(RemotePanelButton button) { return RemotePanelSetOn(controls(), button); }
 
 // A control option: its code, its price field (none for a standard item) and its part-number field.
 constexpr IDOptionRule control(bool (*chosen)(Row), const char* code, int priceField, int partField) {
     return {{}, chosen, code, priceField, OptionCriteria::CodeOnly, nullptr, partField};
 }
 
-// Two remote panels come in variants by burner type.
-// clang-format off
-constexpr IDOptionRule RemotePanel[] = {
-    control([](Row) { return controls().optRP81bo.Value(); }, "8.1BO", RemotePanelPrice, RemotePanelPart),
-    control([](Row) { return controls().optRP81SL.Value() && onOffBurner(); }, "8.1OF", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return controls().optRP81SL.Value() && highLowBurner(); }, "8.1TS", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return controls().optRP81SL.Value() && modulatingBurner(); }, "8.1MOD", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return controls().optRP85RS.Value() && onOffBurner(); }, "8.5OF", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return controls().optRP85RS.Value() && highLowBurner(); }, "8.5TS", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return controls().optRP85RS.Value() && modulatingBurner(); }, "8.5M1", RemotePanelPrice,
-            RemotePanelPart),
-    control([](Row) { return controls().optRP85mod.Value(); }, "8.5M2", RemotePanelPrice, RemotePanelPart),
-};
+// The remote panel, by the codes the lines' controls tables share.
+constexpr auto RemotePanel = RemotePanelRules<IDPricingRow, EveryModel, remotePanelSet, burnerFiring>::rules(
+    RemotePanelPrice, RemotePanelPart);
 
+// clang-format off
 constexpr IDOptionRule NightSetback[] = {
     control([](Row) { return controls().optSetbackSwitch.Value(); }, "9.0", SetbackPrice, SetbackPart),
     control([](Row) { return controls().optSetbackSkip.Value(); }, "9.1", SetbackPrice, SetbackPart),

@@ -2,7 +2,7 @@
 
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
 

@@ -9,6 +9,7 @@
 #include "platform/values.h"
 #include "state/altitude_ratio.h"
 #include "state/burner_checks.h"
+#include "state/heating_figures.h"
 #include "state/input_checks.h"
 #include "state/job_state.h"
 
@@ -173,10 +174,11 @@ int CheckIDInputs() {
     // The derived values come first and whatever the checks find; every conversion stops at its type's
     // limits, so an entry of any size reaches the checks and their messages.
     BtuhOutput = heatingOutput(eng);
-    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / 0.8);
-    OilGph = CIntSaturated(static_cast<double>(BtuhInput) / 140000);
+    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / BurnerEfficiency);
+    OilGph = CIntSaturated(static_cast<double>(BtuhInput) / BtuPerGallonOfOil);
     InputMbh = static_cast<double>(BtuhInput) / 1000;
-    GasPressureWc = CLngSaturated(Val(eng.txtInletGas.Text()) * (eng.optInletWC.Value() ? 1 : 27.584));
+    GasPressureWc =
+        CLngSaturated(Val(eng.txtInletGas.Text()) * (eng.optInletWC.Value() ? 1 : InchesWcPerPsi));
     // The cabinet sections beyond the burner and blower: a filter section, a coil housing, a mixing box.
     ExtraSectionCount = static_cast<std::int16_t>(
         (airflow.optFiltNo.Value() ? 0 : 1) + (housing.optCoilHousing.Value() ? 1 : 0) +

@@ -1,7 +1,6 @@
 #include "indirect_fired/id_larger_motors.h"
 
-#include "indirect_fired/id_choice_fields.h"
-#include "navigation/choice_grid.h"
+#include "indirect_fired/id_fields.h"
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"
 #include "platform/values.h"

@@ -2,12 +2,13 @@
 
 #include "indirect_fired/frm_id_configuration.h"
 #include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_price_tables.h"
 #include "indirect_fired/id_pricing_row.h"
 #include "navigation/supply_voltage.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
+#include "state/pricing_run.h"
 
 namespace korvane {
 
@@ -19,12 +20,6 @@ frmIDEngineering& engineering() { return form<frmIDEngineering>(); }
 bool horizontalUnit() {
     auto& arrangement = form<frmIDConfiguration>();
     return arrangement.optUnitHHL.Value() || arrangement.OptUnitHBL.Value() || arrangement.OptUnitHTL.Value();
-}
-
-// The candidate's model designation; "" when field 1 holds none.
-std::string modelOf(int row) {
-    const Variant& value = ChoiceTable(row, IDField::Model);
-    return value.isText() || value.isNumber() ? value.toText() : "";
 }
 
 void priceBaseUnit(const IDPricingRow& row) {
@@ -49,13 +44,19 @@ void priceMotorAndDrives(const IDPricingRow& row) {
     }
 }
 
-// A disconnect for a motor of 20 HP or more is shipped loose: the screen shows it, and the rows priced after
-// this one take the shipped-loose disconnect too.
+// A disconnect for a motor of 20 HP or more is shipped loose: pricing such a row sets the engineering
+// screen's shipped-loose button, so the screen shows it, and the rows priced after this one take the
+// shipped-loose disconnect too.
+void setDisconnectShippedLooseForLargeMotor(const IDPricingRow& row) {
+    auto& e = engineering();
+    if (!e.optDisconnectNo.Value() && row.motorHPNumber().value_or(0) >= 20) e.optDisconnectSL.setValue(true);
+}
+
+// The disconnect as the screen now has it, mounted or shipped loose.
 void priceDisconnect(const IDPricingRow& row) {
     auto& e = engineering();
     if (e.optDisconnectNo.Value()) return;
     PriceRecord disconnect(row.book, IDDisconnectLookup(row.voltageCode, row.motorHP));
-    if (row.motorHPNumber().value_or(0) >= 20) e.optDisconnectSL.setValue(true);
     if (e.optDisconnectMount.Value()) {
         row.field(IDField::DisconnectPrice) = disconnect.price("FusedPriceMounted");
         row.field(IDField::DisconnectPart) = disconnect.text("PartMounted");
@@ -79,27 +80,19 @@ const char* IDMotorColumn() {
 }
 
 void PriceIDUnits() {
-    PriceBook book;
-    for (int row = 1; row <= 10; ++row)
-        for (int f = 8; f <= ChoiceField::ListTotal; ++f)
-            ChoiceTable(row, f) = 0;
-
     const std::string voltageCode = IDVoltageCode();
-    for (int row = 1; row <= 10; ++row) {
-        if (!ChoiceTable.isGood(row)) continue;
-        IDPricingRow priced{
-            {.book = book, .row = row, .model = modelOf(row), .motorHP = ChoiceTable(row, IDField::MotorHP)},
-            voltageCode};
+    PriceCandidates({IDField::FirstCleared, IDField::LastCleared}, [&](const PricingRow& row) {
+        IDPricingRow priced{row, voltageCode};
         priceBaseUnit(priced);
         priceMotorAndDrives(priced);
+        setDisconnectShippedLooseForLargeMotor(priced);
         priceDisconnect(priced);
         PriceIDControlOptions(priced);
         PriceIDBurner(priced);
         PriceIDHousingOptions(priced);
         PriceIDAirflowOptions(priced);
         WeighIDUnit(priced);
-    }
-    book.reportMissing();
+    });
 }
 
 } // namespace korvane

@@ -2,9 +2,9 @@
 
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
-#include "indirect_fired/id_choice_fields.h"
 #include "indirect_fired/id_eliminations.h"
 #include "indirect_fired/id_fan_model.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_models.h"
 #include "indirect_fired/id_pressure_drop.h"
 #include "navigation/frm_elimination.h"

@@ -67,16 +67,6 @@ void ChoiceGridWriter::finish() {
         grid.setRowHeight(row, RowHeight);
 }
 
-double CellNumber(int row, int field) {
-    const Variant& v = ChoiceTable(row, field);
-    return v.isEmpty() || v.isNull() ? 0 : v.toDouble();
-}
-
-std::string CellText(int row, int field) {
-    const Variant& v = ChoiceTable(row, field);
-    return v.isNull() ? std::string() : v.toText();
-}
-
 double UnitRepPrice(double listPrice) { return Val(form<frmMain>().txtMultiplier.Text()) * listPrice; }
 
 double FinalRepPrice(double listPrice) {

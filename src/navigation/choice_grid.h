@@ -31,11 +31,6 @@ private:
     int lastRow_ = 0;
 };
 
-// A field of the candidate table as a grid cell reads it: a field that holds nothing is 0 and the empty
-// text.
-double CellNumber(int row, int field);
-std::string CellText(int row, int field);
-
 // The rep's unit price and final price of a model of the given list price, from the multiplier,
 // quantity and freight boxes of the choice page as they stand.
 double UnitRepPrice(double listPrice);

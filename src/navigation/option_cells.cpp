@@ -1,14 +1,12 @@
 #include "navigation/option_cells.h"
 
 #include "platform/values.h"
+#include "state/choice_table.h"
 #include "state/price_lookup.h"
 
 namespace korvane {
 
 namespace {
-
-// An empty field counts as 0; so does a field that holds nothing.
-double priceOf(const Variant& field) { return field.isEmpty() || field.isNull() ? 0 : field.toDouble(); }
 
 std::string priceText(double price) {
     // The marker is no amount: a rep must never read "-$9" as a price.
@@ -22,7 +20,7 @@ using enum CellRule;
 
 std::string OptionCell(const Variant& field, CellRule rule) {
     if (rule == ByOthers) return "By Others";
-    const double price = priceOf(field);
+    const double price = FieldNumber(field);
     switch (rule) {
     case NoCharge:
         if (price == 0) return "N/C";
@@ -54,6 +52,14 @@ std::string OptionCell(const Variant& field, CellRule rule) {
         break;
     }
     return priceText(price);
+}
+
+std::string StandardCell(int) { return "Std"; }
+std::string ByOthersCell(int) { return "By Others"; }
+
+void AppendDetailRows(ChoiceGridWriter& rows, std::span<const DetailRow> details) {
+    for (const DetailRow& detail : details)
+        if (detail.shown()) rows.append(detail.title, detail.cell);
 }
 
 } // namespace korvane

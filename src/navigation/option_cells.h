@@ -1,6 +1,9 @@
 #pragma once
+#include "navigation/choice_grid.h"
 #include "platform/variant.h"
+#include "state/choice_table.h"
 
+#include <span>
 #include <string>
 
 namespace korvane {
@@ -23,5 +26,25 @@ enum class CellRule {
 
 // The text of one candidate's cell by its rule.
 std::string OptionCell(const Variant& field, CellRule rule);
+
+// The cell of candidate column k of an option row: its price field read by a cell rule.
+template <int Field, CellRule Rule = CellRule::Price> std::string PricedCell(int k) {
+    return OptionCell(ChoiceTable(k, Field), Rule);
+}
+// Texts every candidate column shows alike.
+std::string StandardCell(int k); // "Std"
+std::string ByOthersCell(int k); // "By Others"
+
+// One detail row of a choice grid: its title, whether the option screens call for it, and its cell in each
+// candidate column.
+struct DetailRow {
+    const char* title;
+    bool (*shown)();
+    std::string (*cell)(int k);
+};
+
+// The detail rows the screens call for, in order, below the last row written; a row whose condition fails
+// takes no row of the grid.
+void AppendDetailRows(ChoiceGridWriter& rows, std::span<const DetailRow> details);
 
 } // namespace korvane

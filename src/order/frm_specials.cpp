@@ -10,7 +10,18 @@ namespace korvane {
 // Until the dispatcher first shows it, the form is shown for no line.
 frmSpecials::frmSpecials()
     : ScreenForm(Name, screenWindow(" Supplemental Items", Palette::PanelGrey),
-                 {.menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {}
+                 {.menuPlacement = BarVariant::MenuPlacement::FrameAndHeader}) {
+    // The names carry the row in two digits: txtAdd01 to txtAdd20.
+    for (int n = 1; n <= 20; ++n) {
+        const auto box = [&](const char* prefix) -> TextBox& {
+            std::string name = prefix;
+            if (n < 10) name += '0';
+            name += std::to_string(n);
+            return static_cast<TextBox&>(control(name));
+        };
+        rows_.push_back({box("txtAdd"), box("txtAddSP"), box("txtAddWt"), box("txtAddPr")});
+    }
+}
 
 // A page of the tab strip: a borderless grey frame that the load puts on the strip's client area.
 ControlDesign<Frame> frmSpecials::itemPage(std::string name) {
@@ -27,17 +38,6 @@ ControlDesign<TextBox> frmSpecials::itemBox(std::string name, int row, Column co
             .back(Palette::White);
     if (column == Description) box.maxLength(35);
     return box;
-}
-
-frmSpecials::ItemRow frmSpecials::itemRow(int n) const {
-    // The names carry the row in two digits: txtAdd01 to txtAdd20.
-    auto box = [&](const char* prefix) -> TextBox& {
-        std::string name = prefix;
-        if (n < 10) name += '0';
-        name += std::to_string(n);
-        return static_cast<TextBox&>(control(name));
-    };
-    return {box("txtAdd"), box("txtAddSP"), box("txtAddWt"), box("txtAddPr")};
 }
 
 Rules frmSpecials::rules() {
@@ -97,12 +97,15 @@ double SupplementalItemsISP() {
     return sum;
 }
 
-double SupplementalItemPrice(int n) {
-    return Val(RemoveCommas(form<frmSpecials>().itemRow(n).listPrice.Text()));
-}
-
-double SupplementalItemWeight(int n) {
-    return Val(RemoveCommas(form<frmSpecials>().itemRow(n).weight.Text()));
+SupplementalAmounts SupplementalItemAmounts() {
+    auto& specials = form<frmSpecials>();
+    SupplementalAmounts amounts;
+    for (int n = 1; n <= 20; ++n) {
+        const frmSpecials::ItemRow item = specials.itemRow(n);
+        amounts.prices[n - 1] = Val(RemoveCommas(item.listPrice.Text()));
+        amounts.weights[n - 1] = Val(RemoveCommas(item.weight.Text()));
+    }
+    return amounts;
 }
 
 void AppendSupplementalItemRows(ChoiceGridWriter& rows) {

@@ -1,6 +1,9 @@
 #pragma once
 #include "navigation/choice_grid.h"
 #include "navigation/screen_form.h"
+#include "state/candidate_totals.h"
+
+#include <vector>
 
 namespace korvane {
 
@@ -21,7 +24,7 @@ public:
         TextBox& weight;
         TextBox& listPrice;
     };
-    ItemRow itemRow(int n) const;
+    ItemRow itemRow(int n) const { return rows_.at(n - 1); }
 
     // clang-format off
     // The tab strip and its two pages of ten rows each; the load puts the pages on the strip's client area.
@@ -141,6 +144,9 @@ private:
     // The tops of the ten rows within their page.
     static constexpr Twips RowTop[] = {510, 915, 1335, 1740, 2145, 2565, 2970, 3375, 3795, 4200};
 
+    // The boxes of rows 1 to 20, found by their names once, when the form is made.
+    std::vector<ItemRow> rows_;
+
     ControlDesign<Frame> itemPage(std::string name);
     ControlDesign<TextBox> itemBox(std::string name, int row, Column column);
 };
@@ -149,10 +155,10 @@ private:
 // ISP:" boxes added in row order (a box without a leading number adds 0).
 double SupplementalItemsISP();
 
-// The list price and the weight of item n (1 to 20) as the totals count them: the leading number of its box
-// once every comma is removed ("1,250.50" is 1250.5; "$200" and an empty box are 0), whatever its sign.
-double SupplementalItemPrice(int n);
-double SupplementalItemWeight(int n);
+// The list prices and the weights of the twenty items as the totals count them, read once for a run of the
+// totals: each the leading number of its box once every comma is removed ("1,250.50" is 1250.5; "$200" and
+// an empty box are 0), whatever its sign.
+SupplementalAmounts SupplementalItemAmounts();
 
 // One row of a choice grid for each item with a description, first to last, below the last row written: the
 // description as its title and, in every candidate column, the item's list price as a price ("2,500" shows

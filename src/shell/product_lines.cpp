@@ -1,5 +1,6 @@
 #include "shell/product_lines.h"
 
+#include "air_turnover/at_larger_motors.h"
 #include "air_turnover/at_pricing.h"
 #include "air_turnover/at_selection.h"
 #include "air_turnover/documents/at_documents.h"

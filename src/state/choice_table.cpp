@@ -33,6 +33,15 @@ void CandidateTable::erase() {
             if (!cell.isEmpty()) cell = Variant();
 }
 
+double FieldNumber(const Variant& field) { return field.isEmpty() || field.isNull() ? 0 : field.toDouble(); }
+
+double CellNumber(int row, int field) { return FieldNumber(ChoiceTable(row, field)); }
+
+std::string CellText(int row, int field) {
+    const Variant& v = ChoiceTable(row, field);
+    return v.isNull() ? std::string() : v.toText();
+}
+
 void CompactChoices() {
     constexpr int CarriedFields = ChoiceField::ListTotal + 1;
     // The carried fields of the rows still good, in their order: moved out, the table erased, moved back

@@ -2,6 +2,7 @@
 #include "platform/variant.h"
 
 #include <array>
+#include <string>
 
 namespace korvane {
 
@@ -48,6 +49,15 @@ private:
 };
 
 inline CandidateTable ChoiceTable;
+
+// A field of the candidate table as a number, the one rule every reader follows: a field that holds nothing
+// (never written, or an empty database cell) is 0 and a text that states a number is that number. Any other
+// text is no number and fails as the program's fault ("Type mismatch"), never counting as a silent 0 that
+// would leave a total or a grid short.
+double FieldNumber(const Variant& field);
+double CellNumber(int row, int field);
+// A field as a text: a number in its plain decimal form, a field that holds nothing the empty text.
+std::string CellText(int row, int field);
 
 // Moves the candidates still "GOOD" to rows 1, 2, ... in their order, carrying fields 0 to 200, and
 // empties the rest of the table. Runs before pricing, which owns the fields above 200.

@@ -114,7 +114,9 @@ TEST_F(ATCandidates, FilterLimitByModelAndSides) {
     // A model's limits never name the same sides twice, so the first found is the only one.
     for (const ATFilterLimit& a : ATFilterLimits())
         for (const ATFilterLimit& b : ATFilterLimits())
-            if (&a != &b && a.model == b.model) EXPECT_EQ(a.sides & b.sides, 0u) << a.model;
+            if (&a != &b && a.model == b.model) {
+                EXPECT_EQ(a.sides & b.sides, 0u) << a.model;
+            }
 }
 
 TEST_F(ATCandidates, EveryWholeAirflowFromTheSmallestToTheLargestFitsTheTable) {

@@ -4,6 +4,7 @@
 #include "air_turnover/at_input_checks.h"
 #include "air_turnover/frm_at.h"
 #include "state/job_state.h"
+#include "support/input_checks_fixture.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -34,30 +35,18 @@ const std::string PanelHighLow =
     "You have selected the 8.5 remote panel for modulating burners only, with a "
     "high/low/off burner type. Please correct this issue before making a selection.";
 
-class ATInputChecks : public testing::KorvaneTest {
+struct ATInputs {
+    static int check() { return CheckATInputs(); }
+};
+
+class ATInputChecks : public testing::InputChecksTest<ATInputs> {
 protected:
     void SetUp() override { startAndAccept(); }
     frmAT& at() { return form<frmAT>(); }
 
-    // The rep's job on the engineering page, then " Display Available Units ": the checks' result and the
-    // messages they showed.
-    struct Run {
-        int result;
-        std::vector<std::string> messages;
-    };
+    // The rep's job on the engineering page, then " Display Available Units ".
     Run check(const std::function<void(frmAT&)>& job) {
-        services.messages.shown.clear();
-        int result = -1;
-        event([&] {
-            job(at());
-            result = CheckATInputs();
-        });
-        for (const auto& m : services.messages.shown) {
-            EXPECT_EQ(m.title, "Korvane Message");
-            EXPECT_EQ(m.icon(), vbCritical);
-            EXPECT_EQ(m.buttons(), vbOKOnly);
-        }
-        return {result, services.messages.texts()};
+        return checkAfter([&] { job(at()); });
     }
     // A job that passes every check, natural gas at 7 inches W.C.
     static void passing(frmAT& f) {

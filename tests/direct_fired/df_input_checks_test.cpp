@@ -7,6 +7,7 @@
 #include "platform/runtime.h"
 #include "state/job_state.h"
 #include "support/direct_fired_job.h"
+#include "support/input_checks_fixture.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -132,34 +133,13 @@ void gas(const char* pressure, bool psi, OptionButton& regulator) {
     regulator.setValue(true);
 }
 
-class DFInputChecksTest : public testing::KorvaneTest {
-protected:
-    struct Case {
-        const char* name;
-        std::function<void()> job; // changes to a job of 5,000 CFM that passes every check
-        std::vector<std::string> messages;
-        int result;
-    };
-
-    // Each case on a fresh program with the passing job entered.
-    void run(const std::vector<Case>& cases) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Runtime::instance().reset();
-            ResetProgramState();
-            testing::EnterDirectFiredJob("5000");
-            c.job();
-            services.messages.shown.clear();
-            EXPECT_EQ(CheckDFInputs(), c.result);
-            EXPECT_EQ(services.messages.texts(), c.messages);
-            for (const auto& box : services.messages.shown) {
-                EXPECT_EQ(box.title, "Korvane Message");
-                EXPECT_EQ(box.icon(), vbCritical);
-                EXPECT_EQ(box.buttons(), vbOKOnly);
-            }
-        }
-    }
+struct DFInputs {
+    static int check() { return CheckDFInputs(); }
+    static void enterPassingJob() { testing::EnterDirectFiredJob("5000"); }
 };
+
+// The passing job is one of 5,000 CFM.
+class DFInputChecksTest : public testing::InputChecksTest<DFInputs> {};
 
 TEST_F(DFInputChecksTest, EachCheckFiresWithItsMessageInOrder) {
     run({
@@ -391,9 +371,7 @@ TEST_F(DFInputChecksTest, DerivedValues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Runtime::instance().reset();
-        ResetProgramState();
-        testing::EnterDirectFiredJob("5000");
+        freshPassingJob();
         c.job();
         CheckDFInputs();
         EXPECT_EQ(BtuhOutput, c.btuh);

@@ -1,5 +1,5 @@
-#include "indirect_fired/id_choice_fields.h"
 #include "indirect_fired/id_eliminations.h"
+#include "indirect_fired/id_fields.h"
 #include "navigation/frm_elimination.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"

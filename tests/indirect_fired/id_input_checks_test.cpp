@@ -7,6 +7,7 @@
 #include "platform/runtime.h"
 #include "state/job_state.h"
 #include "support/indirect_fired_job.h"
+#include "support/input_checks_fixture.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -118,34 +119,13 @@ void oilJob(const char* output, bool onOff = true) {
     eng().lblBTUH.setCaption(output);
 }
 
-class IDInputChecksTest : public testing::KorvaneTest {
-protected:
-    struct Case {
-        const char* name;
-        std::function<void()> job; // changes to a job of 4,000 CFM that passes every check
-        std::vector<std::string> messages;
-        int result;
-    };
-
-    // Each case on a fresh program with the passing job entered.
-    void run(const std::vector<Case>& cases) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Runtime::instance().reset();
-            ResetProgramState();
-            testing::EnterIndirectFiredJob("4000");
-            c.job();
-            services.messages.shown.clear();
-            EXPECT_EQ(CheckIDInputs(), c.result);
-            EXPECT_EQ(services.messages.texts(), c.messages);
-            for (const auto& box : services.messages.shown) {
-                EXPECT_EQ(box.title, "Korvane Message");
-                EXPECT_EQ(box.icon(), vbCritical);
-                EXPECT_EQ(box.buttons(), vbOKOnly);
-            }
-        }
-    }
+struct IDInputs {
+    static int check() { return CheckIDInputs(); }
+    static void enterPassingJob() { testing::EnterIndirectFiredJob("4000"); }
 };
+
+// The passing job is one of 4,000 CFM.
+class IDInputChecksTest : public testing::InputChecksTest<IDInputs> {};
 
 TEST_F(IDInputChecksTest, AFreshJobGetsItsFourMessagesInOrder) {
     EXPECT_EQ(CheckIDInputs(), 1);

@@ -1,7 +1,7 @@
 // The larger motors offered for the chosen indirect-fired model, from the largest motor its table allows.
 #include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/id_choice_fields.h"
 #include "indirect_fired/id_fan_model.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_larger_motors.h"
 #include "indirect_fired/id_models.h"
 #include "indirect_fired/id_selection.h"

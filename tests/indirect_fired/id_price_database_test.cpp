@@ -2,7 +2,7 @@
 // row with a number in every price and weight column it may read and a part number in every part column, so
 // no rep ever meets a missing price.
 #include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_price_tables.h"
 #include "indirect_fired/id_pricing_row.h"
 #include "indirect_fired/id_selection.h"

@@ -1,5 +1,5 @@
 // The list-price and weight totals of the indirect-fired candidates.
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_pricing.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"

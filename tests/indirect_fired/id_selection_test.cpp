@@ -1,7 +1,7 @@
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_input_checks.h"
 #include "indirect_fired/id_selection.h"
 #include "navigation/frm_elimination.h"
@@ -57,10 +57,16 @@ protected:
         SCOPED_TRACE(s.model);
         EXPECT_EQ(ChoiceTable(s.row, IDField::Model), Variant(s.model));
         EXPECT_EQ(status(s.row), "GOOD");
-        if (s.isp) EXPECT_NEAR(field(s.row, IDField::InternalSP), *s.isp, 1e-6);
-        if (s.tsp) EXPECT_NEAR(field(s.row, IDField::TotalSP), *s.tsp, 1e-6);
+        if (s.isp) {
+            EXPECT_NEAR(field(s.row, IDField::InternalSP), *s.isp, 1e-6);
+        }
+        if (s.tsp) {
+            EXPECT_NEAR(field(s.row, IDField::TotalSP), *s.tsp, 1e-6);
+        }
         EXPECT_EQ(ChoiceTable(s.row, IDField::FanRPM), Variant(s.rpm));
-        if (s.bhp) EXPECT_NEAR(field(s.row, IDField::BrakeHP), *s.bhp, 1e-6);
+        if (s.bhp) {
+            EXPECT_NEAR(field(s.row, IDField::BrakeHP), *s.bhp, 1e-6);
+        }
         EXPECT_EQ(ChoiceTable(s.row, IDField::MotorHP), Variant(s.motor));
         EXPECT_EQ(ChoiceTable(s.row, IDField::BaseMotorHP), Variant(s.motor));
     }

@@ -302,7 +302,9 @@ TEST_F(NavigationMenu, PrintCommandsAlwaysCloseTheMenuAndAskForWhatIsMissing) {
                     else if (quote && ownQuoteMessages && unit.empty())
                         expected = {unitType};
                     EXPECT_EQ(services.messages.texts(), expected);
-                    if (f == "frmAT" && !quote) EXPECT_EQ(pdf.pdf.documents.size(), drawnBefore);
+                    if (f == "frmAT" && !quote) {
+                        EXPECT_EQ(pdf.pdf.documents.size(), drawnBefore);
+                    }
                     for (const auto& box : services.messages.shown) {
                         EXPECT_EQ(box.style, vbCritical);
                         EXPECT_EQ(box.title, "Korvane Message");

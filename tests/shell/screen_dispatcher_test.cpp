@@ -433,7 +433,9 @@ TEST_F(ShellDispatcherTest, TheChoiceRunSetsTheRememberedModelAgain) {
         if (c.expectedSet) {
             EXPECT_EQ(main.grdKVSelect.Col(), c.expectedSet);
             EXPECT_EQ(ChoiceTable(c.expectedSet, 7), c.motorOfRow);
-            if (c.largerMotorBox) EXPECT_EQ(main.cboLargerHP.Text(), c.largerMotorBox);
+            if (c.largerMotorBox) {
+                EXPECT_EQ(main.cboLargerHP.Text(), c.largerMotorBox);
+            }
         }
     }
 }

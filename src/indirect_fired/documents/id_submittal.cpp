@@ -6,7 +6,7 @@
 #include "documents/submittal_sheet.h"
 #include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_job_texts.h"
 #include "navigation/first_set_text.h"
 #include "navigation/frm_main.h"

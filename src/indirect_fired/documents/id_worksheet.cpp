@@ -7,7 +7,7 @@
 #include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
-#include "indirect_fired/id_choice_fields.h"
+#include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_job_texts.h"
 #include "navigation/first_set_text.h"
 #include "order/frm_shipping.h"

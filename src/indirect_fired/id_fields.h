@@ -23,6 +23,8 @@ inline constexpr int MotorHP = ChoiceField::MotorHP;
 // the item is standard or has no list price) and its part number (text as stored). The pricing clears
 // fields 8 to 200 of rows 1 to 10 before it prices; part numbers above 200 keep what they held for an
 // item that is not priced.
+inline constexpr int FirstCleared = 8;
+inline constexpr int LastCleared = ChoiceField::ListTotal;
 
 // The base unit: one part number for the heat exchanger and the blower.
 inline constexpr int HeatExchangerPrice = 72;
