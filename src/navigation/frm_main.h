@@ -66,8 +66,11 @@ public:
                 .caption("opt" + std::to_string(i)).font("Tahoma", 9.75, true).fore(Palette::DarkRed).hidden();
         add(0, {0, 0, 375, 270}).in(Frame1).hidden();
     });
-    Grid& grdStaticInfo = grid("grdStaticInfo", {60, 1350, 2205, 3435}).in(fraMainSelect).gridSize(13, 2, 0, 0);
-    Grid& grdKVSelect = grid("grdKVSelect", {2370, 1350, 5715, 4350}).in(fraMainSelect).gridSize(12, 20);
+    // The job summary and the choice grid, both in Tahoma 8.25 pt bold.
+    Grid& grdStaticInfo = grid("grdStaticInfo", {60, 1350, 2205, 3435}).in(fraMainSelect).gridSize(13, 2, 0, 0)
+                              .font("Tahoma", 8.25, true);
+    Grid& grdKVSelect = grid("grdKVSelect", {2370, 1350, 5715, 4350}).in(fraMainSelect).gridSize(12, 20)
+                            .font("Tahoma", 8.25, true);
     ControlArray<Line> Line3 = controlArray<Line>("Line3", [&](auto& add) {
         add(0, 2310, 1350, 2310, 4785).in(fraMainSelect).borderColor(Palette::MidGrey).borderWidth(2);
         add(1, 60, 5775, 8100, 5775).in(fraMainSelect).borderColor(Palette::MidGrey).borderWidth(2);

@@ -4,6 +4,7 @@
 #include "platform/values.h"
 #include "state/job_state.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -131,6 +132,13 @@ void ScreenForm::designComplete() {
     // The form's own pages are declared after the bar and the menu, which must still lie in front of them.
     fraButtons.ZOrder(0);
     fraMenu.ZOrder(0);
+    // The tab key reaches the bar after the page's own controls, left to right, so that Exit Program is the
+    // last stop and never the one after the last field.
+    int last = 0;
+    for (const auto& c : controls())
+        last = std::max(last, c->TabIndex());
+    for (CommandButton* button : cmdM.members())
+        button->setTabIndex(last + 1 + button->Index());
 }
 
 Rules ScreenForm::familyRules() {

@@ -115,6 +115,15 @@ void Control::ZOrder(int position) {
     update(zIndex_, position == 0 ? form_->frontZ() : form_->backZ());
 }
 
+Rect placeOnForm(const Control& c) {
+    Rect place = c.rect();
+    for (const Control* up = c.container(); up; up = up->container()) {
+        place.left += up->Left();
+        place.top += up->Top();
+    }
+    return place;
+}
+
 void Control::SetFocus() {
     if (!form_) return;
     Runtime::instance().focus(this);

@@ -165,6 +165,9 @@ private:
     int zIndex_ = 0;
 };
 
+// The control's place in the coordinates of its form's client area.
+Rect placeOnForm(const Control& c);
+
 // --- What the rep may type -------------------------------------------------------------------
 // The edit boxes take only the characters of Windows-1252, the code page the documents and the job files
 // are written in, so that nothing the rep enters ever prints as "?". A character outside it is refused as

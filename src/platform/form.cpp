@@ -192,11 +192,95 @@ std::vector<Control*> Form::childrenOf(const Control* container) const {
     return result;
 }
 
-bool Form::reachable(const Control& c) const {
-    if (!visible_) return false;
+namespace {
+
+bool shownAndEnabled(const Control& c) {
     for (const Control* p = &c; p; p = p->container())
         if (!p->Visible() || !p->Enabled()) return false;
     return true;
+}
+
+// The frames and picture boxes the rep sees as pages: they are drawn with their back colour over what
+// lies behind them.
+std::vector<const Control*> visiblePages(const std::vector<std::shared_ptr<Control>>& controls) {
+    std::vector<const Control*> pages;
+    for (const auto& c : controls)
+        if ((c->kind() == ControlKind::Frame || c->kind() == ControlKind::PictureBox) && c->Visible())
+            pages.push_back(c.get());
+    return pages;
+}
+
+Rect clipped(const Rect& r, Twips width, Twips height) {
+    const Twips left = std::max<Twips>(r.left, 0), top = std::max<Twips>(r.top, 0);
+    const Twips right = std::min<Twips>(r.left + r.width, width);
+    const Twips bottom = std::min<Twips>(r.top + r.height, height);
+    return {left, top, right - left, bottom - top};
+}
+
+bool coveredBy(const std::vector<const Control*>& pages, const Control& c) {
+    // The part of the control that its containers leave to be seen, in the coordinates of the container
+    // of the level looked at.
+    Rect seen = c.rect();
+    for (const Control* level = &c; level; level = level->container()) {
+        if (seen.width <= 0 || seen.height <= 0) return false;
+        for (const Control* page : pages)
+            if (page != level && page->container() == level->container() &&
+                page->zIndex() > level->zIndex() && holds(page->rect(), seen))
+                return true;
+        if (const Control* up = level->container()) {
+            seen = clipped(seen, up->Width(), up->Height());
+            seen.left += up->Left();
+            seen.top += up->Top();
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool Form::reachable(const Control& c) const {
+    return visible_ && shownAndEnabled(c) && !coveredBy(visiblePages(controls_), c);
+}
+
+bool Form::covered(const Control& c) const { return coveredBy(visiblePages(controls_), c); }
+
+std::unordered_set<const Control*> Form::coveredFocusTakers() const {
+    const std::vector<const Control*> pages = visiblePages(controls_);
+    std::unordered_set<const Control*> covered;
+    if (pages.empty()) return covered;
+    for (const auto& c : controls_)
+        if (c->canTakeFocus() && coveredBy(pages, *c)) covered.insert(c.get());
+    return covered;
+}
+
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> order;
+    for (const auto& c : controls_)
+        if (c->canTakeFocus()) order.push_back(c.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    return order;
+}
+
+std::vector<Control*> Form::tabStops() const {
+    if (!visible_) return {};
+    const std::vector<const Control*> pages = visiblePages(controls_);
+    const auto reachable = [&](const Control& c) { return shownAndEnabled(c) && !coveredBy(pages, c); };
+    const std::vector<Control*> order = tabOrder();
+    // For the keyboard the option buttons of one container are one group (a group the design spreads over
+    // several pages takes a stop on each): its stop is its set button the rep can reach, else its first one.
+    std::unordered_map<const Control*, Control*> groupStop;
+    const auto isOption = [](const Control* c) { return c->kind() == ControlKind::OptionButton; };
+    const auto isSet = [](const Control* c) { return static_cast<const OptionButton&>(*c).Value(); };
+    for (Control* c : order) {
+        if (!isOption(c) || !reachable(*c)) continue;
+        auto [at, first] = groupStop.emplace(c->container(), c);
+        if (!first && isSet(c) && !isSet(at->second)) at->second = c;
+    }
+    std::vector<Control*> stops;
+    for (Control* c : order)
+        if (reachable(*c) && (!isOption(c) || groupStop[c->container()] == c)) stops.push_back(c);
+    return stops;
 }
 
 Control* Form::ActiveControl() const {

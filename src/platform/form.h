@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace korvane {
@@ -93,8 +94,23 @@ public:
     const std::vector<std::shared_ptr<Control>>& controls() const { return controls_; }
     // The controls that a container (nullptr: the form) holds directly, back to front.
     std::vector<Control*> childrenOf(const Control* container) const;
-    // True when the control and every container above it are visible and enabled and the form is shown.
+    // True when the control and every container above it are visible and enabled, no page lies over it
+    // (covered) and the form is shown.
     bool reachable(const Control& c) const;
+    // True when a page lies over the control: a visible frame or picture box that stands in front of the
+    // control, or of a container above it, and over the whole of the control's place that its containers
+    // leave to be seen. Pages stacked at one place (a form's screens, its start and choice pages) leave the
+    // rep only the one in front; what lies under it is neither seen nor reached.
+    bool covered(const Control& c) const;
+    // The controls that take the focus and lie under a page, found at once.
+    std::unordered_set<const Control*> coveredFocusTakers() const;
+
+    // The controls that take the keyboard focus, in the order the tab key goes through them: by tab index,
+    // controls of one index in the order of the design.
+    std::vector<Control*> tabOrder() const;
+    // The stops of the tab key as the form stands now: the controls of the tab order the rep can reach, an
+    // option group taking one stop (its set button, or its first one the rep can reach while none is set).
+    std::vector<Control*> tabStops() const;
 
     Control* ActiveControl() const;
 

@@ -15,4 +15,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// True when the place `inner` lies wholly inside `outer` (both in the same coordinates).
+inline bool holds(const Rect& outer, const Rect& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
 } // namespace korvane

@@ -205,43 +205,29 @@ void QtFrontEnd::build(Form& form) {
 }
 
 void QtFrontEnd::syncTabOrder(FormView& fv) {
-    // The tab key goes through the controls in the order of their tab indexes.
-    std::vector<View*> focusable;
-    for (const auto& v : fv.views)
-        if (v->control->canTakeFocus()) focusable.push_back(v.get());
-    std::stable_sort(focusable.begin(), focusable.end(), [](const View* a, const View* b) {
-        return a->control->TabIndex() < b->control->TabIndex();
-    });
+    // The tab key goes through the controls in the form's tab order.
     std::vector<const Control*> order;
-    for (const View* v : focusable)
-        order.push_back(v->control);
+    std::vector<QWidget*> widgets;
+    for (const Control* c : fv.form->tabOrder()) {
+        auto it = fv.byControl.find(c);
+        if (it == fv.byControl.end()) continue;
+        order.push_back(c);
+        widgets.push_back(it->second->widget);
+    }
     if (order == fv.appliedTabOrder) return;
-    for (size_t i = 1; i < focusable.size(); ++i)
-        QWidget::setTabOrder(focusable[i - 1]->widget, focusable[i]->widget);
+    for (size_t i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
     fv.appliedTabOrder = std::move(order);
 }
 
 void QtFrontEnd::syncOptionGroups(FormView& fv) {
-    // The option buttons of one container form a group, in the order of their tab indexes.
-    std::map<const Control*, std::vector<View*>> groups;
-    for (const auto& v : fv.views)
-        if (v->control->kind() == ControlKind::OptionButton)
-            groups[v->control->container()].push_back(v.get());
-    for (auto& [container, members] : groups) {
-        std::stable_sort(members.begin(), members.end(), [](const View* a, const View* b) {
-            return a->control->TabIndex() < b->control->TabIndex();
-        });
-        const auto usable = [](const View* v) { return v->control->Visible() && v->control->Enabled(); };
-        const auto set = [&](const View* v) {
-            return usable(v) && static_cast<const OptionButton&>(*v->control).Value();
-        };
-        auto stop = std::find_if(members.begin(), members.end(), set);
-        if (stop == members.end()) stop = std::find_if(members.begin(), members.end(), usable);
-        for (View* v : members) {
-            const Qt::FocusPolicy policy =
-                stop != members.end() && v == *stop ? Qt::StrongFocus : Qt::ClickFocus;
-            if (v->widget->focusPolicy() != policy) v->widget->setFocusPolicy(policy);
-        }
+    // An option group takes the tab key at its stop only; the rep reaches its other buttons by the arrows.
+    const std::vector<Control*> stops = fv.form->tabStops();
+    const std::set<const Control*> stop(stops.begin(), stops.end());
+    for (const auto& v : fv.views) {
+        if (v->control->kind() != ControlKind::OptionButton) continue;
+        const Qt::FocusPolicy policy = stop.count(v->control) ? Qt::StrongFocus : Qt::ClickFocus;
+        if (v->widget->focusPolicy() != policy) v->widget->setFocusPolicy(policy);
     }
 }
 
@@ -315,6 +301,7 @@ void QtFrontEnd::syncForm(FormView& fv) {
     }
     // A hidden window is brought in line when it is shown again.
     if (!f.Visible() && window->isHidden()) return;
+    fv.covered = f.coveredFocusTakers();
     for (const auto& v : fv.views)
         syncControl(*v);
     syncStacking(fv);

@@ -192,12 +192,9 @@ bool QtFrontEnd::keyPress(View& view, QWidget* widget, QKeyEvent* event) {
 void QtFrontEnd::moveInGroup(View& view, QWidget* widget, int step) {
     // The buttons of the group in tab order; the move skips those the rep cannot reach.
     std::vector<Control*> group;
-    for (const auto& v : view.owner->views)
-        if (v->control->kind() == ControlKind::OptionButton &&
-            v->control->container() == view.control->container())
-            group.push_back(v->control);
-    std::stable_sort(group.begin(), group.end(),
-                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    for (Control* c : view.owner->form->tabOrder())
+        if (c->kind() == ControlKind::OptionButton && c->container() == view.control->container())
+            group.push_back(c);
     const auto at = std::find(group.begin(), group.end(), view.control);
     if (at == group.end()) return;
     const int count = static_cast<int>(group.size());
@@ -227,7 +224,22 @@ void QtFrontEnd::turnPage(View& view, QWidget* widget, int step) {
         auto& tabs = static_cast<TabStrip&>(*strip);
         const int count = tabs.tabCount();
         if (count == 0) return;
+        auto& rt = Runtime::instance();
+        const Rect area = placeOnForm(tabs);
+        const auto onStrip = [&](const Control* c) {
+            return c && c->form() == tabs.form() && (c == &tabs || holds(area, placeOnForm(*c)));
+        };
+        const bool fromPage = onStrip(rt.focused());
         tabs.userSelectTab(((tabs.SelectedIndex() - 1 + step) % count + count) % count + 1);
+        // A focus on the strip or its page goes to the first stop of the page now shown, or to the strip
+        // itself when that page has none; a focus elsewhere on the form stays where it is.
+        if (!fromPage) return;
+        for (Control* stop : tabs.form()->tabStops())
+            if (stop != &tabs && onStrip(stop)) {
+                rt.focus(stop);
+                return;
+            }
+        rt.focus(&tabs);
     });
 }
 

@@ -40,9 +40,11 @@ void setColors(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, 
             if (group == QPalette::Disabled) {
                 const bool text =
                     role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+                // A disabled button keeps its face: its disabled picture says it is unavailable, and a
+                // brighter face would make it stand out more than the live ones.
                 if (text)
                     q = grayText;
-                else if (role != QPalette::Window)
+                else if (role != QPalette::Window && role != QPalette::Button)
                     continue;
             }
             if (!force && p.color(group, role) == q) continue;
@@ -99,7 +101,8 @@ void QtFrontEnd::syncControl(View& v) {
     if (w->toolTip() != tip) w->setToolTip(tip);
     const QRect place = syncKind(v, placeOf(c.rect()));
     if (w->geometry() != place) w->setGeometry(place);
-    if (w->isHidden() == c.Visible()) w->setVisible(c.Visible());
+    const bool shown = c.Visible() && !v.owner->covered.count(&c);
+    if (w->isHidden() == shown) w->setVisible(shown);
     if (w->testAttribute(Qt::WA_ForceDisabled) == c.Enabled()) w->setEnabled(c.Enabled());
     v.fresh = false;
 }
@@ -128,6 +131,14 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
             if (e->text() != text) e->setText(text);
             if (e->isReadOnly() != box.Locked()) e->setReadOnly(box.Locked());
             if (e->alignment() != (align | Qt::AlignVCenter)) e->setAlignment(align | Qt::AlignVCenter);
+            // A text too long for the box at its size is drawn smaller, down to a readable size, so that a
+            // value as short as "0.375" is seen whole in the narrow box the design gives it.
+            const int frame = e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+            const int room = place.width() - frame - 2 * LineEditMargin;
+            const QFont fitted = fittedFont(
+                qfont(c.font()), [&](const QFontMetrics& m) { return m.horizontalAdvance(text) <= room; },
+                SmallestReadableSize);
+            if (e->font() != fitted) e->setFont(fitted);
         } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
             if (!sameText) {
                 const QString text = boxText(box.Text(), true);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct QtFrontEnd::FormView {
     std::optional<Rect> appliedRect;
     std::map<const Control*, std::vector<const Control*>> appliedOrder; // stacking per container
     std::vector<const Control*> appliedTabOrder;
+    // The controls taking the focus that lie under a page in front of them: their widgets stay hidden, so
+    // that neither the tab key nor any other key reaches what the rep cannot see.
+    std::unordered_set<const Control*> covered;
     bool justShown = false; // shown by the sync under way: it comes to the front by itself
 };
 

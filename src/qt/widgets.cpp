@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QToolTip>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -26,17 +28,33 @@ constexpr double SmallestCaptionSize = 6;
 constexpr double CaptionSizeStep = 0.25;
 } // namespace
 
-QFont fittedFont(const QFont& font, const std::function<bool(const QFontMetrics&)>& fits) {
+QFont fittedFont(const QFont& font, const std::function<bool(const QFontMetrics&)>& fits, double smallest) {
     if (fits(QFontMetrics(font))) return font;
     const double from = font.pointSizeF();
-    if (from <= SmallestCaptionSize) return font;
+    if (from <= smallest) return font;
     QFont smaller = font;
-    for (double size = from - CaptionSizeStep; size > SmallestCaptionSize; size -= CaptionSizeStep) {
+    for (double size = from - CaptionSizeStep; size > smallest; size -= CaptionSizeStep) {
         smaller.setPointSizeF(size);
         if (fits(QFontMetrics(smaller))) return smaller;
     }
-    smaller.setPointSizeF(SmallestCaptionSize);
+    smaller.setPointSizeF(smallest);
     return smaller;
+}
+
+QFont fittedFont(const QFont& font, const std::function<bool(const QFontMetrics&)>& fits) {
+    return fittedFont(font, fits, SmallestCaptionSize);
+}
+
+CellText cellText(const QFont& font, const QString& text, int room) {
+    CellText result{font, text, false};
+    if (text.isEmpty()) return result;
+    result.font = fittedFont(
+        font, [&](const QFontMetrics& m) { return m.horizontalAdvance(text) <= room; }, SmallestReadableSize);
+    const QFontMetrics metrics(result.font);
+    if (metrics.horizontalAdvance(text) <= room) return result;
+    result.shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, room));
+    result.cut = true;
+    return result;
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
@@ -103,6 +121,10 @@ void FocusRing::place() {
     QRect around = target_->rect();
     if (auto* bar = qobject_cast<QTabBar*>(target_.data()); bar && bar->currentIndex() >= 0)
         around = bar->tabRect(bar->currentIndex());
+    // Where controls in front hide the target's edges (the bar's separators and strips over its buttons),
+    // the ring stands around the part the rep sees, or it would be hidden with the edges.
+    const QRect seen = target_->visibleRegion().boundingRect();
+    if (target_->isVisible() && !seen.isEmpty()) around &= seen;
     setGeometry(around);
     raise();
 }
@@ -404,7 +426,26 @@ void GridView::fitToView() {
     const QSize room = maximumViewportSize();
     rowHeights_ = fitted(look_.rowHeights, room.height());
     colWidths_ = fitted(look_.colWidths, room.width());
+    widenToTexts(room.width());
     updateScrollBars();
+}
+
+void GridView::widenToTexts(int room) {
+    int spare = room - std::accumulate(colWidths_.begin(), colWidths_.end(), 0);
+    if (spare <= 0) return;
+    const QFontMetrics metrics(font());
+    for (int col = 0; col < colWidths_.size() && spare > 0; ++col) {
+        if (colWidths_[col] <= 0) continue; // a column hidden on purpose stays so
+        int need = colWidths_[col];
+        for (int row = 0; row < look_.rows; ++row) {
+            const int at = row * look_.cols + col;
+            if (at < look_.cells.size() && !look_.cells[at].isEmpty())
+                need = std::max(need, metrics.horizontalAdvance(look_.cells[at]) + TextAir);
+        }
+        const int grow = std::min(need - colWidths_[col], spare);
+        colWidths_[col] += grow;
+        spare -= grow;
+    }
 }
 
 void GridView::updateScrollBars() {
@@ -476,14 +517,11 @@ void GridView::paintEvent(QPaintEvent*) {
             const Qt::Alignment align = cellAlignment(look_.colAlignments.value(col.index, 0));
             p.save();
             p.setClipRect(cell);
-            // A value too long for its cell is drawn smaller, whole.
-            const QRect room = cell.adjusted(2, 0, -2, 0);
-            const QString& text = look_.cells[at];
-            if (!text.isEmpty())
-                p.setFont(fittedFont(font(), [&](const QFontMetrics& m) {
-                    return m.horizontalAdvance(text) <= room.width() && m.height() <= room.height() + 2;
-                }));
-            p.drawText(room, static_cast<int>(align) | Qt::TextSingleLine, text);
+            // A value too long for its cell is drawn smaller, or cut with its whole text in the tool tip.
+            const QRect room = textRoom(cell);
+            const CellText shown = cellText(font(), look_.cells[at], room.width());
+            p.setFont(shown.font);
+            p.drawText(room, static_cast<int>(align) | Qt::TextSingleLine, shown.shown);
             p.restore();
             // The current cell is outlined only while the grid has the focus: it shows where the keyboard
             // acts, never a choice.
@@ -544,6 +582,38 @@ void GridView::resizeEvent(QResizeEvent* event) {
 
 void GridView::scrollContentsBy(int, int) { viewport()->update(); }
 
+void GridView::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    // The columns' widening follows the texts' face.
+    if (event->type() == QEvent::FontChange) {
+        fitToView();
+        viewport()->update();
+    }
+}
+
+bool GridView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // Over a cut value the tool tip shows it whole; elsewhere the grid's own tip, if any.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QPoint cell = cellAt(help->pos());
+        QString tip = toolTip();
+        if (cell.x() >= 0) {
+            const int at = cell.y() * look_.cols + cell.x();
+            const QRect room = textRoom(cellRect(cell.y(), cell.x()));
+            if (at < look_.cells.size()) {
+                const CellText shown = cellText(font(), look_.cells[at], room.width());
+                if (shown.cut) tip = look_.cells[at];
+            }
+        }
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 // --- Tab strip --------------------------------------------------------------------------------
 
 TabStripWidget::TabStripWidget(int tabHeight, QWidget* parent)
@@ -551,6 +621,8 @@ TabStripWidget::TabStripWidget(int tabHeight, QWidget* parent)
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);
+    // The focus given to the strip is its bar's, where the tab key finds it again.
+    setFocusProxy(bar_);
 }
 
 void TabStripWidget::resizeEvent(QResizeEvent*) { bar_->setGeometry(0, 0, width(), tabHeight_); }

@@ -45,6 +45,13 @@ private:
 // of a quarter point down to 6 points, at which `fits` holds for the metrics; the smallest when none does.
 // The controls keep their boxes; a caption too large for the face the desktop has is drawn smaller.
 QFont fittedFont(const QFont& font, const std::function<bool(const QFontMetrics&)>& fits);
+// The same down to another smallest size.
+QFont fittedFont(const QFont& font, const std::function<bool(const QFontMetrics&)>& fits, double smallest);
+
+// Values the rep reads (a grid's cells, an entry box's text) are never drawn smaller than this.
+inline constexpr double SmallestReadableSize = 8;
+// The air an edit field leaves on either side of its text.
+inline constexpr int LineEditMargin = 2;
 
 // A label's caption, drawn in a smaller size of its font where the whole caption would not fit the label.
 class LabelWidget : public QLabel {
@@ -220,9 +227,20 @@ struct GridLook {
     bool operator==(const GridLook&) const = default;
 };
 
+// How a grid cell shows its text in a room so many pixels wide: in the grid's font, or a smaller size of
+// it down to 8 points where that fits the whole text; below that the text is never drawn, but cut with
+// "…" at 8 points, and the cell shows the whole text in its tool tip.
+struct CellText {
+    QFont font;
+    QString shown;
+    bool cut = false;
+};
+CellText cellText(const QFont& font, const QString& text, int room);
+
 // The flex grid: fixed rows and columns stay in place while the others scroll by whole cells. Rows or
-// columns that miss the box by no more than a tenth are made to fit it rather than scroll, and a value
-// too long for its cell is drawn in a smaller size.
+// columns that miss the box by no more than a tenth are made to fit it rather than scroll; a column too
+// narrow for its texts takes what room the box has beyond the columns; a value still too long for its cell
+// is drawn smaller, or cut with its whole text in the tool tip (cellText).
 class GridView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -245,6 +263,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     struct Span {
@@ -254,7 +274,12 @@ private:
     };
     std::vector<Span> spans(const QVector<int>& sizes, int fixed, int first, int extent) const;
     void fitToView();
+    // Widens the columns too narrow for their texts by the room the box has beyond all columns.
+    void widenToTexts(int room);
     void updateScrollBars();
+    // The room a cell leaves its text: a little air on either side.
+    static constexpr int TextAir = 4;
+    static QRect textRoom(const QRect& cell) { return cell.adjusted(TextAir / 2, 0, -TextAir / 2, 0); }
     GridLook look_;
     // The row heights and column widths as drawn: the look's, or made to fit a box they nearly fit.
     QVector<int> rowHeights_;

@@ -182,7 +182,12 @@ void showPlainScreen(const ScreenRow& row) {
     const std::vector<ScreenFormRef> others = row.line ? formsOf(*row.line) : screenForms();
     for (const ScreenFormRef& ref : others)
         if (ScreenForm& other = ref(); &other != &f) other.Hide();
-    if (screen.focus) screen.focus().SetFocus();
+    // The rep always finds the focus on the screen shown: where its row says, else at its first stop.
+    if (screen.focus) {
+        screen.focus().SetFocus();
+    } else if (const std::vector<Control*> stops = f.tabStops(); !stops.empty()) {
+        stops.front()->SetFocus();
+    }
 }
 
 } // namespace

@@ -5,18 +5,23 @@
 #include "qt/renderer_text.h"
 #include "qt/widgets.h"
 
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace korvane {
 namespace {
@@ -50,6 +55,8 @@ public:
     // A grid a few pixels short of its cells, the way the job summary was, and one far too short.
     Grid& grdSummary = grid("grdSummary", {120, 3480, 2205, 3435}).gridSize(13, 2, 0, 0);
     Grid& grdLong = grid("grdLong", {2700, 3480, 3000, 1500}).gridSize(40, 3);
+    // A box as narrow as the coil's static pressure, in its large face.
+    TextBox& txtNarrow = textBox("txtNarrow", {7200, 1200, 570, 345}).font("Tahoma", 12, true).alignRight();
     // clang-format on
 
     void Form_Load() override {
@@ -169,6 +176,89 @@ TEST_F(RendererLookTest, AGridShowsItsCellsWholeAndScrollsOnlyWhenItMust) {
     EXPECT_TRUE(widget<GridView>(f, "grdLong")->verticalScrollBar()->isVisible());
 }
 
+TEST_F(RendererLookTest, AGridValueIsNeverDrawnBelowEightPointsAndACutOneEndsInAnEllipsis) {
+    const QFont face = qfont(Font{.name = "Tahoma", .size = 8.25, .bold = true});
+    const QString item = "Roof curb adaptor, 16 ga";
+    const int whole = QFontMetrics(face).horizontalAdvance(item);
+    QFont eight = face;
+    eight.setPointSizeF(8);
+    const int wholeAtEight = QFontMetrics(eight).horizontalAdvance(item);
+    const struct {
+        const char* what;
+        QString text;
+        int room;
+        bool smaller;
+        bool cut;
+    } cases[] = {
+        {"room enough: as it is", item, whole, false, false},
+        {"room for 8 points: a smaller size, whole", item, wholeAtEight, wholeAtEight < whole, false},
+        {"a pixel short of 8 points: cut", item, wholeAtEight - 1, true, true},
+        {"far too short: cut at 8 points", item, whole / 2, true, true},
+        {"a short value in a narrow cell: cut", " Comb Nat Gas/Oil", 30, true, true},
+        {"nothing to show", "", 10, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CellText shown = cellText(face, c.text, c.room);
+        EXPECT_GE(shown.font.pointSizeF(), 8.0);
+        EXPECT_EQ(shown.font.pointSizeF() < face.pointSizeF(), c.smaller);
+        EXPECT_EQ(shown.cut, c.cut);
+        if (c.cut) {
+            EXPECT_TRUE(shown.shown.endsWith(QChar(0x2026))) << shown.shown.toStdString();
+            EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(shown.shown), c.room);
+        } else {
+            EXPECT_EQ(shown.shown, c.text);
+        }
+    }
+}
+
+TEST_F(RendererLookTest, AGridColumnTakesTheBoxsRoomAndACutValueShowsWholeInItsTip) {
+    const QFont face = qfont(Font{.name = "Tahoma", .size = 8.25, .bold = true});
+    const QString item = "Roof curb adaptor, 16 ga";
+    // A grid whose box leaves its cells so many pixels across.
+    const auto look = [&](int room) {
+        auto* grid = new GridView;
+        grid->setFont(face);
+        grid->resize(room + 2 * grid->frameWidth(), 60);
+        GridLook l;
+        l.rows = 2;
+        l.cols = 2;
+        l.cells = {"Model", "TAR-136", item, "$1,200"};
+        l.colWidths = {60, 60};
+        l.rowHeights = {18, 18};
+        l.back = l.backFixed = l.backSel = l.backBkg = Qt::white;
+        grid->setLook(l);
+        return std::unique_ptr<GridView>(grid);
+    };
+    const int whole = QFontMetrics(face).horizontalAdvance(item);
+    // Room in the box: the label column widens to its longest text and the value column keeps its width.
+    const auto roomy = look(whole + 200);
+    EXPECT_GE(roomy->cellRect(1, 0).width(), whole);
+    EXPECT_EQ(roomy->cellRect(1, 1).width(), 60);
+    // No room: the column keeps its width and the value it cuts shows whole in the cell's tool tip.
+    const auto tight = look(120);
+    const QRect cell = tight->cellRect(1, 0);
+    EXPECT_EQ(cell.width(), 60);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), tight->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(tight->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), item);
+    QToolTip::hideText();
+}
+
+TEST_F(RendererLookTest, ANarrowBoxShowsAShortValueWholeInASmallerSize) {
+    auto& f = showLook();
+    auto* box = widget<QLineEdit>(f, "txtNarrow");
+    byCode([&] { f.txtNarrow.setText("0.375"); });
+    const QFont font = box->font();
+    EXPECT_GE(font.pointSizeF(), 8.0);
+    EXPECT_LT(font.pointSizeF(), 12.0);
+    const int frame = 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance("0.375"), box->width() - frame - 2 * LineEditMargin);
+    // A value that fits keeps the box's own size.
+    byCode([&] { f.txtNarrow.setText("1"); });
+    EXPECT_EQ(box->font().pointSizeF(), 12.0);
+}
+
 TEST_F(RendererLookTest, TheFocusIsPlainlyMarkedOnEveryKind) {
     auto& f = showLook();
     const auto ringOn = [&](QWidget* target) -> FocusRing* {
@@ -201,6 +291,33 @@ TEST_F(RendererLookTest, TheFocusIsPlainlyMarkedOnEveryKind) {
     // A control whose focus is gone keeps no ring.
     byCode([&] { f.txtLast.SetFocus(); });
     EXPECT_FALSE(ring->isVisible() && ring->parentWidget() == bar);
+}
+
+TEST_F(RendererLookTest, TheRingStandsWhereTheButtonIsSeenAndADisabledFaceIsNoBrighter) {
+    // A button whose edges lie under controls in front of it, as the bar's buttons lie under its
+    // separators and strips: the ring stands around the part that is seen.
+    QWidget window;
+    window.resize(200, 100);
+    auto* button = new QToolButton(&window);
+    button->setGeometry(10, 10, 60, 60);
+    auto* separator = new QWidget(&window);
+    separator->setAutoFillBackground(true);
+    separator->setGeometry(0, 0, 15, 100);
+    window.show();
+    FocusRing ring;
+    ring.follow(button);
+    EXPECT_EQ(ring.geometry(), QRect(5, 0, 55, 60));
+    ring.follow(nullptr);
+
+    // A disabled graphical button keeps the face of the live ones.
+    auto& f = showLook();
+    QWidget* bar = front_->widgetOf(f.cmdBar);
+    const auto face = [&] {
+        return bar->grab().toImage().pixelColor(bar->width() / 2, bar->height() / 2).lightness();
+    };
+    const int live = face();
+    byCode([&] { f.cmdBar.setEnabled(false); });
+    EXPECT_LE(face(), live);
 }
 
 TEST_F(RendererLookTest, AnOptionGroupTakesOneTabStopAndTheArrowsMoveWithinIt) {
