@@ -271,7 +271,9 @@ TEST_F(ATInputChecks, ExtensionsAndCommasAreRefusedBeforeAnyPrice) {
         });
         EXPECT_EQ(run.messages, c.messages);
         EXPECT_EQ(run.result, c.messages.empty() ? 0 : 1);
-        if (c.messages.empty()) EXPECT_EQ(BtuhOutput, 540000);
+        if (c.messages.empty()) {
+            EXPECT_EQ(BtuhOutput, 540000);
+        }
     }
 }
 
