@@ -166,6 +166,10 @@ void PriceBook::noteEmptyValue(const PriceLookup& lookup, std::string_view value
     noteMissing(lookup.describe() + " (" + std::string(valueField) + " is empty)");
 }
 
+void PriceBook::noteNegativeValue(const PriceLookup& lookup, std::string_view valueField) {
+    noteMissing(lookup.describe() + " (" + std::string(valueField) + " is below 0)");
+}
+
 void PriceBook::noteMissing(std::string line) {
     if (std::find(missing_.begin(), missing_.end(), line) == missing_.end())
         missing_.push_back(std::move(line));
@@ -220,7 +224,16 @@ std::optional<double> PriceRecord::stored(std::string_view column) {
 
 double PriceRecord::price(std::string_view column) {
     const auto value = stored(column);
-    return value ? RepPrice(*value) : 0;
+    if (!value) return 0;
+    // Nothing read through a record is a credit (the one credit, the unpainted cabinet, is priced through
+    // LookupPrice), and the totals count these prices only above 0: a negative one other than the marker of
+    // an item with the unit would be printed yet left out of the list price without a word. It counts as 0
+    // and is named as an empty one is.
+    if (*value < 0 && *value != MarkerPrice) {
+        book_.noteNegativeValue(lookup_, column);
+        return 0;
+    }
+    return RepPrice(*value);
 }
 
 double PriceRecord::number(std::string_view column) { return stored(column).value_or(0); }

@@ -82,6 +82,8 @@ public:
     const Row* find(const PriceLookup& lookup);
     // A value field that is empty or not a number in a row that was found.
     void noteEmptyValue(const PriceLookup& lookup, std::string_view valueField);
+    // A price field below 0 where no credit is priced: it counts as 0, named beside the empty ones.
+    void noteNegativeValue(const PriceLookup& lookup, std::string_view valueField);
     // The lookups that found nothing, in the order they were made, each once.
     const std::vector<std::string>& missing() const { return missing_; }
     // One critical message listing the missing lookups; nothing when none is missing.
@@ -120,7 +122,8 @@ public:
     // The column's number as stored (a price before conversion, a weight); nothing when no row is found or
     // the column holds no number, which the book notes.
     std::optional<double> stored(std::string_view column);
-    // The column's price in the rep's currency (RepPrice); 0 when there is none.
+    // The column's price in the rep's currency (RepPrice); 0 when there is none or it is below 0, which the
+    // book notes.
     double price(std::string_view column);
     // The column's number as stored; 0 when there is none.
     double number(std::string_view column);

@@ -104,7 +104,8 @@ TEST(PriceLookup, ASizeKeyIsLookedUpAsItsPlainDecimalTextOnlyWhenItIsASize) {
     EXPECT_EQ(PriceKey::Text("Model", "TMA-35").bound(), Variant("TMA-35"));
 }
 
-// One found record read column by column: a missing row, a Null price and a Null part number.
+// One found record read column by column: a missing row, a Null price, a Null part number and a price below
+// 0.
 class PriceRecordTest : public testing::KorvaneTest {
 protected:
     std::filesystem::path file = std::filesystem::temp_directory_path() /
@@ -115,7 +116,8 @@ protected:
         Database db = Database::create(file);
         db.executeScript("CREATE TABLE Parts (hp TEXT, Price NUMERIC, Part TEXT, Weight REAL);"
                          "INSERT INTO Parts VALUES ('5', 1000.5, 'P-5', 90), ('7.5', NULL, NULL, 'heavy'),"
-                         "('7.5', 3000, 'second', 100);");
+                         "('7.5', 3000, 'second', 100),"
+                         "('3', -250, 'P-3', 40);");
     }
     ~PriceRecordTest() override { std::filesystem::remove(file); }
 };
@@ -144,9 +146,14 @@ TEST_F(PriceRecordTest, ReadsOneRowAndNotesWhatIsMissing) {
     EXPECT_EQ(none.text("Part"), Variant(""));
     EXPECT_EQ(recorder.entries.size(), 3u);
 
-    EXPECT_EQ(book.missing(),
-              (std::vector<std::string>{"Parts: hp = '7.5' (Price is empty)",
-                                        "Parts: hp = '7.5' (Weight is empty)", "Parts: hp = '10'"}));
+    // A price below 0 is no credit here: it counts 0 and is noted; the rest of its row reads as stored.
+    PriceRecord three(book, {"Parts", {PriceKey::Size("hp", 3)}});
+    EXPECT_EQ(three.price("Price"), 0);
+    EXPECT_EQ(three.text("Part"), Variant("P-3"));
+
+    EXPECT_EQ(book.missing(), (std::vector<std::string>{
+                                  "Parts: hp = '7.5' (Price is empty)", "Parts: hp = '7.5' (Weight is empty)",
+                                  "Parts: hp = '10'", "Parts: hp = '3' (Price is below 0)"}));
     RepCanMult = 1.0;
 }
 
