@@ -1,4 +1,5 @@
 #include "platform/docx_word_kit.h"
+#include "platform/temporary_files.h"
 
 #include "platform/encoding.h"
 #include "platform/errors.h"
@@ -311,11 +312,13 @@ fs::path writeNewFile(const fs::path& folder, const std::string& stem, const std
         name += ".docx";
         return folder / name;
     };
+    // A letter's name changes with every write, so a write killed before its end leaves a hidden file no
+    // later write would replace: each write clears those of processes that are gone.
+    RemoveStaleTemporaries(folder, [](std::string_view name) { return name.ends_with(".docx"); });
     fs::path temporary;
     int fd = -1;
     for (int n = 0; fd < 0; ++n) {
-        temporary =
-            folder / ("." + stem + "." + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp");
+        temporary = folder / HiddenTemporaryName(nameOf(1), n);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         const int error = errno;
         if (fd < 0 && (error != EEXIST || n == 100)) throw writeFailure(nameOf(1), error);

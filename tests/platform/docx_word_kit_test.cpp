@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -255,6 +256,29 @@ TEST_F(DocxWordKitTest, EachShowWritesANewFileAndNeverReplacesOne) {
                                                       "KorvaneQuote-20240305-140709-2.docx",
                                                       "KorvaneQuote-20240305-140709-3.docx"}));
     EXPECT_EQ(opened, (std::vector<std::string>{(folder / names[0]).string(), (folder / names[1]).string()}));
+}
+
+// A letter killed halfway leaves its hidden file under a name no later letter takes; the next letter removes
+// those of processes that are gone and keeps those of a write still under way and every other file.
+TEST_F(DocxWordKitTest, HiddenFilesOfKilledLettersAreRemovedByTheNextLetter) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    std::ofstream(folder / (".KorvaneQuote-20240101-090000.docx." + dead + "-0.tmp")) << "half a letter";
+    const std::set<std::string> kept = {".KorvaneQuote-20240101-090000.docx.1-0.tmp",
+                                        ".KorvaneOutput.pdf." + dead + "-0.tmp", "notes.txt"};
+    for (const auto& name : kept)
+        std::ofstream(folder / name) << "not ours to remove";
+
+    auto letter = startLetter();
+    letter.selection->TypeText("a letter");
+    const fs::path written = letter.doc->Show();
+
+    std::set<std::string> expected = kept;
+    expected.insert(written.filename().string());
+    EXPECT_EQ(filesInFolder(), expected);
 }
 
 TEST_F(DocxWordKitTest, OnlyAVisibleDocumentIsOpenedAndARefusedOpenSaysWhereTheFileIs) {
