@@ -43,4 +43,6 @@ const CandidateTotals& dfTotals() {
 
 void TotalDFPrices() { TotalCandidates(dfTotals(), SupplementalItemAmounts()); }
 
+std::vector<int> DFCreditFields() { return CreditFields(dfTotals()); }
+
 } // namespace korvane

@@ -119,19 +119,22 @@ std::vector<DFOptionGroup> DFVavDriveOptionGroups() { return {VavDrives}; }
 
 void PriceDFUnits() {
     const double cfm = PricingCfm();
-    PriceCandidates({DFField::FirstCleared, DFField::LastCleared}, [&](const PricingRow& row) {
-        DFPricingRow priced{row, UnitOrientation(),      PriceModelKey(row.model), BaseVoltKey(),
-                            cfm, CfmStep(row.model, cfm)};
-        priceBaseUnit(priced);
-        PriceDFOptionGroup(priced, VavDrives);
-        priced.voltText = PriceVoltText();
-        priceMotor(priced);
-        PriceDFGasTrain(priced);
-        PriceDFAirflowOptions(priced);
-        PriceDFHousingOptions(priced);
-        PriceDFControlOptions(priced);
-        WeighDFUnit(priced);
-    });
+    PriceCandidates(
+        {DFField::FirstCleared, DFField::LastCleared},
+        [&](const PricingRow& row) {
+            DFPricingRow priced{row, UnitOrientation(),      PriceModelKey(row.model), BaseVoltKey(),
+                                cfm, CfmStep(row.model, cfm)};
+            priceBaseUnit(priced);
+            PriceDFOptionGroup(priced, VavDrives);
+            priced.voltText = PriceVoltText();
+            priceMotor(priced);
+            PriceDFGasTrain(priced);
+            PriceDFAirflowOptions(priced);
+            PriceDFHousingOptions(priced);
+            PriceDFControlOptions(priced);
+            WeighDFUnit(priced);
+        },
+        DFCreditFields());
 }
 
 } // namespace korvane

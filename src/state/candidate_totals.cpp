@@ -28,6 +28,15 @@ std::vector<int> FieldsFromTo(int first, int last) {
     return fields;
 }
 
+std::vector<int> CreditFields(const CandidateTotals& line) {
+    std::vector<int> fields;
+    for (const auto* groups : {&line.pricesBeforeItems, &line.pricesAfterItems})
+        for (const PriceFields& group : *groups)
+            if (group.count == PriceCount::UnlessMarker)
+                fields.insert(fields.end(), group.fields.begin(), group.fields.end());
+    return fields;
+}
+
 void TotalCandidates(const CandidateTotals& line, const SupplementalAmounts& items) {
     for (int row = 1; row <= 10; ++row) {
         ChoiceTable(row, ChoiceField::ListTotal) = 0;

@@ -27,6 +27,9 @@ struct CandidateTotals {
     std::vector<int> weights;
 };
 
+// The price fields the totals count whatever their sign, so that a credit lowers the total.
+std::vector<int> CreditFields(const CandidateTotals& line);
+
 // The list prices and weights of the twenty supplemental items as the totals count them, item 1 first,
 // read from the screen once for a run of the totals.
 struct SupplementalAmounts {

@@ -170,6 +170,10 @@ void PriceBook::noteNegativeValue(const PriceLookup& lookup, std::string_view va
     noteMissing(lookup.describe() + " (" + std::string(valueField) + " is below 0)");
 }
 
+bool PriceBook::countsCredit(int field) const {
+    return std::find(creditFields_.begin(), creditFields_.end(), field) != creditFields_.end();
+}
+
 void PriceBook::noteMissing(std::string line) {
     if (std::find(missing_.begin(), missing_.end(), line) == missing_.end())
         missing_.push_back(std::move(line));
@@ -195,6 +199,12 @@ void LookupPrice(PriceBook& book, const PriceLookup& lookup, std::string_view va
     const Variant& stored = found->field(valueField);
     if (!stored.isNumber()) {
         book.noteEmptyValue(lookup, valueField);
+        return;
+    }
+    // A price below 0 where the totals count no credit would be printed yet left out of the list price.
+    if (const double price = stored.toDouble();
+        price < 0 && price != MarkerPrice && !book.countsCredit(field)) {
+        book.noteNegativeValue(lookup, valueField);
         return;
     }
     ChoiceTable(row, field) = RepPrice(stored.toDouble(), quantity);

@@ -84,6 +84,10 @@ public:
     void noteEmptyValue(const PriceLookup& lookup, std::string_view valueField);
     // A price field below 0 where no credit is priced: it counts as 0, named beside the empty ones.
     void noteNegativeValue(const PriceLookup& lookup, std::string_view valueField);
+    // The candidate-table fields whose totals count a credit (a price below 0); in every other price field
+    // the totals count only amounts above 0.
+    void setCreditFields(std::vector<int> fields) { creditFields_ = std::move(fields); }
+    bool countsCredit(int field) const;
     // The lookups that found nothing, in the order they were made, each once.
     const std::vector<std::string>& missing() const { return missing_; }
     // One critical message listing the missing lookups; nothing when none is missing.
@@ -102,11 +106,13 @@ private:
     std::vector<std::string_view> columns_;
     std::vector<Variant> values_;
     std::vector<std::string> missing_;
+    std::vector<int> creditFields_;
 };
 
 // The price of the lookup's row in the value field, in the rep's currency (RepPrice), stored into the field
-// of ChoiceTable row `row`. When no row is found, or the value is no number, the field holds 0 and the book
-// notes it. Every direct-fired price goes through here.
+// of ChoiceTable row `row`. When no row is found, or the value is no number, or it is below 0 in a field
+// whose total counts no credit (the marker -9 aside), the field holds 0 and the book notes it. Every
+// direct-fired price goes through here.
 void LookupPrice(PriceBook& book, const PriceLookup& lookup, std::string_view valueField, int row, int field,
                  double quantity = 1);
 

@@ -5,8 +5,10 @@
 
 namespace korvane {
 
-void PriceCandidates(OwnedFields owned, const std::function<void(const PricingRow&)>& priceRow) {
+void PriceCandidates(OwnedFields owned, const std::function<void(const PricingRow&)>& priceRow,
+                     std::vector<int> creditFields) {
     PriceBook book;
+    book.setCreditFields(std::move(creditFields));
     for (int row = 1; row <= 10; ++row)
         for (int field = owned.first; field <= owned.last; ++field)
             ChoiceTable(row, field) = 0;

@@ -2,6 +2,7 @@
 #include "state/pricing_row.h"
 
 #include <functional>
+#include <vector>
 
 namespace korvane {
 
@@ -16,6 +17,8 @@ struct OwnedFields {
 // row of rows 1 to 10, in order, handed to the line's steps with its model (field 1 as a text, "" when it
 // holds none) and its motor HP (field 7); at the end one message names the prices the product database
 // lacks. A missing product database fails before the table is touched.
-void PriceCandidates(OwnedFields owned, const std::function<void(const PricingRow&)>& priceRow);
+// `creditFields` are the fields whose totals count a credit (see PriceBook::setCreditFields).
+void PriceCandidates(OwnedFields owned, const std::function<void(const PricingRow&)>& priceRow,
+                     std::vector<int> creditFields = {});
 
 } // namespace korvane

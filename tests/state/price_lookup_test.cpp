@@ -2,6 +2,7 @@
 #include "state/price_lookup.h"
 
 #include "platform/database.h"
+#include "state/choice_table.h"
 #include "state/job_state.h"
 #include "support/korvane_fixture.h"
 
@@ -155,6 +156,18 @@ TEST_F(PriceRecordTest, ReadsOneRowAndNotesWhatIsMissing) {
                                   "Parts: hp = '7.5' (Price is empty)", "Parts: hp = '7.5' (Weight is empty)",
                                   "Parts: hp = '10'", "Parts: hp = '3' (Price is below 0)"}));
     RepCanMult = 1.0;
+}
+
+// A price below 0 is a credit only in a field whose total counts one; elsewhere it counts 0 and is noted.
+TEST_F(PriceRecordTest, APriceBelowZeroIsACreditOnlyWhereTheTotalsCountOne) {
+    PriceBook book(Database::open(file, true));
+    book.setCreditFields({12});
+    const PriceLookup three{"Parts", {PriceKey::Size("hp", 3)}};
+    LookupPrice(book, three, "Price", 1, 12);
+    LookupPrice(book, three, "Price", 1, 11);
+    EXPECT_EQ(ChoiceTable(1, 12), Variant(-250));
+    EXPECT_EQ(ChoiceTable(1, 11), Variant(0));
+    EXPECT_EQ(book.missing(), std::vector<std::string>{"Parts: hp = '3' (Price is below 0)"});
 }
 
 } // namespace
