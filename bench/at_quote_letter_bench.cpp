@@ -27,10 +27,7 @@ void enterJob() {
         ChoiceTable(1, field) = value;
     EnterBenchCustomer("Warehouse 7");
     form<frmShipping>().txtNotes.setText("Roof unit over the dock.\r\n\r\nCall before delivery.");
-    auto& main = form<frmMain>();
-    main.optSelect(1).setValue(true);
-    main.txtQty.setText("2");
-    main.txtFreight.setText("1,500");
+    ChooseTwoUnitsOfColumnOne();
 }
 
 void BM_CreateATQuoteLetter(benchmark::State& state) {
