@@ -10,15 +10,11 @@ namespace korvane {
 
 inline void EnterDirectFiredBenchOptions() {
     auto& a = form<frmAirflow>();
-    a.optInlet.setValue(true);
-    a.optFiltPerm.setValue(true);
-    a.optHoodWashable.setValue(true);
     auto& h = form<frmHousing>();
-    h.optCurb.setValue(true);
-    h.optInsulation.setValue(true);
-    h.optLegs36.setValue(true);
     auto& k = form<frmControls>();
-    k.optNEBLORemote.setValue(true);
+    for (OptionButton* chosen : {&a.optInlet, &a.optFiltPerm, &a.optHoodWashable, &h.optCurb,
+                                 &h.optInsulation, &h.optLegs36, &k.optNEBLORemote})
+        chosen->setValue(true);
     for (CheckBox* box : {&k.chkBurnerLLT, &k.chkCloggedFL, &k.chkFailSafe, &k.chkGFIWired, &k.chkROS})
         box->setValue(1);
 }
