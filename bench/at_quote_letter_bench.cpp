@@ -5,7 +5,6 @@
 #include "air_turnover/frm_at.h"
 #include "air_turnover_bench_job.h"
 #include "document_folder.h"
-#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"

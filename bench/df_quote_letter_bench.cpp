@@ -6,7 +6,6 @@
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired_bench_job.h"
 #include "document_folder.h"
-#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"

@@ -3,16 +3,11 @@
 #include "direct_fired/documents/df_documents.h"
 #include "direct_fired_bench_job.h"
 #include "document_folder.h"
-#include "navigation/frm_main.h"
-#include "order/frm_shipping.h"
-#include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
 #include <benchmark/benchmark.h>
-
-#include <string>
 
 namespace {
 

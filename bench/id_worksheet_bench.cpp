@@ -8,16 +8,11 @@
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_fields.h"
-#include "navigation/frm_main.h"
-#include "order/frm_shipping.h"
-#include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
 #include <benchmark/benchmark.h>
-
-#include <string>
 
 namespace {
 
