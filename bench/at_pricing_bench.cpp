@@ -6,7 +6,6 @@
 #include "air_turnover/frm_at.h"
 #include "lookup_floor.h"
 #include "platform/runtime.h"
-#include "shell/startup.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
@@ -20,10 +19,7 @@ using namespace korvane::bench;
 // Ten candidates with a combination burner, a filter section and an option chosen in every group that has a
 // price: every step of the pricing runs ten times.
 void setUpJob() {
-    RegisterKorvaneForms();
-    Runtime::instance().reset();
-    ResetProgramState();
-    Runtime::instance().setProgramFolder(KORVANE_BENCH_PROGRAM_FOLDER);
+    StartPricingBench();
 
     auto& s = form<frmAT>();
     s.optGasNatOil.setValue(true);
@@ -66,11 +62,7 @@ void pricing() {
 void BM_PriceATJob(benchmark::State& state) {
     setUpJob();
     BareLookups floor(RecordedLookups(PriceATUnits));
-    for (auto _ : state) {
-        pricing();
-        benchmark::DoNotOptimize(ChoiceTable(1, ATField::BaseUnitPrice));
-    }
-    ReportFloor(state, SecondsPerCall([&] { floor.run(); }), floor, pricing);
+    TimeBesideFloor(state, floor, pricing, ATField::BaseUnitPrice);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceATJob)->Unit(benchmark::kMicrosecond);
@@ -78,9 +70,7 @@ BENCHMARK(BM_PriceATJob)->Unit(benchmark::kMicrosecond);
 void BM_PriceATJobLookupFloor(benchmark::State& state) {
     setUpJob();
     BareLookups floor(RecordedLookups(PriceATUnits));
-    for (auto _ : state)
-        floor.run();
-    CountLookups(state, floor);
+    RunFloor(state, floor);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceATJobLookupFloor)->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,6 @@
 #include "air_turnover/frm_at.h"
 #include "air_turnover_bench_job.h"
 #include "document_folder.h"
-#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
@@ -27,10 +26,7 @@ void enterJob() {
         ChoiceTable(1, field) = value;
     EnterBenchCustomer("Warehouse 7");
     form<frmShipping>().txtNotes.setText("Roof unit over the dock.\r\n\r\nCall before delivery.");
-    auto& main = form<frmMain>();
-    main.optSelect(1).setValue(true);
-    main.txtQty.setText("2");
-    main.txtFreight.setText("1,500");
+    ChooseTwoUnitsOfColumnOne();
 }
 
 void BM_CreateATQuoteLetter(benchmark::State& state) {

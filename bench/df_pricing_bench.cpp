@@ -14,7 +14,6 @@
 #include "lookup_floor.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
-#include "shell/startup.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 #include "state/product_database.h"
@@ -34,10 +33,7 @@ using namespace korvane::bench;
 // A job at 9,000 CFM, in the windows of the T-650 and the T-1000, with an option chosen on every screen:
 // both models pass every check and rule, so every step of the pricing runs twice.
 void setUpJob() {
-    RegisterKorvaneForms();
-    Runtime::instance().reset();
-    ResetProgramState();
-    Runtime::instance().setProgramFolder(KORVANE_BENCH_PROGRAM_FOLDER);
+    StartPricingBench();
 
     auto& e = form<frmDFEngineering>();
     e.txtCFM.setText("9,000");
@@ -128,11 +124,7 @@ void BM_PriceDFJob(benchmark::State& state) {
         PriceDFUnits();
         TotalDFPrices();
     };
-    for (auto _ : state) {
-        pricing();
-        benchmark::DoNotOptimize(ChoiceTable(1, ChoiceField::ListTotal));
-    }
-    ReportFloor(state, SecondsPerCall([&] { floor.run(); }), floor, pricing);
+    TimeBesideFloor(state, floor, pricing, ChoiceField::ListTotal);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceDFJob)->Unit(benchmark::kMicrosecond);
@@ -141,9 +133,7 @@ void BM_PriceDFJobLookupFloor(benchmark::State& state) {
     setUpJob();
     setUpPricedRows();
     BareLookups floor(pricingLookups());
-    for (auto _ : state)
-        floor.run();
-    CountLookups(state, floor);
+    RunFloor(state, floor);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceDFJobLookupFloor)->Unit(benchmark::kMicrosecond);
@@ -152,12 +142,7 @@ void BM_DFJobChecksToGrid(benchmark::State& state) {
     setUpJob();
     BareLookups lookups(checksToGridLookups());
     if (ChoiceCount != 2) state.SkipWithError("the benchmark job lost a model");
-    const double floorSeconds = SecondsPerCall([&] { lookups.run(); });
-    for (auto _ : state) {
-        runChecksToGrid();
-        benchmark::DoNotOptimize(ChoiceTable(1, ChoiceField::ListTotal));
-    }
-    ReportFloor(state, floorSeconds, lookups, runChecksToGrid);
+    TimeBesideFloor(state, lookups, runChecksToGrid, ChoiceField::ListTotal);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_DFJobChecksToGrid)->Unit(benchmark::kMicrosecond);
@@ -166,9 +151,7 @@ BENCHMARK(BM_DFJobChecksToGrid)->Unit(benchmark::kMicrosecond);
 void BM_DFJobChecksToGridFloor(benchmark::State& state) {
     setUpJob();
     BareLookups lookups(checksToGridLookups());
-    for (auto _ : state)
-        lookups.run();
-    CountLookups(state, lookups);
+    RunFloor(state, lookups);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_DFJobChecksToGridFloor)->Unit(benchmark::kMicrosecond);

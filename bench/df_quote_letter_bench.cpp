@@ -4,9 +4,8 @@
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
-#include "direct_fired/frm_housing.h"
+#include "direct_fired_bench_job.h"
 #include "document_folder.h"
-#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
@@ -28,20 +27,9 @@ void enterJob() {
     e.txtTempRise.setText("60");
     e.txtInletDFGas.setText("7");
     e.optCanada.setValue(true);
-    auto& a = form<frmAirflow>();
-    a.optInlet.setValue(true);
-    a.optFiltPerm.setValue(true);
-    a.optHoodWashable.setValue(true);
-    a.chkVFDExUnit.setValue(1);
-    auto& h = form<frmHousing>();
-    h.optCurb.setValue(true);
-    h.optInsulation.setValue(true);
-    h.optLegs36.setValue(true);
-    auto& k = form<frmControls>();
-    k.optNEBLORemote.setValue(true);
-    k.txtAuxiliaryRelay.setText("2");
-    for (CheckBox* box : {&k.chkBurnerLLT, &k.chkCloggedFL, &k.chkFailSafe, &k.chkGFIWired, &k.chkROS})
-        box->setValue(1);
+    EnterDirectFiredBenchOptions();
+    form<frmAirflow>().chkVFDExUnit.setValue(1);
+    form<frmControls>().txtAuxiliaryRelay.setText("2");
     auto& s = form<frmSpecials>();
     for (int n = 1; n <= 5; ++n)
         s.itemRow(n).description.setText("Supplemental item " + std::to_string(n));
@@ -55,10 +43,7 @@ void enterJob() {
     const std::pair<int, Variant> fields[] = {{1, "T-2000"}, {4, 1.2}, {7, 5}, {200, 24810}, {286, 650}};
     for (const auto& [field, value] : fields)
         ChoiceTable(1, field) = value;
-    auto& main = form<frmMain>();
-    main.optSelect(1).setValue(true);
-    main.txtQty.setText("2");
-    main.txtFreight.setText("1,500");
+    ChooseTwoUnitsOfColumnOne();
 }
 
 void BM_CreateDFQuoteLetter(benchmark::State& state) {

@@ -2,9 +2,8 @@
 // options list, and the notes page, written through libharu and handed to the desktop.
 #include "direct_fired/documents/df_documents.h"
 #include "direct_fired/frm_airflow.h"
-#include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
-#include "direct_fired/frm_housing.h"
+#include "direct_fired_bench_job.h"
 #include "document_folder.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
@@ -15,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -29,19 +27,8 @@ void enterJob() {
     e.txtTempRise.setText("70");
     e.lblBTUH.setCaption("604,800");
     e.txtInletDFGas.setText("7");
-    auto& a = form<frmAirflow>();
-    a.optInlet.setValue(true);
-    a.optFiltPerm.setValue(true);
-    a.optHoodWashable.setValue(true);
-    a.chkVFDExUnit.setValue(1);
-    auto& h = form<frmHousing>();
-    h.optCurb.setValue(true);
-    h.optInsulation.setValue(true);
-    h.optLegs36.setValue(true);
-    auto& k = form<frmControls>();
-    k.optNEBLORemote.setValue(true);
-    for (CheckBox* box : {&k.chkBurnerLLT, &k.chkCloggedFL, &k.chkFailSafe, &k.chkGFIWired, &k.chkROS})
-        box->setValue(1);
+    EnterDirectFiredBenchOptions();
+    form<frmAirflow>().chkVFDExUnit.setValue(1);
     auto& s = form<frmSpecials>();
     for (int n = 1; n <= 10; ++n)
         s.itemRow(n).description.setText("Supplemental item " + std::to_string(n));
@@ -58,10 +45,7 @@ void enterJob() {
 
 void BM_CreateDFSubmittal(benchmark::State& state) {
     const DocumentFolder folder("submittal", enterJob, {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"});
-    for (auto _ : state)
-        Runtime::instance().dispatch(CreateDFSubmittal);
-    if (!std::filesystem::exists(folder.path() / "KorvaneSubmittal.pdf"))
-        state.SkipWithError("no submittal was written");
+    DrawSubmittals(state, folder.path(), CreateDFSubmittal);
 }
 BENCHMARK(BM_CreateDFSubmittal)->Unit(benchmark::kMillisecond);
 

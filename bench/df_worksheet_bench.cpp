@@ -1,21 +1,13 @@
 // Making the direct-fired worksheet of a chosen model: three pages drawn from the screens and the candidate
 // table, written through libharu and handed to the desktop.
 #include "direct_fired/documents/df_documents.h"
-#include "direct_fired/frm_airflow.h"
-#include "direct_fired/frm_controls.h"
-#include "direct_fired/frm_housing.h"
+#include "direct_fired_bench_job.h"
 #include "document_folder.h"
-#include "navigation/frm_main.h"
-#include "order/frm_shipping.h"
-#include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
 
 namespace {
 
@@ -23,44 +15,22 @@ using namespace korvane;
 
 // A job with a full option list, chosen in candidate column 1.
 void enterJob() {
-    auto& a = form<frmAirflow>();
-    a.optInlet.setValue(true);
-    a.optFiltPerm.setValue(true);
-    a.optHoodWashable.setValue(true);
-    auto& h = form<frmHousing>();
-    h.optCurb.setValue(true);
-    h.optInsulation.setValue(true);
-    h.optLegs36.setValue(true);
-    auto& k = form<frmControls>();
-    k.optNEBLORemote.setValue(true);
-    for (CheckBox* box : {&k.chkBurnerLLT, &k.chkCloggedFL, &k.chkFailSafe, &k.chkGFIWired, &k.chkROS})
-        box->setValue(1);
-    auto& s = form<frmSpecials>();
-    for (int n = 1; n <= 5; ++n) {
-        s.itemRow(n).description.setText("Supplemental item " + std::to_string(n));
-        s.itemRow(n).listPrice.setText(std::to_string(100 * n));
-    }
-    form<frmShipping>().txtProject.setText("Harbor Street Kitchen");
-    form<frmShipping>().txtNotes.setText("Roof unit over the kitchen line.\r\nCrane on site May 4.");
+    EnterDirectFiredBenchOptions();
+    EnterPricedItemsAndNotes("Harbor Street Kitchen",
+                             "Roof unit over the kitchen line.\r\nCrane on site May 4.");
     const std::pair<int, Variant> fields[] = {
         {1, "T-2000"}, {3, 0.4},  {4, 1.2},    {7, 5},     {10, 14250}, {12, 980},   {54, 610},
         {56, 720},     {57, 540}, {150, 2100}, {183, 450}, {198, 1.25}, {199, 2900}, {200, 24810}};
     for (const auto& [field, value] : fields)
         ChoiceTable(1, field) = value;
     AltitudeRatio = 1;
-    auto& main = form<frmMain>();
-    main.optSelect(1).setValue(true);
-    main.txtQty.setText("2");
-    main.txtFreight.setText("1,500");
+    ChooseTwoUnitsOfColumnOne();
 }
 
 void BM_CreateDFWorksheet(benchmark::State& state) {
     // The worksheet is written into a program folder of its own holding the data files it reads.
     const DocumentFolder folder("worksheet", enterJob, {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"});
-    for (auto _ : state)
-        Runtime::instance().dispatch(CreateDFWorksheet);
-    if (!std::filesystem::exists(folder.path() / "KorvaneOutput.pdf"))
-        state.SkipWithError("no worksheet was written");
+    DrawWorksheets(state, folder.path(), CreateDFWorksheet);
 }
 BENCHMARK(BM_CreateDFWorksheet)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,12 @@
 #pragma once
 // What the document benchmarks share: the program started as a rep starts it, with a job entered, and a
 // program folder of its own, holding copies of the data files a document reads, into which the documents
-// are written; the folder is removed when the benchmark ends. And the letters' customer, and how the letters
-// are typed into files.
+// are written; the folder is removed when the benchmark ends. And the letters' customer, how the letters
+// are typed into files and how the submittals and worksheets are drawn.
 #include "documents/quote_letter.h"
+#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
+#include "order/frm_specials.h"
 #include "platform/docx_word_kit.h"
 #include "platform/runtime.h"
 #include "shell/frm_splash.h"
@@ -71,6 +73,43 @@ inline void EnterBenchCustomer(const std::string& project) {
     o.txtCustState.setText("IL");
     o.txtCustZip.setText("62701");
     o.txtProject.setText(project);
+}
+
+// Five supplemental items priced 100 to 500 on the specials screen, and the project with its notes.
+inline void EnterPricedItemsAndNotes(const std::string& project, const std::string& notes) {
+    auto& s = form<frmSpecials>();
+    for (int n = 1; n <= 5; ++n) {
+        s.itemRow(n).description.setText("Supplemental item " + std::to_string(n));
+        s.itemRow(n).listPrice.setText(std::to_string(100 * n));
+    }
+    form<frmShipping>().txtProject.setText(project);
+    form<frmShipping>().txtNotes.setText(notes);
+}
+
+// The model in candidate column 1 chosen, two units of it with 1,500 of freight.
+inline void ChooseTwoUnitsOfColumnOne() {
+    auto& main = form<frmMain>();
+    main.optSelect(1).setValue(true);
+    main.txtQty.setText("2");
+    main.txtFreight.setText("1,500");
+}
+
+// Draws the PDF `create` makes once per iteration into the folder; the file named must be written.
+inline void DrawPdfs(benchmark::State& state, const std::filesystem::path& folder, void (*create)(),
+                     const char* fileName, const char* notWritten) {
+    for (auto _ : state)
+        Runtime::instance().dispatch(create);
+    if (!std::filesystem::exists(folder / fileName)) state.SkipWithError(notWritten);
+}
+
+// Draws the submittal `create` makes once per iteration into the folder.
+inline void DrawSubmittals(benchmark::State& state, const std::filesystem::path& folder, void (*create)()) {
+    DrawPdfs(state, folder, create, "KorvaneSubmittal.pdf", "no submittal was written");
+}
+
+// Draws the worksheet `create` makes once per iteration into the folder.
+inline void DrawWorksheets(benchmark::State& state, const std::filesystem::path& folder, void (*create)()) {
+    DrawPdfs(state, folder, create, "KorvaneOutput.pdf", "no worksheet was written");
 }
 
 // Types the letter `create` makes once per iteration into .docx files in the folder, one second apart so

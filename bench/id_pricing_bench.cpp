@@ -10,7 +10,6 @@
 #include "indirect_fired/id_pricing.h"
 #include "lookup_floor.h"
 #include "platform/runtime.h"
-#include "shell/startup.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
@@ -24,10 +23,7 @@ using namespace korvane::bench;
 // A job at 40,000 CFM, in the windows of the six largest models, with a combination burner and an option
 // chosen in every group that has a price: every step of the pricing runs six times.
 void setUpJob() {
-    RegisterKorvaneForms();
-    Runtime::instance().reset();
-    ResetProgramState();
-    Runtime::instance().setProgramFolder(KORVANE_BENCH_PROGRAM_FOLDER);
+    StartPricingBench();
 
     auto& e = form<frmIDEngineering>();
     e.txtCFM.setText("40,000");
@@ -88,11 +84,7 @@ void pricing() {
 void BM_PriceIDJob(benchmark::State& state) {
     setUpJob();
     BareLookups floor(RecordedLookups(PriceIDUnits));
-    for (auto _ : state) {
-        pricing();
-        benchmark::DoNotOptimize(ChoiceTable(1, IDField::HeatExchangerPrice));
-    }
-    ReportFloor(state, SecondsPerCall([&] { floor.run(); }), floor, pricing);
+    TimeBesideFloor(state, floor, pricing, IDField::HeatExchangerPrice);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceIDJob)->Unit(benchmark::kMicrosecond);
@@ -100,9 +92,7 @@ BENCHMARK(BM_PriceIDJob)->Unit(benchmark::kMicrosecond);
 void BM_PriceIDJobLookupFloor(benchmark::State& state) {
     setUpJob();
     BareLookups floor(RecordedLookups(PriceIDUnits));
-    for (auto _ : state)
-        floor.run();
-    CountLookups(state, floor);
+    RunFloor(state, floor);
     Runtime::instance().reset();
 }
 BENCHMARK(BM_PriceIDJobLookupFloor)->Unit(benchmark::kMicrosecond);

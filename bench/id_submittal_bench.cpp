@@ -9,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 namespace {
 
 using namespace korvane;
@@ -26,10 +24,7 @@ void enterJob() {
 
 void BM_CreateIDSubmittal(benchmark::State& state) {
     const DocumentFolder folder("id-submittal", enterJob, {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"});
-    for (auto _ : state)
-        Runtime::instance().dispatch(CreateIDSubmittal);
-    if (!std::filesystem::exists(folder.path() / "KorvaneSubmittal.pdf"))
-        state.SkipWithError("no submittal was written");
+    DrawSubmittals(state, folder.path(), CreateIDSubmittal);
 }
 BENCHMARK(BM_CreateIDSubmittal)->Unit(benchmark::kMillisecond);
 

@@ -8,17 +8,11 @@
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_fields.h"
-#include "navigation/frm_main.h"
-#include "order/frm_shipping.h"
-#include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
 
 namespace {
 
@@ -46,13 +40,8 @@ void enterJob() {
     for (OptionButton* yes : {&k.optRP85mod, &k.optSetbackSwitch, &k.optYesExhaustFan1B, &k.optYesLowLimit,
                               &k.optYesClogSwitch, &k.optYesAlarm, &k.OptYesSmokeDetector})
         yes->setValue(true);
-    auto& s = form<frmSpecials>();
-    for (int n = 1; n <= 5; ++n) {
-        s.itemRow(n).description.setText("Supplemental item " + std::to_string(n));
-        s.itemRow(n).listPrice.setText(std::to_string(100 * n));
-    }
-    form<frmShipping>().txtProject.setText("Harbor Street Kitchen");
-    form<frmShipping>().txtNotes.setText("Roof unit over the kitchen line.\r\nCrane on site May 4.");
+    EnterPricedItemsAndNotes("Harbor Street Kitchen",
+                             "Roof unit over the kitchen line.\r\nCrane on site May 4.");
     using namespace IDField;
     const std::pair<int, Variant> fields[] = {{Model, "TMA-350"},
                                               {InternalSP, 0.42},
@@ -79,19 +68,13 @@ void enterJob() {
     for (const auto& [field, value] : fields)
         ChoiceTable(1, field) = value;
     AltitudeRatio = 1;
-    auto& main = form<frmMain>();
-    main.optSelect(1).setValue(true);
-    main.txtQty.setText("2");
-    main.txtFreight.setText("1,500");
+    ChooseTwoUnitsOfColumnOne();
 }
 
 void BM_CreateIDWorksheet(benchmark::State& state) {
     // The worksheet is written into a program folder of its own holding the data files it reads.
     const DocumentFolder folder("id-worksheet", enterJob, {"KORVANE page header.jpg", "KORVANE-QX-OP.FIL"});
-    for (auto _ : state)
-        Runtime::instance().dispatch(CreateIDWorksheet);
-    if (!std::filesystem::exists(folder.path() / "KorvaneOutput.pdf"))
-        state.SkipWithError("no worksheet was written");
+    DrawWorksheets(state, folder.path(), CreateIDWorksheet);
 }
 BENCHMARK(BM_CreateIDWorksheet)->Unit(benchmark::kMillisecond);
 

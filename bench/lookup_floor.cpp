@@ -1,6 +1,9 @@
 #include "lookup_floor.h"
 
 #include "platform/database.h"
+#include "platform/runtime.h"
+#include "shell/startup.h"
+#include "state/job_state.h"
 #include "state/price_lookup.h"
 
 #include <sqlite3.h>
@@ -120,6 +123,19 @@ void ReportFloor(benchmark::State& state, double floorSeconds, const BareLookups
     CountLookups(state, lookups);
     state.counters["floor_us"] = floorSeconds * 1e6;
     state.counters["x_floor"] = SecondsPerCall(work) / floorSeconds;
+}
+
+void StartPricingBench() {
+    RegisterKorvaneForms();
+    Runtime::instance().reset();
+    ResetProgramState();
+    Runtime::instance().setProgramFolder(KORVANE_BENCH_PROGRAM_FOLDER);
+}
+
+void RunFloor(benchmark::State& state, BareLookups& floor) {
+    for (auto _ : state)
+        floor.run();
+    CountLookups(state, floor);
 }
 
 } // namespace korvane::bench

@@ -4,6 +4,7 @@
 // and reads them all inside one read transaction.
 #pragma once
 #include "platform/variant.h"
+#include "state/choice_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,5 +65,23 @@ void CountLookups(benchmark::State& state, const BareLookups& lookups);
 // and, as "x_floor", how many times its floor the work takes.
 void ReportFloor(benchmark::State& state, double floorSeconds, const BareLookups& lookups,
                  const std::function<void()>& work);
+
+// The program as a pricing benchmark starts from: its forms registered, its state reset, nothing entered,
+// the build's program folder.
+void StartPricingBench();
+
+// Runs the work once per iteration, keeping the value it leaves in `keptField` of candidate 1, then reports
+// its time beside the floor of the lookups.
+template <typename Work>
+void TimeBesideFloor(benchmark::State& state, BareLookups& floor, const Work& work, int keptField) {
+    for (auto _ : state) {
+        work();
+        benchmark::DoNotOptimize(ChoiceTable(1, keptField));
+    }
+    ReportFloor(state, SecondsPerCall([&] { floor.run(); }), floor, work);
+}
+
+// Runs the floor's lookups bare once per iteration, and counts them.
+void RunFloor(benchmark::State& state, BareLookups& floor);
 
 } // namespace korvane::bench

@@ -2,12 +2,16 @@
 #include "documents/document_state.h"
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"
+#include "shell/new_selection.h"
+#include "state/choice_table.h"
+#include "state/job_state.h"
 #include "support/korvane_fixture.h"
 #include "support/pdf_tools.h"
 #include "support/recording_pdf_kit.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -23,8 +27,25 @@ protected:
 
     void SetUp() override { startAndAccept(); }
 
+    // A new selection of the line `unitType` names, its candidate table empty and the rep's multiplier 1.
+    void newSelection(const std::string& unitType) {
+        event(StartNewSelection);
+        ChoiceTable.erase();
+        UnitType = unitType;
+        RepCanMult = 1;
+    }
+
     // The choice button of a candidate column set, as the rep sets it on the choice page.
     static void chooseColumn(int index) { form<frmMain>().optSelect(index).setValue(true); }
+
+    // A candidate column filled with the fields of `row`, each of `changes` written over them, and chosen.
+    static void chooseRow(int column, std::map<int, Variant> row, const std::map<int, Variant>& changes) {
+        for (const auto& [field, value] : changes)
+            row[field] = value;
+        for (const auto& [field, value] : row)
+            ChoiceTable(column, field) = value;
+        chooseColumn(column);
+    }
 
     // The last document the program started.
     const RecordedDocument& document() const {

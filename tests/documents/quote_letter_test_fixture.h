@@ -3,12 +3,12 @@
 #include "documents/quote_letter.h"
 #include "order/frm_shipping.h"
 #include "platform/runtime.h"
+#include "support/package_parts.h"
 #include "support/pdf_tools.h"
 #include "support/recording_word_kit.h"
 
-#include <zip.h>
-
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -48,6 +48,24 @@ protected:
         WordSelection.reset();
         WordDoc.reset();
         WordApp.reset();
+    }
+
+    // The paragraphs from the unit paragraph's first line (the first that opens with "(") to the closing's
+    // empty paragraph, looked for past the first `unitParagraphs` of them (the unit paragraph's own empty
+    // ones among them).
+    std::vector<std::string> unitLinesPast(std::ptrdiff_t unitParagraphs) const {
+        const auto p = word.paragraphs();
+        const auto first =
+            std::find_if(p.begin(), p.end(), [](const std::string& s) { return s.starts_with("("); });
+        if (first == p.end()) return {};
+        const auto closing = std::find(first + unitParagraphs, p.end(), std::string());
+        return {first, closing};
+    }
+
+    // The option lines among unit lines: after the unit paragraph and the standard lines.
+    static std::vector<std::string> optionLinesOf(const std::vector<std::string>& unitLines) {
+        if (unitLines.size() < 11) return {};
+        return {unitLines.begin() + 11, unitLines.end()};
     }
 
     void writeNotesFile(const std::vector<std::string>& lines) {
@@ -138,25 +156,6 @@ inline void expectTyping(const std::vector<WordCall>& actual, const std::vector<
     for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
         EXPECT_EQ(actual[i], expected[i]) << "typing call " << i;
     EXPECT_EQ(actual.size(), expected.size());
-}
-
-// One part of a written package, read back with libzip.
-inline std::string readPart(const std::filesystem::path& package, const char* name) {
-    int error = 0;
-    zip_t* archive = zip_open(package.c_str(), ZIP_RDONLY, &error);
-    if (!archive) throw std::runtime_error("not a zip archive: " + package.string());
-    std::string data;
-    zip_stat_t stat;
-    zip_file_t* file = nullptr;
-    if (zip_stat(archive, name, 0, &stat) == 0 && (file = zip_fopen(archive, name, 0))) {
-        data.resize(stat.size);
-        const auto read = zip_fread(file, data.data(), data.size());
-        zip_fclose(file);
-        if (read != static_cast<zip_int64_t>(stat.size)) data.clear();
-    }
-    zip_close(archive);
-    if (!file) throw std::runtime_error(std::string("no part ") + name + " in " + package.string());
-    return data;
 }
 
 // The body's paragraphs as the file holds their text (escaped), a tab element as a tab character.

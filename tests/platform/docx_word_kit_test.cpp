@@ -1,9 +1,9 @@
 #include "platform/docx_word_kit.h"
 #include "platform/errors.h"
+#include "support/package_parts.h"
 #include "support/recording_word_kit.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <cmath>
 #include <ctime>
@@ -20,25 +20,7 @@ namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// One part of a written package, read back with libzip.
-std::string readPart(const fs::path& package, const char* name) {
-    int error = 0;
-    zip_t* archive = zip_open(package.c_str(), ZIP_RDONLY, &error);
-    if (!archive) throw std::runtime_error("not a zip archive: " + package.string());
-    std::string data;
-    zip_stat_t stat;
-    zip_file_t* file = nullptr;
-    if (zip_stat(archive, name, 0, &stat) == 0 && (file = zip_fopen(archive, name, 0))) {
-        data.resize(stat.size);
-        const auto read = zip_fread(file, data.data(), data.size());
-        zip_fclose(file);
-        if (read != static_cast<zip_int64_t>(stat.size)) data.clear();
-    }
-    zip_close(archive);
-    if (!file) throw std::runtime_error(std::string("no part ") + name + " in " + package.string());
-    return data;
-}
+using testing::readPart;
 
 // The body's paragraphs, one <w:p> element each.
 std::vector<std::string> paragraphsOf(const std::string& documentXml) {

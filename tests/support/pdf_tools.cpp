@@ -1,12 +1,13 @@
 #include "support/pdf_tools.h"
 
+#include "support/package_parts.h"
+
 #include <cstdlib>
 #include <spawn.h>
 #include <stdexcept>
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zip.h>
 
 extern char** environ;
 
@@ -47,20 +48,7 @@ std::string pdfText(const std::filesystem::path& pdf) {
 }
 
 std::string docxText(const std::filesystem::path& docx) {
-    int error = 0;
-    zip_t* archive = zip_open(docx.c_str(), ZIP_RDONLY, &error);
-    if (!archive) throw std::runtime_error("not a zip archive: " + docx.string());
-    std::string xml;
-    zip_stat_t stat;
-    zip_file_t* file = nullptr;
-    if (zip_stat(archive, "word/document.xml", 0, &stat) == 0 &&
-        (file = zip_fopen(archive, "word/document.xml", 0))) {
-        xml.resize(stat.size);
-        const auto read = zip_fread(file, xml.data(), xml.size());
-        zip_fclose(file);
-        if (read != static_cast<zip_int64_t>(stat.size)) xml.clear();
-    }
-    zip_close(archive);
+    const std::string xml = readPart(docx, "word/document.xml");
     if (xml.empty()) throw std::runtime_error("no document in " + docx.string());
     std::string text;
     for (std::size_t at = 0; at < xml.size();) {

@@ -35,40 +35,20 @@ protected:
     // (natural gas, an FM train, an On/Off burner, ODP premium single-speed motors, no options), a TAR-136
     // "45-1.0" with a 1 HP motor chosen in column 1; `fields` change the chosen row.
     void freshJob(const std::map<int, Variant>& fields = {}) {
-        event(StartNewSelection);
-        ChoiceTable.erase();
-        UnitType = "AT";
-        RepCanMult = 1;
+        newSelection("AT");
         testing::EnterAirTurnoverJob("4500");
         BtuhInput = 303750;
         OilGph = 2;
         using namespace ATField;
-        std::map<int, Variant> all{
-            {Model, "TAR-136"}, {HeatType, "45-1.0"}, {MotorHP, 1}, {ListTotal, 10000}};
-        for (const auto& [field, value] : fields)
-            all[field] = value;
-        for (const auto& [field, value] : all)
-            ChoiceTable(1, field) = value;
-        chooseColumn(1);
+        chooseRow(1, {{Model, "TAR-136"}, {HeatType, "45-1.0"}, {MotorHP, 1}, {ListTotal, 10000}}, fields);
     }
 
     // The paragraphs from the unit paragraph's first line to the closing's empty paragraph (past the two
     // empty ones of the unit paragraph and the blower line).
-    std::vector<std::string> unitLines() const {
-        const auto p = word.paragraphs();
-        const auto first =
-            std::find_if(p.begin(), p.end(), [](const std::string& s) { return s.starts_with("("); });
-        if (first == p.end()) return {};
-        const auto closing = std::find(first + 7, p.end(), std::string());
-        return {first, closing};
-    }
+    std::vector<std::string> unitLines() const { return unitLinesPast(7); }
 
     // The option lines: after the unit paragraph and the standard lines with their empty paragraphs.
-    std::vector<std::string> optionLines() const {
-        const auto all = unitLines();
-        if (all.size() < 11) return {};
-        return {all.begin() + 11, all.end()};
-    }
+    std::vector<std::string> optionLines() const { return optionLinesOf(unitLines()); }
 };
 
 TEST_F(ATQuoteLetterTest, TheWholeLetterOfADefaultJob) {

@@ -35,23 +35,17 @@ protected:
     // The job of 4,500 CFM at a rise of 50 and 7 inches W.C. (natural gas, FM, On/Off, 460/3/60), a TAR-136
     // with a 1 HP motor chosen in column 1.
     void freshJob(const std::map<int, Variant>& fields = {}) {
-        event(StartNewSelection);
-        ChoiceTable.erase();
-        UnitType = "AT";
+        newSelection("AT");
         AccessoryISP = 0;
-        RepCanMult = 1;
         testing::EnterAirTurnoverJob("4500");
         using namespace ATField;
-        std::map<int, Variant> all{{Model, "TAR-136"},
-                                   {HeatType, "45-1.0"},
-                                   {MotorHP, 1},
-                                   {WeightTotal, 1250},
-                                   {ATField::AccessoryISP, 0}};
-        for (const auto& [field, value] : fields)
-            all[field] = value;
-        for (const auto& [field, value] : all)
-            ChoiceTable(1, field) = value;
-        chooseColumn(1);
+        chooseRow(1,
+                  {{Model, "TAR-136"},
+                   {HeatType, "45-1.0"},
+                   {MotorHP, 1},
+                   {WeightTotal, 1250},
+                   {ATField::AccessoryISP, 0}},
+                  fields);
     }
 };
 

@@ -42,23 +42,27 @@ protected:
     // (natural gas, an FM train, an On/Off burner, 460/3/60, no filter), a TAR-136 "45-1.0" with a 1 HP motor
     // chosen in column 1 with the prices and part numbers below, changed by `fields`.
     void freshJob(const std::map<int, Variant>& fields = {}) {
-        event(StartNewSelection);
-        ChoiceTable.erase();
-        UnitType = "AT";
+        newSelection("AT");
         AccessoryISP = 0;
-        RepCanMult = 1;
         testing::EnterAirTurnoverJob("4500");
         using namespace ATField;
-        std::map<int, Variant> all{{Model, "TAR-136"},    {HeatType, "45-1.0"},  {MotorHP, 1},
-                                   {BaseUnitPrice, 6200}, {BaseWeight, 780},     {BaseUnitPart, "TAR-136-B"},
-                                   {BurnerPrice, 1400},   {BurnerPart, "BA-45"}, {TrainPrice, 900},
-                                   {TrainPart, "MG-075"}, {GasTrainSize, 1},     {MotorPrice, 650},
-                                   {MotorPart, "M1-ODP"}, {WeightTotal, 1120},   {ListTotal, 10000}};
-        for (const auto& [field, value] : fields)
-            all[field] = value;
-        for (const auto& [field, value] : all)
-            ChoiceTable(1, field) = value;
-        chooseColumn(1);
+        chooseRow(1,
+                  {{Model, "TAR-136"},
+                   {HeatType, "45-1.0"},
+                   {MotorHP, 1},
+                   {BaseUnitPrice, 6200},
+                   {BaseWeight, 780},
+                   {BaseUnitPart, "TAR-136-B"},
+                   {BurnerPrice, 1400},
+                   {BurnerPart, "BA-45"},
+                   {TrainPrice, 900},
+                   {TrainPart, "MG-075"},
+                   {GasTrainSize, 1},
+                   {MotorPrice, 650},
+                   {MotorPart, "M1-ODP"},
+                   {WeightTotal, 1120},
+                   {ListTotal, 10000}},
+                  fields);
     }
 
     // The option-list texts of a page, after the list page's top (its header, project block and heads).

@@ -55,12 +55,7 @@ protected:
         ChoiceTable.erase();
         AltitudeRatio = 1;
         AccessoryISP = 0;
-        std::map<int, Variant> all{{1, "T-350"}, {3, 0.3}, {4, 0.8}, {7, 2}, {199, 1900}};
-        for (const auto& [field, value] : fields)
-            all[field] = value;
-        for (const auto& [field, value] : all)
-            ChoiceTable(2, field) = value;
-        chooseColumn(2);
+        chooseRow(2, {{1, "T-350"}, {3, 0.3}, {4, 0.8}, {7, 2}, {199, 1900}}, fields);
     }
 
     static void heatingCaption(const std::string& caption) {

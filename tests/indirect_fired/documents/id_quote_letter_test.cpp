@@ -46,21 +46,14 @@ protected:
     // 14 in. W.C., an FM train, an On/Off burner, indoors, 460/3/60), a TMA-350 with a 5 HP motor chosen in
     // column 3; `fields` change the chosen row.
     void freshJob(const std::map<int, Variant>& fields = {}) {
-        event(StartNewSelection);
-        ChoiceTable.erase();
-        UnitType = "ID";
-        RepCanMult = 1;
+        newSelection("ID");
         testing::EnterIndirectFiredJob("5000");
         BtuhInput = 337500;
         OilGph = 2;
         using namespace IDField;
-        std::map<int, Variant> all{
-            {Model, "TMA-350"}, {TotalSP, 1.37}, {BrakeHP, 3.914}, {MotorHP, 5}, {ListTotal, 10000}};
-        for (const auto& [field, value] : fields)
-            all[field] = value;
-        for (const auto& [field, value] : all)
-            ChoiceTable(3, field) = value;
-        chooseColumn(3);
+        chooseRow(3,
+                  {{Model, "TMA-350"}, {TotalSP, 1.37}, {BrakeHP, 3.914}, {MotorHP, 5}, {ListTotal, 10000}},
+                  fields);
     }
 
     // The customer and the project, as the order screen holds them.
@@ -79,21 +72,10 @@ protected:
     }
 
     // The paragraphs from the unit paragraph's first line to the closing's empty paragraph.
-    std::vector<std::string> unitLines() const {
-        const auto p = word.paragraphs();
-        const auto first =
-            std::find_if(p.begin(), p.end(), [](const std::string& s) { return s.starts_with("("); });
-        if (first == p.end()) return {};
-        const auto closing = std::find(first + 4, p.end(), std::string());
-        return {first, closing};
-    }
+    std::vector<std::string> unitLines() const { return unitLinesPast(4); }
 
     // The option lines: after the seven standard lines.
-    std::vector<std::string> optionLines() const {
-        const auto all = unitLines();
-        if (all.size() < 11) return {};
-        return {all.begin() + 11, all.end()};
-    }
+    std::vector<std::string> optionLines() const { return optionLinesOf(unitLines()); }
 };
 
 TEST_F(IDQuoteLetterTest, TheWholeLetterOfADefaultJob) {

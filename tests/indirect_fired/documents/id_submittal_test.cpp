@@ -49,21 +49,20 @@ protected:
     // FM train, an On/Off burner, indoors, 460/3/60), a TMA-350 with a 5 HP motor chosen in column 1, at sea
     // level; `fields` change the chosen row.
     void freshJob(const std::map<int, Variant>& fields = {}) {
-        event(StartNewSelection);
-        ChoiceTable.erase();
-        UnitType = "ID";
+        newSelection("ID");
         AltitudeRatio = 1;
         AccessoryISP = 0;
-        RepCanMult = 1;
         testing::EnterIndirectFiredJob("5000");
         using namespace IDField;
-        std::map<int, Variant> all{{Model, "TMA-350"}, {InternalSP, 0.3}, {TotalSP, 1.37},    {FanRPM, 1150},
-                                   {BrakeHP, 3.914},   {MotorHP, 5},      {WeightTotal, 2650}};
-        for (const auto& [field, value] : fields)
-            all[field] = value;
-        for (const auto& [field, value] : all)
-            ChoiceTable(1, field) = value;
-        chooseColumn(1);
+        chooseRow(1,
+                  {{Model, "TMA-350"},
+                   {InternalSP, 0.3},
+                   {TotalSP, 1.37},
+                   {FanRPM, 1150},
+                   {BrakeHP, 3.914},
+                   {MotorHP, 5},
+                   {WeightTotal, 2650}},
+                  fields);
     }
 
     // A whole job with many of the options, entered in the order the screens' own rules allow.

@@ -50,40 +50,34 @@ protected:
     // an FM train, an On/Off burner, indoors), a TMA-350 with a 5 HP motor chosen in column 1 with the
     // prices, weights and part numbers below, changed by `fields`.
     void freshJob(const std::map<int, Variant>& fields = {}) {
-        event(StartNewSelection);
-        ChoiceTable.erase();
-        UnitType = "ID";
+        newSelection("ID");
         AltitudeRatio = 1;
         AccessoryISP = 0;
-        RepCanMult = 1;
         testing::EnterIndirectFiredJob("5000");
         using namespace IDField;
-        std::map<int, Variant> all{{Model, "TMA-350"},
-                                   {InternalSP, 0.42},
-                                   {TotalSP, 1.37},
-                                   {BrakeHP, 3.914},
-                                   {MotorHP, 5},
-                                   {HeatExchangerPrice, 4200},
-                                   {HeatExchangerWeight, 610},
-                                   {BlowerPrice, 1850},
-                                   {BlowerWeight, 380},
-                                   {BaseUnitPart, "IDB-350-H"},
-                                   {BurnerPrice, 2100},
-                                   {BurnerWeight, 95},
-                                   {BurnerPart, "BG-350"},
-                                   {TrainPrice, 1450},
-                                   {TrainPart, "MG-100"},
-                                   {GasTrainSize, 1},
-                                   {MotorPrice, 890},
-                                   {MotorWeight, 110},
-                                   {MotorPart, "M5-ODP"},
-                                   {WeightTotal, 2650},
-                                   {ListTotal, 17500}};
-        for (const auto& [field, value] : fields)
-            all[field] = value;
-        for (const auto& [field, value] : all)
-            ChoiceTable(1, field) = value;
-        chooseColumn(1);
+        chooseRow(1,
+                  {{Model, "TMA-350"},
+                   {InternalSP, 0.42},
+                   {TotalSP, 1.37},
+                   {BrakeHP, 3.914},
+                   {MotorHP, 5},
+                   {HeatExchangerPrice, 4200},
+                   {HeatExchangerWeight, 610},
+                   {BlowerPrice, 1850},
+                   {BlowerWeight, 380},
+                   {BaseUnitPart, "IDB-350-H"},
+                   {BurnerPrice, 2100},
+                   {BurnerWeight, 95},
+                   {BurnerPart, "BG-350"},
+                   {TrainPrice, 1450},
+                   {TrainPart, "MG-100"},
+                   {GasTrainSize, 1},
+                   {MotorPrice, 890},
+                   {MotorWeight, 110},
+                   {MotorPart, "M5-ODP"},
+                   {WeightTotal, 2650},
+                   {ListTotal, 17500}},
+                  fields);
     }
 
     // A new horizontal job of 5,000 CFM at a rise of 60 as the rep enters it, with the options `choose`
