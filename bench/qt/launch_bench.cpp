@@ -6,6 +6,7 @@
 
 #include "platform/form.h"
 #include "platform/runtime.h"
+#include "qt/font_configuration.h"
 #include "qt/renderer.h"
 #include "shell/frm_splash.h"
 #include "shell/startup.h"
@@ -166,6 +167,7 @@ int RunLaunch(const char* what, const char* fd) {
         return QApplication::exec();
     }
     // As the program's main starts it.
+    StartReadingFontConfiguration();
     QApplication app(argc, argv);
     app.installEventFilter(&firstPaint);
     QApplication::setStyle(QStringLiteral("Fusion"));

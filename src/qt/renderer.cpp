@@ -1,5 +1,6 @@
 #include "qt/renderer.h"
 
+#include "qt/font_configuration.h"
 #include "qt/renderer_text.h"
 #include "qt/renderer_views.h"
 #include "qt/widgets.h"
@@ -169,6 +170,9 @@ void QtFrontEnd::painted() {
 
 void QtFrontEnd::build(Form& form) {
     if (forms_.count(&form)) return;
+    // The widgets measure their texts as they are made: the fonts are read once, not beside a reading
+    // already under way.
+    AwaitFontConfiguration();
     auto fv = std::make_unique<FormView>();
     fv->form = &form;
     auto* window = new QWidget(nullptr, windowFlags(form));
