@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QThreadPool>
 #include <QToolTip>
 #include <QWindow>
 
@@ -55,6 +56,11 @@ QtFrontEnd::QtFrontEnd(bool installServices) {
     }
     rt.addObserver(this);
     rt.setHoldWorkForPaint(true);
+    // The raster engine hands a fill of about a hundred lines or more (a scroll bar's shaded groove, say) to
+    // the pool's threads, as many at once as it cuts the fill into: for controls of a form's size, starting
+    // those threads costs milliseconds against microseconds of filling, and the first paint waits for them.
+    // One thread does all such fills, one after the other; the pixels are the same.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // The rep always sees which control the keyboard acts on; tool tips speak in the forms' face.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ringAround(now); });
