@@ -40,8 +40,13 @@ Grid::Grid(std::string name, int index) : Control(ControlKind::Grid, std::move(n
 
 void Grid::setRows(int n) {
     if (n < 0) throw RuntimeFailure("Invalid Row value");
+    // Rows cut off keep their storage, emptied, for when the grid grows again: a fill that lays out many
+    // rows and ends with fewer would otherwise build the same rows afresh at every fill.
+    for (int r = n; r < rows_; ++r)
+        for (std::string& text : cells_[static_cast<std::size_t>(r)])
+            text.clear();
+    if (cells_.size() < static_cast<std::size_t>(n)) cells_.resize(n, std::vector<std::string>(cols_));
     rows_ = n;
-    cells_.resize(n, std::vector<std::string>(cols_));
     rowHeights_.resize(n, DefaultRowHeight);
     fixedRows_ = std::min(fixedRows_, n);
     row_ = std::clamp(row_, 0, std::max(0, n - 1));

@@ -80,6 +80,7 @@ private:
     void setCurrent(int r, int c);
     int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+    // The first rows_ rows are the grid's; any beyond them are empty, kept for when it grows again.
     std::vector<std::vector<std::string>> cells_;
     std::vector<Twips> colWidths_;
     std::vector<Twips> rowHeights_;

@@ -33,6 +33,7 @@ Form& Runtime::form(const std::string& name) {
     Form& f = *created;
     // The form counts as loaded before its load handler runs, so the handler may refer to it.
     loaded_[name] = Entry{std::move(created), ++loadCounter_};
+    ++formsGeneration_;
     touch();
     for (auto* o : observers_)
         o->formLoaded(f);
@@ -72,6 +73,7 @@ void Runtime::unload(const std::string& name) {
     if (activeForm_ == f) activeForm_ = nullptr;
     auto owned = std::move(it->second.form);
     loaded_.erase(it);
+    ++formsGeneration_;
     touch();
     for (auto* o : observers_)
         o->formUnloaded(*owned);
@@ -175,6 +177,7 @@ void Runtime::reset() {
     activeForm_ = nullptr;
     auto forms = std::move(loaded_);
     loaded_.clear();
+    ++formsGeneration_;
     for (auto& [name, entry] : forms)
         for (auto* o : observers_)
             o->formUnloaded(*entry.form);

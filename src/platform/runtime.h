@@ -43,6 +43,9 @@ public:
     Form* loadedForm(const std::string& name) const;
     // Loaded forms in the order they were loaded.
     std::vector<Form*> loadedForms() const;
+    // Changes whenever a form is loaded or discarded, never back to an earlier value: while it stays the
+    // same, a form found before is still the loaded one.
+    std::uint64_t formsGeneration() const { return formsGeneration_; }
     // Runs the form's unload handler and discards it (unless the handler cancels); a form that is not
     // loaded is left alone. The form object itself lives on until the current event has ended.
     void unload(const std::string& name);
@@ -121,6 +124,7 @@ private:
     Twips screenHeight_ = 768 * TwipsPerPixel;
     std::uint64_t revision_ = 0;
     std::uint64_t loadCounter_ = 0;
+    std::uint64_t formsGeneration_ = 1;
     int depth_ = 0;
     bool ended_ = false;
     std::vector<std::function<void()>> afterPaint_;
@@ -129,10 +133,17 @@ private:
     void runWorkLeftForPaint();
 };
 
-// Typed access: every form class names itself with a static Name.
+// Typed access: every form class names itself with a static Name. Rules ask for their forms thousands of
+// times in one pricing run, so the form found last is kept while no form has loaded or gone since.
 template <class F> F& form() {
-    auto* f = dynamic_cast<F*>(&Runtime::instance().form(F::Name));
+    static F* found = nullptr;
+    static std::uint64_t foundAt = 0;
+    Runtime& runtime = Runtime::instance();
+    if (found && foundAt == runtime.formsGeneration()) return *found;
+    auto* f = dynamic_cast<F*>(&runtime.form(F::Name));
     if (!f) throw RuntimeFailure(std::string("Form ") + F::Name + " is not of the expected kind");
+    found = f;
+    foundAt = runtime.formsGeneration();
     return *f;
 }
 template <class F> bool isLoaded() { return Runtime::instance().isLoaded(F::Name); }

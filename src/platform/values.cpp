@@ -41,6 +41,18 @@ Decimal toDecimal(double value) {
     Decimal d;
     if (value == 0) return d;
     char buffer[64];
+    // A whole number of at most 15 digits (most prices) is its own digits: the same result as the
+    // general conversion below, without its cost.
+    if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
+        d.negative = value < 0;
+        const auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(std::fabs(value)));
+        d.digits.assign(buffer, end);
+        d.point = static_cast<int>(d.digits.size());
+        while (d.digits.back() == '0')
+            d.digits.pop_back();
+        return d;
+    }
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
                                    SignificantDigits - 1);
     std::string_view text(buffer, ec == std::errc() ? end - buffer : 0);

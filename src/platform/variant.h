@@ -34,6 +34,12 @@ public:
         text_.clear();
         return *this;
     }
+    // Back to Empty, keeping the text's storage as a number stored does.
+    void clear() {
+        kind_ = Kind::Empty;
+        number_ = 0;
+        text_.clear();
+    }
     Variant& operator=(const Variant&) = default;
     Variant& operator=(Variant&&) = default;
     Variant(const Variant&) = default;

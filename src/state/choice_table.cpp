@@ -3,42 +3,31 @@
 #include "platform/errors.h"
 
 #include <array>
+#include <bit>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane {
 
-namespace {
-void check(int row, int field) {
-    if (row < 0 || row >= CandidateTable::Rows || field < 0 || field >= CandidateTable::Fields)
-        throw RuntimeFailure("Subscript out of range: ChoiceTable(" + std::to_string(row) + ", " +
-                             std::to_string(field) + ")");
-}
-} // namespace
-
-Variant& CandidateTable::operator()(int row, int field) {
-    check(row, field);
-    return cells_[row][field];
-}
-
-const Variant& CandidateTable::operator()(int row, int field) const {
-    check(row, field);
-    return cells_[row][field];
+void CandidateTable::outOfRange(int row, int field) {
+    throw RuntimeFailure("Subscript out of range: ChoiceTable(" + std::to_string(row) + ", " +
+                         std::to_string(field) + ")");
 }
 
 void CandidateTable::erase() {
-    // Most cells are empty already; a run erases the table twice, so only the others are written.
-    for (auto& row : cells_)
-        for (Variant& cell : row)
-            if (!cell.isEmpty()) cell = Variant();
+    for (int row = 0; row < Rows; ++row)
+        for (int word = 0; word < Words; ++word)
+            for (std::uint64_t bits = std::exchange(written_[row][word], 0); bits != 0; bits &= bits - 1)
+                cells_[row][word * 64 + std::countr_zero(bits)].clear();
 }
 
 double FieldNumber(const Variant& field) { return field.isEmpty() || field.isNull() ? 0 : field.toDouble(); }
 
-double CellNumber(int row, int field) { return FieldNumber(ChoiceTable(row, field)); }
+double CellNumber(int row, int field) { return FieldNumber(std::as_const(ChoiceTable)(row, field)); }
 
 std::string CellText(int row, int field) {
-    const Variant& v = ChoiceTable(row, field);
+    const Variant& v = std::as_const(ChoiceTable)(row, field);
     return v.isNull() ? std::string() : v.toText();
 }
 

@@ -2,6 +2,7 @@
 #include "platform/variant.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace korvane {
@@ -33,8 +34,15 @@ public:
     static constexpr int Fields = 401;
 
     // A row or field outside the table is a failure of the program, never a silent write elsewhere.
-    Variant& operator()(int row, int field);
-    const Variant& operator()(int row, int field) const;
+    Variant& operator()(int row, int field) {
+        check(row, field);
+        written_[row][field / 64] |= std::uint64_t{1} << (field % 64);
+        return cells_[row][field];
+    }
+    const Variant& operator()(int row, int field) const {
+        check(row, field);
+        return cells_[row][field];
+    }
     // Every cell back to Empty.
     void erase();
 
@@ -45,7 +53,17 @@ public:
     bool isGood(int row) const { return (*this)(row, ChoiceField::Status).isText("GOOD"); }
 
 private:
+    static void check(int row, int field) {
+        if (row < 0 || row >= Rows || field < 0 || field >= Fields) [[unlikely]]
+            outOfRange(row, field);
+    }
+    [[noreturn]] static void outOfRange(int row, int field);
+
+    static constexpr int Words = (Fields + 63) / 64;
     std::array<std::array<Variant, Fields>, Rows> cells_{};
+    // Which cells were handed out for writing since the last erase: a run fills a few hundred of the
+    // table's eight thousand cells and erases it twice, so an erase visits only those.
+    std::array<std::array<std::uint64_t, Words>, Rows> written_{};
 };
 
 inline CandidateTable ChoiceTable;
