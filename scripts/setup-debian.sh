@@ -11,7 +11,7 @@ purpose="${1:-}"
 # faces its windows stand in for the designs' desktop fonts with.
 run_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libsqlite3-dev libhpdf-dev libzip-dev
+    qt6-base-dev libsqlite3-dev libhpdf-dev libzip-dev libfontconfig-dev
     fonts-liberation fonts-dejavu-core
 )
 # Checking it: the unit-test and benchmark libraries, the format checker, a clang with libFuzzer for the

@@ -1,6 +1,7 @@
 #include "platform/docx_word_kit.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "qt/font_configuration.h"
 #include "qt/renderer.h"
 #include "shell/startup.h"
 
@@ -9,6 +10,8 @@
 using namespace korvane;
 
 int main(int argc, char** argv) {
+    // Read beside the application's own setting up, so the first window's text need not wait for it.
+    StartReadingFontConfiguration();
     // Windows must stand where the forms put them, which a Wayland session does not allow: use its X server.
     const bool wayland =
         qgetenv("XDG_SESSION_TYPE") == "wayland" || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");

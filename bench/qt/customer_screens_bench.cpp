@@ -9,6 +9,7 @@
 #include "order/frm_shipping.h"
 #include "order_screen.h"
 #include "platform/runtime.h"
+#include "process_run.h"
 #include "qt/renderer.h"
 #include "shell/frm_splash.h"
 #include "shell/screen_dispatcher.h"
@@ -25,14 +26,10 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -95,34 +92,9 @@ struct Run {
 // One run in a process of its own: the time from its start to its last screen painted, and its peak
 // resident memory.
 Run runProcess(const std::string& folder, const char* what) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) return {};
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        const std::string fd = std::to_string(pipe[1]);
-        ::execl("/proc/self/exe", "korvane_qt_bench", "--customers", folder.c_str(), what, fd.c_str(),
-                nullptr);
-        ::_exit(4);
-    }
-    ::close(pipe[1]);
-    char painted = 0;
-    const bool ok = child > 0 && ::read(pipe[0], &painted, 1) == 1;
-    const auto end = std::chrono::steady_clock::now();
-    ::close(pipe[0]);
-    struct rusage usage {};
-    int status = 0;
-    if (child > 0) ::wait4(child, &status, 0, &usage);
-    if (!ok) return {};
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return {std::chrono::duration<double>(end - start).count(),
-            seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? NAN : values[values.size() / 2];
+    const ProcessRun run = RunInOwnProcess({"--customers", folder, what}, 1);
+    if (run.steps.empty()) return {};
+    return {run.steps[0], run.cpuSeconds, run.peakMB};
 }
 
 // Runs with 10 and with 100,000 customers, one after the other in each iteration so that a drift of the
@@ -145,11 +117,11 @@ void timeRunsWithFewAndMany(benchmark::State& state, const char* what) {
         peakFew.push_back(a.peakMB);
         peakMany.push_back(b.peakMB);
     }
-    state.counters["added_ms"] = median(addedMs);
-    state.counters["added_cpu_ms"] = median(addedCpuMs);
-    state.counters["peak_MB"] = median(peakMany);
-    state.counters["peak_MB_10"] = median(peakFew);
-    state.counters["added_MB"] = median(peakMany) - median(peakFew);
+    state.counters["added_ms"] = Median(addedMs);
+    state.counters["added_cpu_ms"] = Median(addedCpuMs);
+    state.counters["peak_MB"] = Median(peakMany);
+    state.counters["peak_MB_10"] = Median(peakFew);
+    state.counters["added_MB"] = Median(peakMany) - Median(peakFew);
 }
 
 void BM_CustomerWindowProcess(benchmark::State& state) { timeRunsWithFewAndMany(state, "window"); }

@@ -3,9 +3,11 @@
 // process of its own: this program started again with "--launch", which writes into a pipe once the window
 // is painted.
 #include "launch.h"
+#include "process_run.h"
 
 #include "platform/form.h"
 #include "platform/runtime.h"
+#include "qt/font_configuration.h"
 #include "qt/renderer.h"
 #include "shell/frm_splash.h"
 #include "shell/startup.h"
@@ -15,12 +17,8 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -69,39 +67,12 @@ struct Launch {
 };
 
 Launch launch(const char* what) {
+    const ProcessRun run = RunInOwnProcess({"--launch", what}, 2);
     Launch result;
-    int pipe[2];
-    if (::pipe(pipe) != 0) return result;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        const std::string fd = std::to_string(pipe[1]);
-        ::execl("/proc/self/exe", "korvane_qt_bench", "--launch", what, fd.c_str(), nullptr);
-        ::_exit(4);
-    }
-    ::close(pipe[1]);
-    const auto since = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    char byte = 0;
-    if (child > 0 && ::read(pipe[0], &byte, 1) == 1) {
-        result.painted = since();
-        if (::read(pipe[0], &byte, 1) == 1) result.ready = since();
-    }
-    ::close(pipe[0]);
-    rusage usage{};
-    if (child > 0 && ::wait4(child, nullptr, 0, &usage) == child) {
-        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-        result.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    }
+    if (!run.steps.empty()) result.painted = run.steps[0];
+    if (run.steps.size() > 1) result.ready = run.steps[1];
+    result.cpu = run.cpuSeconds;
     return result;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? NAN : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The program's launch and a bare window's, one pair each iteration, timed in turn: on a machine whose
@@ -140,11 +111,11 @@ void BM_LaunchToPaintedFirstWindow(benchmark::State& state) {
         ready.push_back(own.ready);
         cpuRatios.push_back(own.cpu / other.cpu);
     }
-    state.counters["median_ms"] = median(program) * 1e3;
-    state.counters["bare_ms"] = median(bareWindow) * 1e3;
-    state.counters["x_bare"] = median(ratios);
-    state.counters["ready_ms"] = median(ready) * 1e3;
-    state.counters["x_bare_cpu"] = median(cpuRatios);
+    state.counters["median_ms"] = Median(program) * 1e3;
+    state.counters["bare_ms"] = Median(bareWindow) * 1e3;
+    state.counters["x_bare"] = Median(ratios);
+    state.counters["ready_ms"] = Median(ready) * 1e3;
+    state.counters["x_bare_cpu"] = Median(cpuRatios);
 }
 BENCHMARK(BM_LaunchToPaintedFirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -166,6 +137,7 @@ int RunLaunch(const char* what, const char* fd) {
         return QApplication::exec();
     }
     // As the program's main starts it.
+    StartReadingFontConfiguration();
     QApplication app(argc, argv);
     app.installEventFilter(&firstPaint);
     QApplication::setStyle(QStringLiteral("Fusion"));

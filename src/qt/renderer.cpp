@@ -1,5 +1,6 @@
 #include "qt/renderer.h"
 
+#include "qt/font_configuration.h"
 #include "qt/renderer_text.h"
 #include "qt/renderer_views.h"
 #include "qt/widgets.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QThreadPool>
 #include <QToolTip>
 #include <QWindow>
 
@@ -54,6 +56,11 @@ QtFrontEnd::QtFrontEnd(bool installServices) {
     }
     rt.addObserver(this);
     rt.setHoldWorkForPaint(true);
+    // The raster engine hands a fill of about a hundred lines or more (a scroll bar's shaded groove, say) to
+    // the pool's threads, as many at once as it cuts the fill into: for controls of a form's size, starting
+    // those threads costs milliseconds against microseconds of filling, and the first paint waits for them.
+    // One thread does all such fills, one after the other; the pixels are the same.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // The rep always sees which control the keyboard acts on; tool tips speak in the forms' face.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ringAround(now); });
@@ -169,6 +176,9 @@ void QtFrontEnd::painted() {
 
 void QtFrontEnd::build(Form& form) {
     if (forms_.count(&form)) return;
+    // The widgets measure their texts as they are made: the fonts are read once, not beside a reading
+    // already under way.
+    AwaitFontConfiguration();
     auto fv = std::make_unique<FormView>();
     fv->form = &form;
     auto* window = new QWidget(nullptr, windowFlags(form));

@@ -479,12 +479,15 @@ QPixmap QtFrontEnd::picture(const std::string& name) {
         const auto size = static_cast<uint>(read.bytes.size());
         // Pixels stored as they are shown go to the window without any picture reader.
         if (const auto pixels = readPpmPixels(read.bytes)) {
-            // Copied into an image of its own: the pixmap may keep the image's memory, the file's is freed.
-            QImage image(pixels->width, pixels->height, QImage::Format_RGB888);
-            const auto rowBytes = static_cast<std::size_t>(pixels->width) * 3;
-            for (int y = 0; y < pixels->height; ++y)
-                std::memcpy(image.scanLine(y), data + pixels->offset + static_cast<std::size_t>(y) * rowBytes,
-                            rowBytes);
+            // Written straight into an image of the windows' own pixel format, which the pixmap then keeps
+            // as it is: no second copy of the pixels and no conversion (the file's memory is freed).
+            QImage image(pixels->width, pixels->height, QImage::Format_RGB32);
+            const uchar* from = data + pixels->offset;
+            for (int y = 0; y < pixels->height; ++y) {
+                auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < pixels->width; ++x, from += 3)
+                    row[x] = qRgb(from[0], from[1], from[2]);
+            }
             loaded = QPixmap::fromImage(std::move(image));
             pictures_.insert(path, loaded);
             return loaded;

@@ -708,6 +708,32 @@ TEST_F(RendererTest, APictureThatIsNoFileShowsNothingAtOnce) {
     std::filesystem::remove_all(folder);
 }
 
+// A picture stored as plain pixels (a binary PPM) shows each pixel in its own colour, row by row.
+TEST_F(RendererTest, APictureOfPlainPixelsShowsEachPixel) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korvane-qt-ppm-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "data");
+    const QColor pixels[2][3] = {{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)},
+                                 {QColor(1, 2, 3), QColor(250, 128, 7), QColor(255, 255, 255)}};
+    {
+        std::ofstream file(folder / "data" / "plain.ppm", std::ios::binary);
+        file << "P6\n3 2\n255\n";
+        for (const auto& row : pixels)
+            for (const QColor& c : row)
+                file << static_cast<char>(c.red()) << static_cast<char>(c.green())
+                     << static_cast<char>(c.blue());
+    }
+    Runtime::instance().setProgramFolder(folder);
+    auto& f = showForm();
+    byCode([&] { f.imgLogo.setPicture("plain.ppm"); });
+    const QImage shown = widget<PictureWidget>(f, "imgLogo")->picture().toImage();
+    ASSERT_EQ(shown.size(), QSize(3, 2));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(shown.pixelColor(x, y), pixels[y][x]) << x << "," << y;
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(RendererTest, CloseButtonAsksTheFormAndUnloadTakesTheWindowAway) {
     auto& f = showForm();
     QPointer<QWidget> window = front_->windowOf(f);
