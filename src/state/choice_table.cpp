@@ -19,7 +19,7 @@ void CandidateTable::erase() {
     for (int row = 0; row < Rows; ++row)
         for (int word = 0; word < Words; ++word)
             for (std::uint64_t bits = std::exchange(written_[row][word], 0); bits != 0; bits &= bits - 1)
-                cells_[row][word * 64 + std::countr_zero(bits)].clear();
+                cells_[row * Fields + word * 64 + std::countr_zero(bits)].clear();
 }
 
 double FieldNumber(const Variant& field) { return field.isEmpty() || field.isNull() ? 0 : field.toDouble(); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -36,12 +37,14 @@ public:
     // A row or field outside the table is a failure of the program, never a silent write elsewhere.
     Variant& operator()(int row, int field) {
         check(row, field);
+        if (cells_.empty()) [[unlikely]]
+            cells_.resize(Rows * Fields);
         written_[row][field / 64] |= std::uint64_t{1} << (field % 64);
-        return cells_[row][field];
+        return cells_[row * Fields + field];
     }
     const Variant& operator()(int row, int field) const {
         check(row, field);
-        return cells_[row][field];
+        return cells_.empty() ? NeverWritten : cells_[row * Fields + field];
     }
     // Every cell back to Empty.
     void erase();
@@ -60,7 +63,10 @@ private:
     [[noreturn]] static void outOfRange(int row, int field);
 
     static constexpr int Words = (Fields + 63) / 64;
-    std::array<std::array<Variant, Fields>, Rows> cells_{};
+    static inline const Variant NeverWritten{};
+    // Rows by fields, made at the first write: made before the program starts, the table's eight thousand
+    // cells would hold up the first window at every launch.
+    std::vector<Variant> cells_;
     // Which cells were handed out for writing since the last erase: a run fills a few hundred of the
     // table's eight thousand cells and erases it twice, so an erase visits only those.
     std::array<std::array<std::uint64_t, Words>, Rows> written_{};
