@@ -295,6 +295,8 @@ protected:
         int amounts = 0;
         for (const ListLine& line : optionListLines(d.worksheet)) {
             if (!isMoney(line.price)) continue;
+            // The product database's mark of an option with no list price is never an amount.
+            EXPECT_NE(line.price, "-$9") << line.description;
             printed += amountOf(line.price);
             ++amounts;
             SCOPED_TRACE(line.description);
@@ -380,6 +382,7 @@ const std::vector<Named> IndirectFiredNames = withSupplementalItems({
     {"Heat Exchanger", "Heat exchanger/blower section", "Base Unit"},
     {"Blower", "Heat exchanger/blower section", "Base Unit"},
     {"Full Mod Burner", "- Full Modulating Burner Type", "Full Modulating Burner Type"},
+    {"On/Off Burner", "- On/Off Burner Type", "On/Off Burner Type"},
     {"FM Gas Manifold", "FM Compliant Gas Train", "FM Compliant Manifold"},
     {"FM Oil Manifold", "Combo Natural Gas/Oil", "FM Compliant Manifold"},
     {"High Gas Pressure Regulator", "- High Gas Pressure Regulator"},
@@ -513,6 +516,20 @@ TEST_F(JobDocumentsTest, IndirectFiredJobsAddUpAndAgree) {
              form<frmIDHousing>().cmdM(9).userClick();
          },
          IndirectFiredOtherNames},
+        {"the smallest model, outdoors with a pitched roof, standard on it",
+         [] {
+             form<frmMain>().StartLine(form<frmMain>().cmdIF);
+             testing::EnterIndirectFiredJob("4000", "80");
+             form<frmIDEngineering>().optLocateOut.userClick();
+             form<frmIDHousing>().optRoofPitched.userClick();
+             auto& k = form<frmIDControls>();
+             for (OptionButton* b :
+                  {&k.optYesRoomOverrideTherm, &k.optYesUnitToggle, &k.optYesAlarm, &k.optYesUL})
+                 b->userClick();
+             supplementalItems();
+             form<frmIDHousing>().cmdM(9).userClick();
+         },
+         IndirectFiredNames},
     };
     for (const Job& job : jobs)
         expectAgreement(job, 36);
