@@ -694,7 +694,8 @@ const std::vector<Named> DirectFiredOtherNames = withSupplementalItems({
     {"Cabinet Finish: Unpainted Galv", "- Cabinet Finish: Unpainted Galvanized",
      "Unpainted Galvanized Cabinet Finish"},
     {"Housing Insulation", "- Housing Insulation", "Housing Insulation"},
-    {"Standard Gas Train", "ANSI Compliant Gas Train"},
+    {"Standard Gas Train", "ANSI Compliant Gas Train", "ANSI Compliant Gas Train"},
+    {"Basic Remote", "- Basic Remote"},
     {"Deluxe Room Control Remote", "- Deluxe Room Control Remote"},
     {"GFI Receptacle-Unwired, mtd", "- GFI Receptacle - Unwired, mounted externally (Powered by others)",
      "GFI Receptacle-Unwired, mounted externally (Powered by others)"},
@@ -810,6 +811,19 @@ TEST_F(JobDocumentsTest, DirectFiredJobsAddUpAndAgree) {
          },
          withNames(DirectFiredOtherNames, {{"VFD for Exhaust", "- VFD for Exhaust/Powered by Unit (1 HP)",
                                             "VFD for Exhaust/Pwr by Unit (1 HP)"}})},
+        {"variable air volume on the largest model, its own drive",
+         [] {
+             form<frmMain>().StartLine(form<frmMain>().cmdDF);
+             testing::EnterDirectFiredJob("50000", "25");
+             form<frmDFEngineering>().optVAV.userClick();
+             auto& k = form<frmControls>();
+             for (CheckBox* b :
+                  {&k.chkCDInterlock, &k.chkCMDetector, &k.chkCMInterlock, &k.chkLightingBox, &k.chkCEHeater})
+                 b->userClick();
+             JobDocumentsTest::supplementalItems();
+             form<frmHousing>().cmdM(9).userClick();
+         },
+         DirectFiredOtherNames},
     };
     for (const Job& job : jobs)
         expectAgreement(job, 7);
