@@ -264,7 +264,7 @@ void DrawSupplementalItems(const SupplementalItemsLayout& layout) {
         if (item.description.Text().empty()) continue;
         std::optional<std::string> weight, price;
         if (!item.weight.Text().empty()) weight = item.weight.Text();
-        if (!item.listPrice.Text().empty()) price = FormatText(item.listPrice.Text(), "$###,###");
+        if (!item.listPrice.Text().empty()) price = SupplementalItemPriceText(item, "$###,###");
         const bool wide = std::find(layout.wideWeightItems.begin(), layout.wideWeightItems.end(), n) !=
                           layout.wideWeightItems.end();
         DrawOptionEntry({item.description.Text()}, weight, price, true, std::nullopt, 140, false,

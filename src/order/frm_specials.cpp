@@ -111,13 +111,15 @@ SupplementalAmounts SupplementalItemAmounts() {
 
 int CheckSupplementalItemEntries() {
     auto& specials = form<frmSpecials>();
-    bool comma = false, negative = false, amountComma = false;
+    bool comma = false, negative = false, amountComma = false, amountTooLow = false;
     for (int n = 1; n <= 20; ++n) {
         const frmSpecials::ItemRow item = specials.itemRow(n);
         comma = comma || item.addedIsp.Text().find(',') != std::string::npos;
         negative = negative || EntryValue(item.addedIsp.Text()) < 0;
         amountComma = amountComma || !CommasSeparateThousands(item.listPrice.Text()) ||
                       !CommasSeparateThousands(item.weight.Text());
+        amountTooLow = amountTooLow || EntryValue(item.listPrice.Text()) < -frmSpecials::MaxListPrice ||
+                       EntryValue(item.weight.Text()) < -frmSpecials::MaxWeight;
     }
     int result = 0;
     if (comma)
@@ -134,6 +136,10 @@ int CheckSupplementalItemEntries() {
             ReportInputCheck(CheckKind::Error, "Your Supplemental Item List Price or Weight holds a comma "
                                                "that does not separate thousands.  Please re-enter it "
                                                "before making a selection.");
+    else if (amountTooLow)
+        result |= ReportInputCheck(
+            CheckKind::Error, "Your Supplemental Item List Price cannot be below -1,000,000, nor its Weight "
+                              "below -10,000.  Please re-enter it before making a selection.");
     return result;
 }
 
@@ -142,12 +148,15 @@ void AppendSupplementalItemRows(ChoiceGridWriter& rows) {
     for (int n = 1; n <= 20; ++n) {
         const frmSpecials::ItemRow item = specials.itemRow(n);
         if (item.description.Text().empty()) continue;
-        // The price as the totals count it, so the grid never shows an amount they do not add.
-        const std::string price = item.listPrice.Text().empty()
-                                      ? std::string()
-                                      : FormatNumber(EntryValue(item.listPrice.Text()), "$###,###");
+        const std::string price = SupplementalItemPriceText(item, "$###,###");
         rows.append(item.description.Text(), [&](int) { return price; });
     }
+}
+
+// The price as the totals count it, so no grid or document shows an amount they do not add.
+std::string SupplementalItemPriceText(const frmSpecials::ItemRow& item, std::string_view pattern) {
+    const std::string& text = item.listPrice.Text();
+    return text.empty() ? std::string() : FormatNumber(EntryValue(text), pattern);
 }
 
 } // namespace korvane

@@ -162,8 +162,10 @@ SupplementalAmounts SupplementalItemAmounts();
 
 // The input checks of the items' number boxes, run by every line that counts the items before its other
 // checks: an "Add'l ISP:" written with a comma (a decimal comma would end its number), one below 0 (it would
-// lower the total static pressure and undersize the motor), and a price or weight holding a comma that does
-// not separate thousands are each refused with a message. 1 when one was refused, else 0.
+// lower the total static pressure and undersize the motor), a price or weight holding a comma that does
+// not separate thousands, and a credit or weight below the negative of its box's bound (the box keeps a
+// negative number, but a pasted "-1e308" would run every total to hundreds of digits) are each refused with
+// a message. 1 when one was refused, else 0.
 int CheckSupplementalItemEntries();
 
 // One row of a choice grid for each item with a description, first to last, below the last row written: the
@@ -171,5 +173,9 @@ int CheckSupplementalItemEntries();
 // "$2,500", and "25 each" shows "$25": the amount the totals count; an empty price leaves the cells empty).
 // An item without a description has no row, whatever its price.
 void AppendSupplementalItemRows(ChoiceGridWriter& rows);
+
+// The item's list price as the grid and the worksheet show it: the amount the totals count, written with
+// the pattern ("25 each" gives "$25"); the empty text for an empty box.
+std::string SupplementalItemPriceText(const frmSpecials::ItemRow& item, std::string_view pattern);
 
 } // namespace korvane

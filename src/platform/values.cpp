@@ -275,6 +275,8 @@ bool CommasSeparateThousands(std::string_view text) {
         const std::size_t before = i - start;
         const bool afterComma = start > 0 && s[start - 1] == ',';
         if (before == 0 || before > 3 || (afterComma && before != 3)) return false;
+        // No number is grouped from a leading zero: "0,500" is a decimal comma, not five hundred.
+        if (!afterComma && s.find_first_not_of('0', start) >= i) return false;
         // A comma in the fraction or the exponent separates nothing.
         for (std::size_t j = start; j-- > 0;)
             if (s[j] == '.' || s[j] == 'E' || s[j] == 'e' || s[j] == 'D' || s[j] == 'd')

@@ -29,7 +29,8 @@ std::optional<double> ParseNumber(std::string_view text);
 
 // Whether every comma of the text separates thousands: it follows one to three digits (three when
 // another comma stands before them) of a number's whole part and three digits follow it ("1,500",
-// "12,000.5", "1,000,000"). A text with no comma passes; "6,5", "0,75", ",5", "1,50" and "1.5,000" do not.
+// "12,000.5", "1,000,000"). A text with no comma passes; "6,5", "0,75", ",5", "1,50" and "1.5,000" do not,
+// nor "0,500", whose digits before the comma are only zeros: that is a decimal comma.
 // Blanks are ignored, as the readers ignore them.
 bool CommasSeparateThousands(std::string_view text);
 

@@ -372,6 +372,9 @@ TEST_F(IDInputChecksTest, NumbersTheOneRuleCannotReadAreRefusedFirst) {
         return "Your " + box + " must be entered with a decimal point, not a comma.  Please re-enter your " +
                box + " before making a selection.";
     };
+    const std::string belowBound =
+        "Your Supplemental Item List Price cannot be below -1,000,000, nor its Weight "
+        "below -10,000.  Please re-enter it before making a selection.";
     run({
         {"0,75 inches", [] { eng().txtESP.setText("0,75"); }, {decimalComma("External Static Pressure")}, 1},
         {"a coil at 0,2 inches",
@@ -408,6 +411,18 @@ TEST_F(IDInputChecksTest, NumbersTheOneRuleCannotReadAreRefusedFirst) {
          [] { form<frmSpecials>().txtAddSP01.setText("-.25"); },
          {"Your Add'l ISP cannot be negative.  Please re-enter your Add'l ISP before making a selection."},
          1},
+        {"credits down to the price bound's negative",
+         [] {
+             form<frmSpecials>().txtAddPr02.setText("-1,000,000");
+             form<frmSpecials>().txtAddWt02.setText("-10,000");
+         },
+         {},
+         0},
+        {"a pasted credit of -1e308: every total would run to hundreds of digits",
+         [] { form<frmSpecials>().txtAddPr02.setText("-1e308"); },
+         {belowBound},
+         1},
+        {"a weight below -10,000", [] { form<frmSpecials>().txtAddWt20.setText("-10001"); }, {belowBound}, 1},
     });
 }
 

@@ -56,6 +56,11 @@ TEST(NumberEntry, OneRuleForEveryBox) {
         {"1,0000",     None,    1,       false, None, None, None,   None},
         {"1.5,000",    None,    1.5,     false, None, None, None,   None},
         {"1e1,000",    None,    10,      false, None, None, None,   None},
+        // Only zeros before the comma: a decimal comma, not a number grouped by thousands.
+        {"0,002",      None,    0,       false, None, None, None,   None},
+        {"0,500",      None,    0,       false, None, None, None,   None},
+        {"-00,005",    None,    0,       false, None, None, None,   None},
+        {"10,005",     10005,   10005,   true,  None, None, 10005,  None},
         // Blanks anywhere, signs, exponents.
         {" 2 ",        2,       2,       true,  2,    None, 2,      2},
         {"1 000",      1000,    1000,    true,  1000, None, 1000,   None},

@@ -134,8 +134,8 @@ std::vector<SubmittalEntry> optionEntries() {
         {7, f.optHeatSS.Value(), {"Stainless Steel Heat Exch"}},
         {8, f.optPadNeo.Value(), {"Pad Mnt Neoprene Type"}},
         {8, f.optPadSpring.Value(), {"Pad Mnt Spring Type"}},
-        // Listed when pricing priced them, by the same test: the quantity's leading number is not 0.
-        {9, Val(extensions) != 0, {"Qty " + extensions + " Field Assembled Ext."}},
+        // Listed when pricing priced them, by the same reading of the count.
+        {9, FieldExtensionCount() != 0, {"Qty " + extensions + " Field Assembled Ext."}},
         {10, f.optSetbackSwitch.Value(), {"Night Setback w/Occ/Unocc Switch"}},
         {10, f.optSetbackSkip.Value(), {"Night Setback Mechanical w/7-Day Clock"}},
         {10, f.optSetback7day.Value(), {"Night Setback w/7-Day Timeclock"}},
