@@ -137,7 +137,9 @@ WITH scaled(OPTION, First, PerSize, ContactFactory) AS (VALUES
         ('LEGS72', 450, 102, 'T-350 T-650 T-1000 T-2000 T-3000'),
         ('LEGS84', 510, 106, 'T-350 T-650 T-1000 T-2000 T-3000'),
         ('LEGS96', 570, 110, 'T-350 T-650 T-1000 T-2000 T-3000'),
-        ('UD', 350, 110, 'T-4000 T-5000'),  -- destination charge for Canada
+        -- Every model that can be chosen for Canada has a destination charge: the documents and the totals
+        -- would read a contact-factory mark in this field as a credit of 9.
+        ('UD', 350, 110, ''),          -- destination charge for Canada
         ('TDHC', 260, 95, ''))              -- top or side discharge arrangement
 SELECT m.Model, s.OPTION,
        CASE WHEN instr(' ' || s.ContactFactory || ' ', ' ' || m.Model || ' ') > 0 THEN -9

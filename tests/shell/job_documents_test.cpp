@@ -3,11 +3,13 @@
 // to its list price, and every option it prices is named on the submittal and in the letter.
 #include "air_turnover/frm_at.h"
 #include "direct_fired/frm_airflow.h"
+#include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
 #include "documents/quote_letter_test_fixture.h"
 #include "indirect_fired/frm_id_airflow.h"
+#include "indirect_fired/frm_id_configuration.h"
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
@@ -109,6 +111,34 @@ std::string listPriceEach(const std::vector<PdfWord>& words) {
     return "(none)";
 }
 
+// The lines of page 1's costing block, label and value, as "Rep Cost:" -> "$5,000"; the labels stand 15
+// points into the frame, the values 160.
+std::map<std::string, std::string> costingLines(const std::vector<PdfWord>& words) {
+    std::map<long, std::pair<std::string, std::string>> lines;
+    for (const PdfWord& w : words) {
+        if (w.page != 1 || w.yMin < 54 + 540 || w.yMin > 54 + 690) continue;
+        auto& [label, value] = lines[std::lround(w.yMin)];
+        std::string& text = w.xMin < 54 + 160 ? label : value;
+        text += (text.empty() ? "" : " ") + w.text;
+    }
+    std::map<std::string, std::string> out;
+    for (const auto& [y, line] : lines)
+        out[line.first] = line.second;
+    return out;
+}
+
+// The amount after the label of a line of the letter's price block, as "$5,000" of
+// "Total Net Price FOB Factory $5,000".
+std::string letterAmount(const std::string& letter, const std::string& label) {
+    const auto at = letter.find(label);
+    if (at == std::string::npos) return "(none)";
+    const auto end = letter.find('\n', at);
+    std::string value = letter.substr(at + label.size(), end - at - label.size());
+    while (!value.empty() && value.front() == ' ')
+        value.erase(0, 1);
+    return value;
+}
+
 // A priced worksheet line and where the other two documents name the same option: the submittal's text
 // (the worksheet's own when none is given) and a text of the letter. A worksheet line starting with "*"
 // stands for any line ending in the rest; "*" in the other two texts stands for what it matched.
@@ -128,6 +158,10 @@ struct Named {
         return line.substr(0, line.size() - end.size());
     }
 };
+
+// Stands for a document on which the option has no line of its own: the Parts of that document list it
+// nowhere (the direct-fired submittal has no row for the motor or the service platform, say).
+const std::string NotListed = "(not listed)";
 
 std::string filledIn(std::string text, const std::string& wild) {
     if (const auto at = text.find('*'); at != std::string::npos) text.replace(at, 1, wild);
@@ -199,6 +233,40 @@ protected:
         return d;
     }
 
+    // The choice grid's prices of the chosen model, the worksheet's costing block and the letter's price
+    // block give the same amounts.
+    static void expectSamePrices(const Documents& d) {
+        const Grid& grid = form<frmMain>().grdKVSelect;
+        std::map<std::string, std::string> shown;
+        for (int row = 0; row < grid.Rows(); ++row)
+            shown[grid.TextMatrix(row, 0)] = grid.TextMatrix(row, 1);
+        // The lines spell a row's title with or without a blank before "(ea)".
+        const auto unblanked = [](std::string text) {
+            std::erase(text, ' ');
+            return text;
+        };
+        const auto gridPrice = [&](const std::string& title) {
+            for (const auto& [head, cell] : shown)
+                if (unblanked(head) == unblanked(title)) return cell;
+            return std::string("(no grid row)");
+        };
+        std::map<std::string, std::string> costing = costingLines(d.worksheet);
+        EXPECT_EQ(costing["List Price Each:"], gridPrice("List Price (ea)"));
+        EXPECT_EQ(costing["Rep Cost:"], gridPrice("Rep Price (ea)"));
+        EXPECT_EQ(costing["Invoice Price:"], gridPrice("Final Rep Price"));
+        EXPECT_EQ(costing["Multiplier:"], "0.55");
+        EXPECT_EQ(costing["Quantity of Units:"], "3");
+        EXPECT_EQ(costing["Estimated Freight:"], "$1,250");
+        // The totals are worked out before rounding, so three printed rep costs may be a dollar or two off.
+        EXPECT_NEAR(amountOf(costing["Total Rep Cost:"]), 3 * amountOf(costing["Rep Cost:"]), 2);
+        EXPECT_NEAR(amountOf(costing["Invoice Price:"]), amountOf(costing["Total Rep Cost:"]) + 1250, 1);
+        EXPECT_NEAR(amountOf(costing["Rep Cost:"]), 0.55 * amountOf(costing["List Price Each:"]), 0.5);
+        EXPECT_EQ(letterAmount(d.letter, "Total Net Price FOB Factory"), costing["Rep Cost:"]);
+        EXPECT_EQ(letterAmount(d.letter, "Quantity of Units"), "3");
+        EXPECT_EQ(letterAmount(d.letter, "Freight Allowance"), "$1,250");
+        EXPECT_EQ(letterAmount(d.letter, "Total Quotation"), costing["Invoice Price:"]);
+    }
+
     // Every amount on the option pages, which add up to the list price of one unit within the rounding of
     // each printed amount; and each priced line named on the other two documents.
     void expectAgreement(const Job& job, int choiceScreen) {
@@ -207,32 +275,50 @@ protected:
         services.messages.shown.clear();
         event(job.enter);
         ASSERT_EQ(CurrentScreen, choiceScreen) << messages();
+        services.messages.shown.clear();
         event([] { form<frmMain>().optSelect(1).userClick(); });
         if (job.largerMotor) {
             auto& larger = form<frmMain>().cboLargerHP;
             ASSERT_FALSE(larger.items().empty()) << "no larger motor is offered";
             event([&] { larger.userPick(static_cast<int>(larger.items().size()) - 1); });
         }
+        event([] {
+            auto& m = form<frmMain>();
+            m.txtQty.userSetText("3");
+            m.txtMultiplier.userSetText("0.55");
+            m.txtFreight.userSetText("1,250");
+        });
         const Documents d = print();
+        expectSamePrices(d);
 
         double printed = 0;
         int amounts = 0;
         for (const ListLine& line : optionListLines(d.worksheet)) {
             if (!isMoney(line.price)) continue;
+            // The product database's mark of an option with no list price is never an amount.
+            EXPECT_NE(line.price, "-$9") << line.description;
             printed += amountOf(line.price);
             ++amounts;
             SCOPED_TRACE(line.description);
             const auto named = std::find_if(job.names.begin(), job.names.end(), [&](const Named& n) {
                 return n.match(line.description).has_value();
             });
-            ASSERT_NE(named, job.names.end()) << "a priced line no table names: \"" << line.description
-                                              << "\" " << line.price << " on page " << line.page;
+            if (named == job.names.end()) {
+                ADD_FAILURE() << "a priced line no table names: \"" << line.description << "\" " << line.price
+                              << " on page " << line.page;
+                continue;
+            }
             const std::string wild = *named->match(line.description);
             const std::string submittal =
                 filledIn(named->submittal.empty() ? named->worksheet : named->submittal, wild);
             const std::string letter = filledIn(named->letter, wild);
-            EXPECT_NE(d.submittal.find(submittal), std::string::npos) << "the submittal lacks " << submittal;
-            EXPECT_NE(d.letter.find(letter), std::string::npos) << "the letter lacks " << letter;
+            if (named->submittal != NotListed) {
+                EXPECT_NE(d.submittal.find(submittal), std::string::npos)
+                    << "the submittal lacks " << submittal;
+            }
+            if (named->letter != NotListed) {
+                EXPECT_NE(d.letter.find(letter), std::string::npos) << "the letter lacks " << letter;
+            }
         }
         EXPECT_GT(amounts, 10);
         const std::string list = listPriceEach(d.worksheet);
@@ -283,15 +369,20 @@ const std::vector<Named> SupplementalNames = {
     {"Crating for Export", "Crating for Export"},
 };
 
-std::vector<Named> withSupplementalItems(std::vector<Named> names) {
-    names.insert(names.end(), SupplementalNames.begin(), SupplementalNames.end());
+std::vector<Named> withNames(std::vector<Named> names, const std::vector<Named>& more) {
+    names.insert(names.end(), more.begin(), more.end());
     return names;
+}
+
+std::vector<Named> withSupplementalItems(std::vector<Named> names) {
+    return withNames(std::move(names), SupplementalNames);
 }
 
 const std::vector<Named> IndirectFiredNames = withSupplementalItems({
     {"Heat Exchanger", "Heat exchanger/blower section", "Base Unit"},
     {"Blower", "Heat exchanger/blower section", "Base Unit"},
     {"Full Mod Burner", "- Full Modulating Burner Type", "Full Modulating Burner Type"},
+    {"On/Off Burner", "- On/Off Burner Type", "On/Off Burner Type"},
     {"FM Gas Manifold", "FM Compliant Gas Train", "FM Compliant Manifold"},
     {"FM Oil Manifold", "Combo Natural Gas/Oil", "FM Compliant Manifold"},
     {"High Gas Pressure Regulator", "- High Gas Pressure Regulator"},
@@ -341,6 +432,61 @@ const std::vector<Named> IndirectFiredNames = withSupplementalItems({
     {"CO2 Detector Shipped Loose", "- CO2 Detector Shipped Loose"},
 });
 
+// The other choice of each option of the indirect-fired screens: the options the first jobs leave out.
+void indirectFiredOtherOptions() {
+    auto& e = form<frmIDEngineering>();
+    for (OptionButton* b : {&e.optGasLP, &e.optBurnHighLow, &e.optInletHighRegOther, &e.optDisconnectSL,
+                            &e.optGasTrainIRI, &e.optLocateIn})
+        b->userClick();
+    e.txtInletGas.userSetText("14");
+    auto& c = form<frmIDConfiguration>();
+    c.chkOppHand.userClick();
+    auto& a = form<frmIDAirflow>();
+    for (OptionButton* b : {&a.optInletLow, &a.optDisDampLow, &a.optFilterBag90, &a.optDisLouv4way,
+                            &a.optMixingBoxLowLeak, &a.optHeatCRS})
+        b->userClick();
+    a.chkFilterExtraPoly.userClick();
+    auto& h = form<frmIDHousing>();
+    for (OptionButton* b : {&h.optCoilHousing, &h.optCurbBOFull, &h.optPlatformBBOnly, &h.optInsulationBBOnly,
+                            &h.optHangSpring, &h.optPaintWhite})
+        b->userClick();
+    h.txtCoilESP.userSetText(".5");
+    auto& k = form<frmIDControls>();
+    for (OptionButton* b : {&k.optSetbackSwitch, &k.optRP81SL, &k.optYesPhotoMtd, &k.optYesExhaustFan1A,
+                            &k.optYesMagnahelicInstalled, &k.OptYesReceptacleWU, &k.optSOOOther})
+        b->userClick();
+    k.txtSOOText.userSetText("Runs with the kitchen hood");
+}
+
+const std::vector<Named> IndirectFiredOtherNames = withSupplementalItems({
+    {"Heat Exchanger", "Heat exchanger/blower section", "Base Unit"},
+    {"Blower", "Heat exchanger/blower section", "Base Unit"},
+    {"High/Low/Off Burner", "- High/Low/Off Burner Type", "High/Low/Off Burner Type"},
+    {"XL Gas Manifold", "XL Compliant Gas Train", "XL Compliant Manifold"},
+    {"* HP Motor (includes drive loss)", "- * hp blower motor", "Motor Specs:"},
+    {"Disconnect Shipped Loose", "- Disconnect Shipped Loose"},
+    {"Low Leak Inlet Damper", "- Low-Leak Inlet Damper"},
+    {"Motorized Low Leak Disch Damper", "- Motorized Low-Leak Discharge Damper"},
+    {"Filters (+30% Pleated Pre-filt)",
+     "- Filter Section with High Efficiency 90-95% Bag Filters (Includes 30% Pleated Pre-filter)",
+     "Filt Sect w/High Eff 90-95% Bag"},
+    {"Extra Set of Filters", "- Extra set of 30% Poly Filters"},
+    {"4-Way Discharge Plenum", "- 4-Way Discharge Plenum"},
+    {"Mixing Box w/Low Leak Dmprs", "- Mixing Box with Low Leak Dampers"},
+    {"Serv Plat Burner/Blower Only", "- Service Platform Brnr/Blr only"},
+    {"Insulation Burner/Blower Only", "- Insulation Brnr/Blr only"},
+    {"Hanger Mnt Spring Type", "- Hanger Mount Spring Type"},
+    {"Night Setback w/Occ/Unocc Switch", "- Night Setback with Occ/Unocc Switch"},
+    {"with Duct Sensor Shipped Loose",
+     "- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose",
+     "8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"},
+    {"Photohelic Pressure Gauge", "- Photohelic Pressure Gauge Mounted in NEMA Enclosure",
+     "Photohelic Pressure Gauge Mounted in NEMA Enclosure"},
+    {"Exh Fan Interlock (Exh Starts Unit)", "- Exhaust Fan Interlock (Exh Sts Unit)"},
+    {"Magnahelic Filt Gauge Installed", "- Magnahelic Filter Gauge (Gauge and Pitot Tubes Installed)"},
+    {"Serv Recept Installed Power by QD", "- Service Receptacle Installed with Power by Korvane"},
+});
+
 TEST_F(JobDocumentsTest, IndirectFiredJobsAddUpAndAgree) {
     const Job jobs[] = {
         {"natural gas, every screen full, a 16-inch curb",
@@ -361,6 +507,29 @@ TEST_F(JobDocumentsTest, IndirectFiredJobsAddUpAndAgree) {
              form<frmIDHousing>().cmdM(9).userClick();
          },
          IndirectFiredNames, true},
+        {"LP gas, the other choice of every option",
+         [] {
+             form<frmMain>().StartLine(form<frmMain>().cmdIF);
+             testing::EnterIndirectFiredJob("12000", "70");
+             indirectFiredOtherOptions();
+             supplementalItems();
+             form<frmIDHousing>().cmdM(9).userClick();
+         },
+         IndirectFiredOtherNames},
+        {"the smallest model, outdoors with a pitched roof, standard on it",
+         [] {
+             form<frmMain>().StartLine(form<frmMain>().cmdIF);
+             testing::EnterIndirectFiredJob("4000", "80");
+             form<frmIDEngineering>().optLocateOut.userClick();
+             form<frmIDHousing>().optRoofPitched.userClick();
+             auto& k = form<frmIDControls>();
+             for (OptionButton* b :
+                  {&k.optYesRoomOverrideTherm, &k.optYesUnitToggle, &k.optYesAlarm, &k.optYesUL})
+                 b->userClick();
+             supplementalItems();
+             form<frmIDHousing>().cmdM(9).userClick();
+         },
+         IndirectFiredNames},
     };
     for (const Job& job : jobs)
         expectAgreement(job, 36);
@@ -394,6 +563,18 @@ const std::vector<Named> AirTurnoverNames = withSupplementalItems({
     {"Smoke Detector Shipped Loose", "- Smoke Detector Shipped Loose"},
     {"CO Detector Shipped Loose", "- CO Detector Shipped Loose"},
     {"CO2 Detector Shipped Loose", "- CO2 Detector Shipped Loose"},
+    {"Full Mod Burner (8:1)", "- Full Modulating 8:1 Turndown Burner Type",
+     "Full Modulating Burner Type (8:1 Turndown)"},
+    {"FM Gas Manifold", "FM Compliant Gas Train", "FM Compliant Manifold"},
+    {"Disconnect Mounted", "- Disconnect Mounted"},
+    {"Filter Poly 2 Sides", "- Filter Section Poly 2 Sides"},
+    {"Pad Mnt Neoprene Type", "- Pad Mount Neoprene Type"},
+    {"Qty 3 Field Assembled Ext.", "- Field Extensions, Qty 3"},
+    {"Night Setback w/7-Day Timeclock", "- Night Setback with 7-Day TimeClk"},
+    {"with Duct Sensor Shipped Loose",
+     "- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose",
+     "8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"},
+    {"Serv Recept Installed w/Power B/O", "- Serv Recpt w/Power Supplied BO"},
 });
 
 // The air-turnover screen full: every control option, a filter section, extensions; with `largerMotor`
@@ -419,6 +600,19 @@ void airTurnoverJob(const std::string& cfm, bool combination, OptionButton& (*fi
         b->userClick();
 }
 
+// The other choice of each air-turnover option.
+void airTurnoverOtherJob() {
+    form<frmMain>().StartLine(form<frmMain>().cmdAT);
+    testing::EnterAirTurnoverJob("5000");
+    auto& f = form<frmAT>();
+    for (OptionButton* b : {&f.optGasNat, &f.optGasTrainFM, &f.optBurnFull81, &f.optInletHighRegOther,
+                            &f.optDisconnectMount, &f.optFilterPoly2, &f.optPadNeo, &f.optSetback7day,
+                            &f.optRP81SL, &f.optYesExhaustFan1A, &f.OptYesReceptacleBO})
+        b->userClick();
+    f.txtInletGas.userSetText("7");
+    f.txtFieldQty.userSetText("3");
+}
+
 TEST_F(JobDocumentsTest, AirTurnoverJobsAddUpAndAgree) {
     const Job jobs[] = {
         {"natural gas, every option, pleated filters",
@@ -435,6 +629,13 @@ TEST_F(JobDocumentsTest, AirTurnoverJobsAddUpAndAgree) {
              form<frmAT>().cmdM(9).userClick();
          },
          AirTurnoverNames, true},
+        {"the other choice of every option",
+         [] {
+             airTurnoverOtherJob();
+             JobDocumentsTest::supplementalItems();
+             form<frmAT>().cmdM(9).userClick();
+         },
+         AirTurnoverNames},
     };
     for (const Job& job : jobs)
         expectAgreement(job, 54);
@@ -464,6 +665,68 @@ const std::vector<Named> DirectFiredNames = withSupplementalItems({
     {"Smoke Detector", "- Smoke Detector"},
 });
 
+// The other choice of each option of the direct-fired screens: the options the first job leaves out.
+const std::vector<Named> DirectFiredOtherNames = withSupplementalItems({
+    {"Base Unit", "Korvane model"},
+    {"* HP Motor (includes drive loss)", "- * hp blower motor", NotListed},
+    {"Opposite Hand Controls", "- Opposite Hand Controls", NotListed},
+    {"Side Disch on Upright Config", NotListed, NotListed},
+    {"Cabinet Finish: White Paint", "- Cabinet Finish: White Paint", "White Paint Cabinet Finish"},
+    {"Filt Sect w/1\" Disposable Filters", "- Filter Section with 1\" Disposable Filters",
+     "Filter Section w/1\" Disposable Filters"},
+    {"Inlet Hood with 1\" Perm Filters", "- Inlet Hood with 1\" Permanent Filters"},
+    {"Discharge Head, One Way", "- Discharge Head, One Way"},
+    {"VFD for Unit", "- VFD for Unit"},
+    {"Discharge Head, Three Way", "- Discharge Head, Three Way"},
+    {"Dual Aux Motor Starters (1 HP)", "- Dual Auxiliary Motor Starters (1 HP)",
+     "Dual Auxiliary Motor Starters (1 HP)"},
+    {"Dbl Wall Liner (includes insulation)",
+     "- Double Wall Liner on Burner/Blower Section - includes Insulation",
+     "Dbl Wall Liner on Burner/Blower Section"},
+    {"Suspension Frame", "- Suspension Frame"},
+    {"Service Platform", "- Service Platform", NotListed},
+    {"96\" Legs, Set of 4", "- 96\" Legs, Set of 4", "96\" Legs"},
+    {"VFD", "- Variable Discharge Air Volume (VAV)", NotListed},
+    {"Top Disch on Horizontal Config", NotListed, NotListed},
+    {"VFD Kit for Exh Ctrl", "- VFD Kit for Exhaust Control", "VFD Kit for Exhaust Control"},
+    {"Sgl Aux Motor Starter (1 HP)", "- Single Auxiliary Motor Starter (1 HP)",
+     "Single Auxiliary Motor Starter (1 HP)"},
+    {"Cabinet Finish: Unpainted Galv", "- Cabinet Finish: Unpainted Galvanized",
+     "Unpainted Galvanized Cabinet Finish"},
+    {"Housing Insulation", "- Housing Insulation", "Housing Insulation"},
+    {"Standard Gas Train", "ANSI Compliant Gas Train", "ANSI Compliant Gas Train"},
+    {"Basic Remote", "- Basic Remote"},
+    {"Deluxe Room Control Remote", "- Deluxe Room Control Remote"},
+    {"GFI Receptacle-Unwired, mtd", "- GFI Receptacle - Unwired, mounted externally (Powered by others)",
+     "GFI Receptacle-Unwired, mounted externally (Powered by others)"},
+    {"Manual Potentiometer (Mounted in",
+     "- Manual Potentiometer (Mounted in Separate 4x4 Junction Box, Not Wired)",
+     "Manual Potentiometer (Mtd in Sep 4x4 Junction Box, Not Wired)"},
+    {"Signal Conditioner 0-10V", "- Signal Conditioner 0-10V"},
+    {"XL Compliant Gas Train", "XL Compliant Gas Train"},
+    {"High Gas Pressure Regulator", "- High Gas Pressure Regulator"},
+    {"BMS-Ready Control Package", "- BMS-Ready Control Package with BMS-Controlled Dampers",
+     "BMS-Ready Control Package with BMS-Controlled Dampers"},
+    {"Auxiliary Relay (Qty 2)", "- Auxiliary Relay (Qty 2)"},
+    {"Carbon Dioxide Interlock", "- Carbon Dioxide Interlock"},
+    {"Carbon Monoxide Detector", "- Carbon Monoxide Detector"},
+    {"Carbon Monoxide Interlock", "- Carbon Monoxide Interlock"},
+    {"Contractor Lighting Box Assembly", "- Contractor Lighting Box Assembly"},
+    {"Control Enclosure Heater (Installed)", "- Control Enclosure Heater (Installed)"},
+    {"Fail-Safe Unit/Exhaust Interlock", "- Fail-Safe Unit/Exhaust Interlock",
+     "Fail-Safe Unit/Exhause Interlock"},
+    {"GFI Receptacle-Wired, mtd", "- GFI Receptacle - Wired, mounted internally (Powered by others)",
+     "GFI Receptacle-Wired, mounted internally (Powered by others)"},
+    {"Low-Limit Stat (Freezestat) w/Bypass Timer", "- Low-Limit Stat (Freezestat) with Bypass Timer"},
+    {"Manual Potentiometer", "- Manual Potentiometer (Mounted in Control Enclosure, Wired)",
+     "Manual Potentiometer (Mtd in Control Enclosure, Wired)"},
+    {"Positive Low-Fire Start", "- Positive Low-Fire Start"},
+    {"Propane Switch Kit", "- Propane Switch Kit"},
+    {"Room Override Stat", "- Room Override Stat (For use with 1014 Amplifier)",
+     "Room Override Stat (For use with 1014 Amplifier)"},
+    {"Unit Destination: Canada", "- Unit Destination: Canada"},
+});
+
 TEST_F(JobDocumentsTest, DirectFiredJobsAddUpAndAgree) {
     const Job jobs[] = {
         {"every screen full",
@@ -489,6 +752,78 @@ TEST_F(JobDocumentsTest, DirectFiredJobsAddUpAndAgree) {
              form<frmHousing>().cmdM(9).userClick();
          },
          DirectFiredNames},
+        {"the other choice of every option, bound for Canada",
+         [] {
+             form<frmMain>().StartLine(form<frmMain>().cmdDF);
+             testing::EnterDirectFiredJob("50000", "25");
+             auto& e = form<frmDFEngineering>();
+             for (OptionButton* b : {&e.optAM, &e.optGasTrainIRI, &e.optInletHighReg, &e.optInletPSI,
+                                     &e.optWhitePaint, &e.optCanada, &e.optLocateIn})
+                 b->userClick();
+             e.txtInletDFGas.userSetText("2");
+             auto& c = form<frmConfiguration>();
+             c.optUnitVTR.userClick();
+             c.chkOppHand.userClick();
+             auto& a = form<frmAirflow>();
+             for (OptionButton* b : {&a.optFiltDisposable, &a.optHead1Way})
+                 b->userClick();
+             for (CheckBox* b : {&a.chkVFDUnit, &a.chkVFDExhaust, &a.chkDAuxMotorStart})
+                 b->userClick();
+             auto& h = form<frmHousing>();
+             for (OptionButton* b : {&h.optServPlat, &h.optLegs96})
+                 b->userClick();
+             auto& k = form<frmControls>();
+             k.optBMSAMVAV.userClick();
+             k.txtAuxiliaryRelay.userSetText("2");
+             for (CheckBox* b : {&k.chkCDInterlock, &k.chkCMDetector, &k.chkCMInterlock, &k.chkLightingBox,
+                                 &k.chkCEHeater, &k.chkFailSafe, &k.chkGFIWired, &k.chkFreezestat,
+                                 &k.chkPotentCE, &k.chkLowFireStart, &k.chkROS})
+                 b->userClick();
+             JobDocumentsTest::supplementalItems();
+             form<frmHousing>().cmdM(9).userClick();
+         },
+         withNames(DirectFiredOtherNames, {{"VFD for Exhaust", "- VFD for Exhaust/Powered by Others (1 HP)",
+                                            "VFD for Exhaust/Pwr by Others (1 HP)"}})},
+        {"variable air volume, propane, horizontal, the options an upright unit cannot have",
+         [] {
+             form<frmMain>().StartLine(form<frmMain>().cmdDF);
+             testing::EnterDirectFiredJob("9000", "60");
+             auto& e = form<frmDFEngineering>();
+             for (OptionButton* b : {&e.optVAV, &e.optFuelPropane, &e.optGasTrainStd, &e.optInletHighRegOther,
+                                     &e.optInletPSI, &e.optLocateIn})
+                 b->userClick();
+             e.txtInletDFGas.userSetText("12");
+             form<frmConfiguration>().OptUnitHTL.userClick();
+             auto& a = form<frmAirflow>();
+             for (OptionButton* b : {&a.optHoodWashable, &a.optHead3Way})
+                 b->userClick();
+             for (CheckBox* b : {&a.chkVFDExUnit, &a.chkSAuxMotorStart})
+                 b->userClick();
+             auto& h = form<frmHousing>();
+             for (OptionButton* b : {&h.optInsulation, &h.optDoubleWall, &h.optSFrame})
+                 b->userClick();
+             auto& k = form<frmControls>();
+             k.optDeluxeRemote.userClick();
+             for (CheckBox* b : {&k.chkGFI, &k.chkPotentJB, &k.chkSigCond10V, &k.chkPropaneSwitchKit})
+                 b->userClick();
+             JobDocumentsTest::supplementalItems();
+             form<frmHousing>().cmdM(9).userClick();
+         },
+         withNames(DirectFiredOtherNames, {{"VFD for Exhaust", "- VFD for Exhaust/Powered by Unit (1 HP)",
+                                            "VFD for Exhaust/Pwr by Unit (1 HP)"}})},
+        {"variable air volume on the largest model, its own drive",
+         [] {
+             form<frmMain>().StartLine(form<frmMain>().cmdDF);
+             testing::EnterDirectFiredJob("50000", "25");
+             form<frmDFEngineering>().optVAV.userClick();
+             auto& k = form<frmControls>();
+             for (CheckBox* b :
+                  {&k.chkCDInterlock, &k.chkCMDetector, &k.chkCMInterlock, &k.chkLightingBox, &k.chkCEHeater})
+                 b->userClick();
+             JobDocumentsTest::supplementalItems();
+             form<frmHousing>().cmdM(9).userClick();
+         },
+         DirectFiredOtherNames},
     };
     for (const Job& job : jobs)
         expectAgreement(job, 7);
