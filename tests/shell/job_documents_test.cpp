@@ -160,7 +160,7 @@ struct Named {
 };
 
 // Stands for a document on which the option has no line of its own: the Parts of that document list it
-// nowhere (the direct-fired submittal has no row for the motor or the service platform, say).
+// nowhere (the direct-fired submittal gives the motor in its motor table, say, not in its list).
 const std::string NotListed = "(not listed)";
 
 std::string filledIn(std::string text, const std::string& wild) {
@@ -669,8 +669,9 @@ const std::vector<Named> DirectFiredNames = withSupplementalItems({
 const std::vector<Named> DirectFiredOtherNames = withSupplementalItems({
     {"Base Unit", "Korvane model"},
     {"* HP Motor (includes drive loss)", "- * hp blower motor", NotListed},
-    {"Opposite Hand Controls", "- Opposite Hand Controls", NotListed},
-    {"Side Disch on Upright Config", NotListed, NotListed},
+    {"Opposite Hand Controls", "- Opposite Hand Controls", "Opposite Hand Controls"},
+    {"Side Disch on Upright Config", "- Side Discharge on Upright Configuration",
+     "Side Discharge on Upright Configuration"},
     {"Cabinet Finish: White Paint", "- Cabinet Finish: White Paint", "White Paint Cabinet Finish"},
     {"Filt Sect w/1\" Disposable Filters", "- Filter Section with 1\" Disposable Filters",
      "Filter Section w/1\" Disposable Filters"},
@@ -684,10 +685,11 @@ const std::vector<Named> DirectFiredOtherNames = withSupplementalItems({
      "- Double Wall Liner on Burner/Blower Section - includes Insulation",
      "Dbl Wall Liner on Burner/Blower Section"},
     {"Suspension Frame", "- Suspension Frame"},
-    {"Service Platform", "- Service Platform", NotListed},
+    {"Service Platform", "- Service Platform", "Service Platform"},
     {"96\" Legs, Set of 4", "- 96\" Legs, Set of 4", "96\" Legs"},
-    {"VFD", "- Variable Discharge Air Volume (VAV)", NotListed},
-    {"Top Disch on Horizontal Config", NotListed, NotListed},
+    {"VFD", "- Variable Discharge Air Volume (VAV)", "VFD for Variable Air Volume (VAV)"},
+    {"Top Disch on Horizontal Config", "- Top Discharge on Horizontal Configuration",
+     "Top Discharge on Horizontal Configuration"},
     {"VFD Kit for Exh Ctrl", "- VFD Kit for Exhaust Control", "VFD Kit for Exhaust Control"},
     {"Sgl Aux Motor Starter (1 HP)", "- Single Auxiliary Motor Starter (1 HP)",
      "Single Auxiliary Motor Starter (1 HP)"},

@@ -4,6 +4,7 @@
 #include "direct_fired/df_fields.h"
 #include "direct_fired/documents/df_submittal.h"
 #include "direct_fired/frm_airflow.h"
+#include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
@@ -38,48 +39,54 @@ void drawUnitOptionRows(const std::string& title) {
     auto& e = form<frmDFEngineering>();
     auto& a = form<frmAirflow>();
     auto& h = form<frmHousing>();
+    auto& c = form<frmConfiguration>();
     const Variant& model = ChoiceTable(GetSelectedRow(), ChoiceField::Model);
     const bool largestTwo = model.isText("T-4000") || model.isText("T-5000");
     // clang-format off
     DrawSubmittalEntries({
         {1, true, {"Base Unit"}},
-        {2, e.optUnpainted.Value(), {"Unpainted Galvanized Cabinet Finish"}},
-        {2, true, {"White Paint Cabinet Finish"}},
-        {3, a.optInlet.Value(), {"Motorized Inlet Damper"}},
-        {4, a.optDisDampMtr.Value(), {"Motorized Discharge Damper"}},
-        {5, a.optFiltPerm.Value() && model.isText("T-350"), {"Filter Section w/2\" Perm Filters"}},
-        {5, a.optFiltPerm.Value(), {"Filter Section w/1\" Perm Filters"}},
-        {5, a.optFiltDisposable.Value(), {"Filter Section w/1\" Disposable Filters"}},
-        {6, a.optHoodWashable.Value() && largestTwo, {"Inlet Hood with 2\" Perm Filters"}},
-        {6, a.optHoodWashable.Value(), {"Inlet Hood with 1\" Perm Filters"}},
-        {6, a.optHoodNoFilters.Value(), {"Inlet Hood with Birdscreen"}},
-        {6, a.optHoodMoistureLimiter.Value(), {"Inlet Hood with Moisture Limiter"}},
-        {6, a.optHoodWOF.Value(), {"Inlet Hood without Filters or Birdscreen"}},
-        {7, a.optHead3Way.Value(), {"Discharge Head, Three Way"}},
-        {8, a.optHead1Way.Value(), {"Discharge Head, One Way"}},
-        {9, a.optHeadSplashPlate.Value(), {"Discharge Head, Splash Plate"}},
-        {10, checked(a.chkVFDUnit), {"VFD for Unit"}},
-        {11, checked(a.chkVFDExhaust), {"VFD for Exhaust/Pwr by Others (" + a.cboVFDhp.Text() + " HP)"}},
-        {11, checked(a.chkVFDExUnit),
+        {2, c.OptUnitHTL.Value(), {"Top Discharge on Horizontal Configuration"}},
+        {2, c.optUnitVTR.Value(), {"Side Discharge on Upright Configuration"}},
+        {3, checked(c.chkOppHand), {"Opposite Hand Controls"}},
+        {4, e.optUnpainted.Value(), {"Unpainted Galvanized Cabinet Finish"}},
+        {4, true, {"White Paint Cabinet Finish"}},
+        {5, a.optInlet.Value(), {"Motorized Inlet Damper"}},
+        {6, a.optDisDampMtr.Value(), {"Motorized Discharge Damper"}},
+        {7, a.optFiltPerm.Value() && model.isText("T-350"), {"Filter Section w/2\" Perm Filters"}},
+        {7, a.optFiltPerm.Value(), {"Filter Section w/1\" Perm Filters"}},
+        {7, a.optFiltDisposable.Value(), {"Filter Section w/1\" Disposable Filters"}},
+        {8, a.optHoodWashable.Value() && largestTwo, {"Inlet Hood with 2\" Perm Filters"}},
+        {8, a.optHoodWashable.Value(), {"Inlet Hood with 1\" Perm Filters"}},
+        {8, a.optHoodNoFilters.Value(), {"Inlet Hood with Birdscreen"}},
+        {8, a.optHoodMoistureLimiter.Value(), {"Inlet Hood with Moisture Limiter"}},
+        {8, a.optHoodWOF.Value(), {"Inlet Hood without Filters or Birdscreen"}},
+        {9, a.optHead3Way.Value(), {"Discharge Head, Three Way"}},
+        {10, a.optHead1Way.Value(), {"Discharge Head, One Way"}},
+        {11, a.optHeadSplashPlate.Value(), {"Discharge Head, Splash Plate"}},
+        {12, ChosenFieldNumber(DFField::VavDrive) != 0, {"VFD for Variable Air Volume (VAV)"}},
+        {13, checked(a.chkVFDUnit), {"VFD for Unit"}},
+        {14, checked(a.chkVFDExhaust), {"VFD for Exhaust/Pwr by Others (" + a.cboVFDhp.Text() + " HP)"}},
+        {14, checked(a.chkVFDExUnit),
              {"VFD for Exhaust/Pwr by Unit (" + a.cboVFDExHP.Text() + " HP)", "VFD Kit for Exhaust Control"}},
-        {12, checked(a.chkDAuxMotorStart), {"Dual Auxiliary Motor Starters (" + a.cboDAuxMotorHP.Text() + " HP)"}},
-        {13, checked(a.chkSAuxMotorStart), {"Single Auxiliary Motor Starter (" + a.cboSAuxMotorHP.Text() + " HP)"}},
-        {14, h.optCurb.Value(), {"19\" Roof Curb, Full Perimeter (Burner/Blower Section)"}},
-        {15, h.optInsulation.Value(), {"Housing Insulation on Burner/Blower Section"}},
-        {16, h.optDoubleWall.Value(), {"Dbl Wall Liner on Burner/Blower Section"}},
-        {17, h.optSFrame.Value(), {"Suspension Frame"}},
-        {18, h.optLubeLines.Value(), {"Extended Grease Lines"}},
-        {19, h.opt30Stand.Value(), {"30\" Upright Mounting Stand"}},
-        {19, h.opt53Stand.Value(), {"53\" Upright Mounting Stand"}},
-        {19, h.opt72Stand.Value(), {"72\" Upright Mounting Stand"}},
-        {19, h.optLegs24.Value(), {"24\" Legs"}},
-        {19, h.optLegs46.Value(), {"46\" Legs"}},
-        {19, h.optLegs36.Value(), {"36\" Legs"}},
-        {19, h.optLegs48.Value(), {"48\" Legs"}},
-        {19, h.optLegs60.Value(), {"60\" Legs"}},
-        {19, h.optLegs72.Value(), {"72\" Legs"}},
-        {19, h.optLegs84.Value(), {"84\" Legs"}},
-        {19, h.optLegs96.Value(), {"96\" Legs"}},
+        {15, checked(a.chkDAuxMotorStart), {"Dual Auxiliary Motor Starters (" + a.cboDAuxMotorHP.Text() + " HP)"}},
+        {16, checked(a.chkSAuxMotorStart), {"Single Auxiliary Motor Starter (" + a.cboSAuxMotorHP.Text() + " HP)"}},
+        {17, h.optCurb.Value(), {"19\" Roof Curb, Full Perimeter (Burner/Blower Section)"}},
+        {18, h.optInsulation.Value(), {"Housing Insulation on Burner/Blower Section"}},
+        {19, h.optDoubleWall.Value(), {"Dbl Wall Liner on Burner/Blower Section"}},
+        {20, h.optSFrame.Value(), {"Suspension Frame"}},
+        {21, h.optServPlat.Value(), {"Service Platform"}},
+        {22, h.optLubeLines.Value(), {"Extended Grease Lines"}},
+        {23, h.opt30Stand.Value(), {"30\" Upright Mounting Stand"}},
+        {23, h.opt53Stand.Value(), {"53\" Upright Mounting Stand"}},
+        {23, h.opt72Stand.Value(), {"72\" Upright Mounting Stand"}},
+        {23, h.optLegs24.Value(), {"24\" Legs"}},
+        {23, h.optLegs46.Value(), {"46\" Legs"}},
+        {23, h.optLegs36.Value(), {"36\" Legs"}},
+        {23, h.optLegs48.Value(), {"48\" Legs"}},
+        {23, h.optLegs60.Value(), {"60\" Legs"}},
+        {23, h.optLegs72.Value(), {"72\" Legs"}},
+        {23, h.optLegs84.Value(), {"84\" Legs"}},
+        {23, h.optLegs96.Value(), {"96\" Legs"}},
     }, title);
     // clang-format on
 }

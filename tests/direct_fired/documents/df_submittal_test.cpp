@@ -150,7 +150,7 @@ TEST_F(DFSubmittalTest, TheSubmittalOfAFixedJob) {
     EXPECT_EQ(form<frmDFEngineering>().txtAltitude.Text(), "0");
     EXPECT_EQ(BtuhOutput, 486000);
     EXPECT_EQ(BtuhInput, 607500);
-    EXPECT_EQ(ListY, 417);
+    EXPECT_EQ(ListY, 426);
 
     for (const RecordedPage& page : doc.pages)
         EXPECT_EQ(page.images().size(), 1u);
@@ -224,6 +224,7 @@ TEST_F(DFSubmittalTest, TheSubmittalOfAFixedJob) {
         EXPECT_EQ(sheet.findText(feature.text), feature);
     EXPECT_EQ(listRows(), (std::vector<std::string>{
                               "Base Unit",
+                              "Top Discharge on Horizontal Configuration",
                               "White Paint Cabinet Finish",
                               "Motorized Inlet Damper",
                               "Filter Section w/2\" Perm Filters",
