@@ -159,10 +159,6 @@ struct Named {
     }
 };
 
-// Stands for a document on which the option has no line of its own: the Parts of that document list it
-// nowhere (the direct-fired submittal gives the motor in its motor table, say, not in its list).
-const std::string NotListed = "(not listed)";
-
 std::string filledIn(std::string text, const std::string& wild) {
     if (const auto at = text.find('*'); at != std::string::npos) text.replace(at, 1, wild);
     return text;
@@ -312,13 +308,8 @@ protected:
             const std::string submittal =
                 filledIn(named->submittal.empty() ? named->worksheet : named->submittal, wild);
             const std::string letter = filledIn(named->letter, wild);
-            if (named->submittal != NotListed) {
-                EXPECT_NE(d.submittal.find(submittal), std::string::npos)
-                    << "the submittal lacks " << submittal;
-            }
-            if (named->letter != NotListed) {
-                EXPECT_NE(d.letter.find(letter), std::string::npos) << "the letter lacks " << letter;
-            }
+            EXPECT_NE(d.submittal.find(submittal), std::string::npos) << "the submittal lacks " << submittal;
+            EXPECT_NE(d.letter.find(letter), std::string::npos) << "the letter lacks " << letter;
         }
         EXPECT_GT(amounts, 10);
         const std::string list = listPriceEach(d.worksheet);
@@ -668,7 +659,7 @@ const std::vector<Named> DirectFiredNames = withSupplementalItems({
 // The other choice of each option of the direct-fired screens: the options the first job leaves out.
 const std::vector<Named> DirectFiredOtherNames = withSupplementalItems({
     {"Base Unit", "Korvane model"},
-    {"* HP Motor (includes drive loss)", "- * hp blower motor", NotListed},
+    {"* HP Motor (includes drive loss)", "- * hp blower motor", "Motor Specs:"},
     {"Opposite Hand Controls", "- Opposite Hand Controls", "Opposite Hand Controls"},
     {"Side Disch on Upright Config", "- Side Discharge on Upright Configuration",
      "Side Discharge on Upright Configuration"},
