@@ -10,7 +10,8 @@ mapfile -t sources < <(cd "$here" && git ls-files '*.cpp' '*.h' 2>/dev/null || f
 (cd "$here" && clang-format --dry-run --Werror "${sources[@]}")
 
 build="$here/build/test"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_TESTS=ON -DKORVANE_BENCH=ON >/dev/null
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_TESTS=ON -DKORVANE_BENCH=ON \
+    -DKORVANE_WERROR=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -19,3 +20,10 @@ ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 # for the next one, or needs another to have run first, fails here while ctest's one process per test hides
 # it. The seed is printed, so a failing order can be run again.
 "$build/tests/korvane_tests" --gtest_shuffle
+
+# The Release configuration with its tests, as a user or packager builds it, also without a warning (GCC's
+# optimiser warns of things the Debug build never sees), and its unit tests run on the optimised code.
+release="$here/build/test-release"
+cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=ON -DKORVANE_WERROR=ON >/dev/null
+cmake --build "$release" --parallel "$(nproc)"
+"$release/tests/korvane_tests" --gtest_brief=1

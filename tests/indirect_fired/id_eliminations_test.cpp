@@ -191,7 +191,13 @@ TEST_F(IDEliminationTest, MotorVoltageFilterAndBrakeHPRules) {
         const char* name;
         const char* model;
         double motorHP, bhp;
-        IDRuleJob job;
+        // The job's entries as plain values, made into an IDRuleJob when the case runs: in a table of cases
+        // holding IDRuleJobs, GCC 12's optimiser warns of strings it cannot see constructed.
+        struct {
+            const char* cfmText;
+            bool volt2083 = false, volt2303 = false, volt2081 = false, volt2301 = false, odpStandard = false,
+                 highEfficiencyFilter = false;
+        } job;
         const char* status;
         std::string reasons;
     };
@@ -300,7 +306,13 @@ TEST_F(IDEliminationTest, MotorVoltageFilterAndBrakeHPRules) {
         clear();
         row(1, c.model, "GOOD", 1, 800, c.bhp);
         if (c.motorHP > 0) ChoiceTable(1, IDField::MotorHP) = c.motorHP;
-        EliminateIDByMotor(c.job);
+        EliminateIDByMotor({.cfmText = c.job.cfmText,
+                            .volt2083 = c.job.volt2083,
+                            .volt2303 = c.job.volt2303,
+                            .volt2081 = c.job.volt2081,
+                            .volt2301 = c.job.volt2301,
+                            .odpStandard = c.job.odpStandard,
+                            .highEfficiencyFilter = c.job.highEfficiencyFilter});
         EXPECT_EQ(status(1), c.status);
         EXPECT_EQ(eliminations(), c.reasons);
     }
