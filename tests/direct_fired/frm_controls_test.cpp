@@ -239,7 +239,9 @@ TEST_F(ControlsScreen, PartnersExcludeEachOtherOnlyWhenChecked) {
         {&c.chkSigCond10V, &c.chkSigCond420ma},
         {&c.chkSigCond420ma, &c.chkSigCond10V},
     };
-    for (const auto& [box, partner] : pairs) {
+    for (const auto& pair : pairs) {
+        CheckBox* const box = pair.first;
+        CheckBox* const partner = pair.second;
         SCOPED_TRACE(box->Name());
         event([&] { partner->userClick(); });
         ASSERT_EQ(partner->Value(), 1);

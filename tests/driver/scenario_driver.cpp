@@ -559,8 +559,10 @@ void ScenarioDriver::screen(std::string_view rest) {
 //   file unlock NAME
 void ScenarioDriver::file(std::string_view rest) {
     namespace fs = std::filesystem;
-    auto [what, argument] = splitArgument(rest);
-    const std::string text(requiredArgument(argument, "file", "a name"));
+    // Named apart, not as a structured binding: clang before 16 cannot capture one in a lambda.
+    const auto split = splitArgument(rest);
+    const std::string_view what = split.first;
+    const std::string text(requiredArgument(split.second, "file", "a name"));
     // A name may hold blanks; only a lock's time follows it, as its last word.
     std::string_view name = text;
     std::optional<std::string_view> time;

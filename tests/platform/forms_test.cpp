@@ -104,10 +104,9 @@ static_assert(TakesCaption<ControlDesign<Frame>> && TakesCaption<ControlDesign<C
 static_assert(TakesSet<ControlDesign<OptionButton>> && TakesSet<ControlDesign<CheckBox>> &&
               !TakesSet<ControlDesign<CommandButton>>);
 void nothing() {}
-void noKey(int&) {}
 template <class O>
-concept BindsKeyPress = requires(O on) {
-    on.keyPress(&noKey);
+concept BindsKeyPress = requires(O on, void (*keyRule)(int&)) {
+    on.keyPress(keyRule);
 };
 template <class O>
 concept BindsChange = requires(O on) {
