@@ -28,6 +28,10 @@ enum class PriceRule {
 // fixed text. A field without a value (Null) counts as an empty one.
 std::string OptionPriceText(const Variant& field, PriceRule rule);
 
+// Whether the price text of a field under a rule is "C/F": the factory prices the item later, and no
+// total of the documents holds it.
+bool PricedByFactory(const Variant& field, PriceRule rule);
+
 // A candidate-table value as the list prints it in its weight column: unchanged, no separators; an empty
 // field or one without a value prints nothing.
 std::string OptionWeightText(const Variant& field);
@@ -83,8 +87,6 @@ struct OptionRow {
     RowKind kind = RowKind::Entry;
     double width = 140; // of the description
     bool priceOnLastLine = false;
-    // What opens the part-number line, which the part number follows and ")" closes.
-    const char* partOpening = "-(";
 };
 
 // Draws the rows that hold, in their order, at the cursor.

@@ -243,7 +243,7 @@ TEST_F(DFSubmittalTest, TheSubmittalOfAFixedJob) {
                               "BMS-Ready Control Package",
                               "  with BMS-Controlled Dampers",
                               "Auxiliary Relay (Qty 2)",
-                              "Fail-Safe Unit/Exhause Interlock",
+                              "Fail-Safe Unit/Exhaust Interlock",
                               "GFI Receptacle-Wired, mounted internally",
                               "  (Powered by others)",
                               "Room Override Stat",
@@ -688,7 +688,7 @@ TEST_F(DFSubmittalFileTest, TheWrittenSubmittalReadsBackWithItsTextsInTheirPlace
     for (const char* expected :
          {"SUBMITTAL", "Job Title:", "Harbor Street Kitchen", "Duluth, MN 55802", "Submitted By:",
           "Standard Construction Features", "Selected Options and Accessories", "Hor/Top Disch", "Natural/7",
-          "TEFC-STD", "12.7", "XL Compliant", "Fail-Safe Unit/Exhause Interlock", "19\" Roof Curb",
+          "TEFC-STD", "12.7", "XL Compliant", "Fail-Safe Unit/Exhaust Interlock", "19\" Roof Curb",
           "Spare filter set", "Important Notes:", "Prices are in U.S. dollars, F.O.B. Korvane Plant."})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     // Cell texts stand centred in their cells; the list stands in its column.

@@ -513,8 +513,8 @@ TEST_F(IDWorksheetTest, RowsThatDepartFromTheCommonRule) {
              form<frmIDControls>().optYesCO2.setValue(true);
          },
          {{SetbackPrice, 410}, {SetbackPart, "NS-91"}, {CO2DetectorPrice, 690}, {CO2DetectorPart, "CO2-1"}},
-         "Night Setback Mechanical w/7-day Clock",
-         joined({row(346, "Night Setback Mechanical w/7-day Clock", "", "$410"), {part(359, "NS-91")},
+         "Night Setback Mechanical w/7-Day Clock",
+         joined({row(346, "Night Setback Mechanical w/7-Day Clock", "", "$410"), {part(359, "NS-91")},
                  row(372, "CO2 Detector Shipped Loose", "", "$690"), {part(385, "CO2-1")}})},
     };
     for (const Case& c : cases) {
