@@ -662,7 +662,7 @@ TEST_F(JobDocumentsTest, IndirectFiredJobsAddUpAndAgree) {
              form<frmIDHousing>().cmdM(9).userClick();
          },
          withNames(IndirectFiredNames, {{"Coil Housing", "- Coil Housing ONLY"}})},
-        {"the smallest model, outdoors with a pitched roof, standard on it",
+        {"the smallest model, outdoors with a pitched roof, standard on it; \"Other:\" at column 1's foot",
          [] {
              form<frmMain>().StartLine(form<frmMain>().cmdIF);
              testing::EnterIndirectFiredJob("4000", "80");
@@ -944,7 +944,8 @@ TEST_F(JobDocumentsTest, DirectFiredJobsAddUpAndAgree) {
          },
          withNames(DirectFiredOtherNames, {{"VFD for Exhaust", "- VFD for Exhaust/Powered by Others (1 HP)",
                                             "VFD for Exhaust/Pwr by Others (1 HP)"}})},
-        {"variable air volume, propane, horizontal, the options an upright unit cannot have",
+        {"variable air volume, propane, horizontal, the options an upright unit cannot have; \"Other:\" at "
+         "column 1's foot",
          [] {
              form<frmMain>().StartLine(form<frmMain>().cmdDF);
              testing::EnterDirectFiredJob("9000", "60");

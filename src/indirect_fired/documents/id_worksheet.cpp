@@ -69,8 +69,8 @@ void DrawIDKeyParameters() {
             {"Coil SP", 327, 48, 48,
              FormatNumberShowingZero(EntryValue(h.txtCoilESP.Text()) / AltitudeRatio, "#.##")},
             {"ISP", 377, 27, 27, isp},
-            {"TSP", 404, 30, 30, tsp},
-            {"Operation", 434, 60, 60, "100% OA"},
+            {"TSP", 406, 28, 28, tsp},
+            {"Operation", 436, 60, 60, "100% OA"},
         };
     DrawKeyParameters({
         {"Performance Specs:", 380, performance},
