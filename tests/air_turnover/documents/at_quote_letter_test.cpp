@@ -161,8 +161,8 @@ TEST_F(ATQuoteLetterTest, TheModelNamesThePricedRowAndTheMotorLinesThePricedMoto
         {"TAR-272",
          "250-7.5",
          10,
-         {"(1)\tKorvane model TAR-272-250-7.5 Air Turnover unit capable of ",
-          "\t- 2 - 10 HP blower motor(s)", "\t- (2) 10 HP Motors - Single Speed - ODP - Premium Efficiency"}},
+         {"(1)\tKorvane model TAR-272-250-7.5 Air Turnover unit capable of ", "\t- 2 - 10 HP blower motor(s)",
+          "\t- (2) 10 HP Motors - Single Speed - ODP - Premium Efficiency"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
