@@ -3,7 +3,6 @@
 // item.
 #include "air_turnover/at_fields.h"
 #include "air_turnover/at_job_summary.h"
-#include "air_turnover/at_job_texts.h"
 #include "air_turnover/at_pricing.h"
 #include "air_turnover/frm_at.h"
 #include "navigation/choice_grid.h"
@@ -80,7 +79,7 @@ void FillATChoiceGrid() {
 
     ChoiceGridWriter rows;
     rows.write(0, "Model", [](int k) { return CellText(k, Model); });
-    rows.write(1, "Heat Type", [](int k) { return ATHeatTypeShown(k); });
+    rows.write(1, "Heat Type", [](int k) { return CellText(k, HeatType); });
     const std::string isp = pressure(Job.AccessoryISP);
     rows.write(2, "ISP", [&](int) { return isp; });
     rows.write(3, "TSP", [](int k) { return pressure(CellNumber(k, ChoiceField::TotalSP)); });

@@ -10,11 +10,4 @@ namespace korvane {
 // plays no part).
 std::string GetATVoltage();
 
-// The heat type of a candidate row as the rep reads it on the choice grid and the documents: the burner
-// size of the variant's heat type (field 8) and, after the hyphen, the HP of the motor the row is priced
-// with (field 7) with one decimal, so that it follows a filter section's larger motor or one the rep
-// picked ("45-1.0" priced with 2 HP reads "45-2.0"). Field 8 itself stays the variant's key into the
-// price, option and weight tables.
-std::string ATHeatTypeShown(int row);
-
 } // namespace korvane

@@ -4,8 +4,8 @@
 
 namespace korvane {
 
-// The job's arrangement, voltage and motor type as the direct-fired documents print them, read from the
-// screens.
+// The job's arrangement, voltage, motor type and BMS supply as the direct-fired documents print them, read
+// from the screens.
 
 // The arrangement code of the direct-fired arrangement screen ("HBL", "HHL", "HTL", "VT", "VTL" or
 // "VTR"), the first set in that order; empty when none is set.
@@ -22,5 +22,11 @@ std::optional<std::string> DFOrientationText(const std::string& arrangement);
 // The motor enclosure code of the engineering screen's motor type ("ODP-STD", "ODP-HIGH", "TEFC-STD" or
 // "TEFC-HIGH"), the first set in that order; none when none is set.
 std::optional<std::string> GetDFMotorTypeCode();
+
+// The supply and signal of the BMS-Ready package chosen on the controls screen, as every document prints
+// them beside the package: its voltage ("120V; ", "24V AC; " or "24V DC; ", the first set) directly followed
+// by its signal ("0-10V Signal" or "4-20mA Signal"), as "24V DC; 4-20mA Signal". The package with
+// BMS-controlled dampers has buttons of its own. None when neither package is chosen.
+std::optional<std::string> GetDFBmsSupplyText();
 
 } // namespace korvane

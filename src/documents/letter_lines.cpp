@@ -30,6 +30,11 @@ double QuotedFieldNumber(int field) {
     return v.isNull() ? 0 : v.toDouble();
 }
 
+std::string FactoryPricedLine(const std::string& line, int field, PriceRule rule) {
+    if (!PricedByFactory(field == NoField ? Variant() : quotedField(field), rule)) return line;
+    return line + " (price to be confirmed by the factory)";
+}
+
 std::function<bool()> IsSet(const OptionButton& button) {
     return [&button] { return button.Value(); };
 }

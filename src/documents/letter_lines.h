@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/option_list.h"
 #include "navigation/first_set_text.h"
 #include "platform/control.h"
 
@@ -24,6 +25,11 @@ std::string QuotedFieldFormatted(int field, std::string_view pattern);
 
 // A field as a number; an empty or Null field is 0.
 double QuotedFieldNumber(int field);
+
+// The line of an item that a worksheet row prices by a field of the chosen model's row under the row's price
+// rule (NoField for a row without a price field). Where the worksheet shows "C/F", the factory prices the
+// item later and the letter's total leaves it out, so the line says so after its text.
+std::string FactoryPricedLine(const std::string& line, int field, PriceRule rule);
 
 // A line's text: fixed, or made from the screens when the line is typed.
 class LineText {

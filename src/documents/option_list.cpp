@@ -68,11 +68,23 @@ void makeRoomFor(std::size_t rows) {
     if (bottom > ListFrameBottom) breakColumn();
 }
 
+// A heading and the first entry under it stand in one column. rowsToHeading counts the rows from the
+// cursor up to and including the heading, whose row step ends with the break check; entryRows the rows of
+// the entry (and of any rows that stand with it). When that break check would leave the heading alone at
+// the column's foot, or the rows would cross the frame's bottom, the column breaks before the heading.
+void keepHeadingWithEntry(std::size_t rowsToHeading, std::size_t entryRows) {
+    if (ListRowCount == 0) return;
+    if (ListRowCount + static_cast<int>(rowsToHeading) >= RowsPerColumn)
+        breakColumn();
+    else
+        makeRoomFor(rowsToHeading + entryRows);
+}
+
 // The part-number line of a row, when it has one.
 std::optional<std::string> partLineOf(const OptionRow& row) {
     // A part number prints as stored, as a weight does.
     if (row.partField == NoField) return std::nullopt;
-    return row.partOpening + OptionWeightText(chosen(row.partField)) + ")";
+    return "-(" + OptionWeightText(chosen(row.partField)) + ")";
 }
 
 // The rows of the list a row takes.
@@ -148,6 +160,8 @@ std::string OptionPriceText(const Variant& field, PriceRule rule) {
     return FormatNumber(price, "$###,###");
 }
 
+bool PricedByFactory(const Variant& field, PriceRule rule) { return OptionPriceText(field, rule) == "C/F"; }
+
 std::string OptionWeightText(const Variant& field) { return field.isNull() ? std::string() : field.toText(); }
 
 void DrawOptionListPageTop() {
@@ -221,12 +235,19 @@ void DrawOptionRows(const std::vector<OptionRow>& rows) {
     for (auto at = drawn.begin(); at != drawn.end(); ++at) {
         if (groupStarts) {
             std::size_t taken = 0;
-            // A heading stands with the group under it.
+            // The rows up to the last heading that opens the group under it, when there is one.
+            std::optional<std::size_t> toHeading;
             for (auto next = at; next != drawn.end(); ++next) {
                 taken += rowsTaken(**next);
-                if (endsGroup(**next) && (*next)->kind != RowKind::Heading) break;
+                const bool heading = (*next)->kind == RowKind::Heading;
+                if (heading && (*next)->breakCheck && next + 1 != drawn.end()) toHeading = taken;
+                // A heading stands with the group under it.
+                if (endsGroup(**next) && !heading) break;
             }
-            makeRoomFor(taken);
+            if (toHeading)
+                keepHeadingWithEntry(*toHeading, taken - *toHeading);
+            else
+                makeRoomFor(taken);
         }
         drawRow(**at);
         groupStarts = endsGroup(**at);
@@ -253,15 +274,22 @@ void AddOptionListPage() {
 }
 
 void DrawSupplementalItems(const SupplementalItemsLayout& layout) {
+    auto& specials = form<frmSpecials>();
+    // The items that take a row: those with a description.
+    std::vector<int> described;
+    for (int n = 1; n <= 20; ++n)
+        if (!specials.itemRow(n).description.Text().empty()) described.push_back(n);
     if (layout.breakCheckAroundOpening) CheckOptionListBreak();
     OptionRowStep(layout.breakCheckAroundOpening);
-    makeRoomFor(1);
+    if (described.empty())
+        makeRoomFor(1);
+    else
+        keepHeadingWithEntry(
+            1, descriptionRows({specials.itemRow(described.front()).description.Text()}, 140).size());
     DrawText("Other:", ListDescX, ListY, 140, RowHeight, PdfFont::HelveticaBold);
     OptionRowStep(true);
-    auto& specials = form<frmSpecials>();
-    for (int n = 1; n <= 20; ++n) {
+    for (int n : described) {
         const frmSpecials::ItemRow item = specials.itemRow(n);
-        if (item.description.Text().empty()) continue;
         std::optional<std::string> weight, price;
         if (!item.weight.Text().empty()) weight = item.weight.Text();
         if (!item.listPrice.Text().empty()) price = SupplementalItemPriceText(item, "$###,###");

@@ -28,6 +28,10 @@ enum class PriceRule {
 // fixed text. A field without a value (Null) counts as an empty one.
 std::string OptionPriceText(const Variant& field, PriceRule rule);
 
+// Whether the price text of a field under a rule is "C/F": the factory prices the item later, and no
+// total of the documents holds it.
+bool PricedByFactory(const Variant& field, PriceRule rule);
+
 // A candidate-table value as the list prints it in its weight column: unchanged, no separators; an empty
 // field or one without a value prints nothing.
 std::string OptionWeightText(const Variant& field);
@@ -83,11 +87,11 @@ struct OptionRow {
     RowKind kind = RowKind::Entry;
     double width = 140; // of the description
     bool priceOnLastLine = false;
-    // What opens the part-number line, which the part number follows and ")" closes.
-    const char* partOpening = "-(";
 };
 
-// Draws the rows that hold, in their order, at the cursor.
+// Draws the rows that hold, in their order, at the cursor. Rows from one break check to the next stand in one
+// column; a heading stands with the group under it, and goes on to the next column with it where its own
+// break check would otherwise leave it alone at the column's foot.
 void DrawOptionRows(const std::vector<OptionRow>& rows);
 
 // A row step with nothing drawn: the cursor moves one row down and the row counts.
@@ -104,14 +108,15 @@ void AddOptionListPage();
 // Where the worksheets' "Other:" sections differ.
 struct SupplementalItemsLayout {
     // A break check before and after the blank row that opens the section, so that its heading never
-    // stands below a column's 25th row; without, the heading may fall on the 26th.
+    // stands below a column's 25th row; without, a heading with no item under it may fall on the 26th.
     bool breakCheckAroundOpening = false;
     // The items (1 to 20) whose weight area is 40 points wide; the others' is 35.
     std::vector<int> wideWeightItems;
 };
 
 // Ends a worksheet's option list: a blank row, the "Other:" heading, and a row for each supplemental item
-// the rep described on the supplemental-items screen.
+// the rep described on the supplemental-items screen. The heading stands in one column with the first item,
+// as every heading of a list does with its first entry.
 void DrawSupplementalItems(const SupplementalItemsLayout& layout = {});
 
 } // namespace korvane

@@ -147,23 +147,38 @@ HeatingMbh SetBtuhFromHeatingCaption(const std::string& caption) {
             FormatNumber(static_cast<double>(BtuhInput) / 1000, "#,###.#")};
 }
 
-SheetRow PerformanceSheetRow(const std::string& cfm, const std::string& esp, const std::string& voltage) {
+SheetRow PerformanceSheetRow(const std::string& cfm, const std::string& esp, const std::string& voltage,
+                             const std::optional<std::string>& coilEsp) {
     const std::string external = FormatNumberShowingZero(EntryValue(esp) / AltitudeRatio, "#.##");
     const std::string internal = FormatNumberShowingZero(
         (ChosenFieldNumber(ChoiceField::InternalSP) + AccessoryISP) / AltitudeRatio, "##.##");
-    return {"Performance:",
-            195,
-            205,
-            35,
-            240,
-            25,
-            {
-                {0, 50, "Volume\r\n(CFM)", FormatText(cfm, "###,###")},
-                {50, 50, "Total SP\r\n(in wg)", SheetFieldFormatted(ChoiceField::TotalSP, "#.##")},
-                {100, 65, "External SP\r\n(in wg)", external},
-                {165, 65, "Internal SP\r\n(in wg)", internal},
-                {230, 70, "Voltage", voltage},
-            }};
+    SheetRow row{"Performance:",
+                 195,
+                 205,
+                 35,
+                 240,
+                 25,
+                 {
+                     {0, 50, "Volume\r\n(CFM)", FormatText(cfm, "###,###")},
+                     {50, 50, "Total SP\r\n(in wg)", SheetFieldFormatted(ChoiceField::TotalSP, "#.##")},
+                     {100, 65, "External SP\r\n(in wg)", external},
+                     {165, 65, "Internal SP\r\n(in wg)", internal},
+                     {230, 70, "Voltage", voltage},
+                 }};
+    if (coilEsp) {
+        // The coil's cell takes room from the pressures beside it; the row still ends short of the option
+        // list on the right.
+        row.cells = {
+            row.cells[0],
+            row.cells[1],
+            {100, 60, "External SP\r\n(in wg)", external},
+            {160, 50, "Coil SP\r\n(in wg)",
+             FormatNumberShowingZero(EntryValue(*coilEsp) / AltitudeRatio, "#.##")},
+            {210, 60, "Internal SP\r\n(in wg)", internal},
+            {270, 70, "Voltage", voltage},
+        };
+    }
+    return row;
 }
 
 SheetRow MotorSheetRow(const std::optional<std::string>& enclosure, const std::string& voltage) {

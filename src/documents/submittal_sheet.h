@@ -66,8 +66,11 @@ struct SheetRow {
 
 // The performance table's row: the airflow as typed on the engineering screen, the chosen model's total
 // static pressure, the external pressure typed and the model's internal pressure with the supplemental
-// items' added pressure, both at the job's altitude, and the voltage.
-SheetRow PerformanceSheetRow(const std::string& cfm, const std::string& esp, const std::string& voltage);
+// items' added pressure, both at the job's altitude, and the voltage. A section of the unit whose pressure
+// the total holds besides these (a coil housing's, as typed) stands between the external and the internal
+// pressure, at the job's altitude too, so that the pressures printed add up to the total.
+SheetRow PerformanceSheetRow(const std::string& cfm, const std::string& esp, const std::string& voltage,
+                             const std::optional<std::string>& coilEsp = std::nullopt);
 
 // The motor table's row: the chosen motor's HP, brake HP and fan speed, its enclosure, and its name-plate
 // amperage and MCA at the voltage.

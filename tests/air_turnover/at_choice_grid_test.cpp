@@ -115,13 +115,14 @@ TEST_F(ATChoiceGridTest, AnOilJobShowsEachModelAndNoGasPressure) {
     EXPECT_EQ(summary(1)[8], " N/A");
 }
 
-// A filter section's fans take the next motor size: the heat type names it, beside its HP.
-TEST_F(ATChoiceGridTest, TheHeatTypeFollowsThePricedMotor) {
+// A filter section's fans take the next motor size: the HP row shows it, while the heat type stays the
+// catalog row the base unit is priced from.
+TEST_F(ATChoiceGridTest, TheHeatTypeNamesThePricedRowAndTheHPTheLargerMotor) {
     event([] { form<frmAT>().optFilterPleat2.setValue(true); });
     choicePage("5000");
     ASSERT_EQ(ChoiceCount, 1);
-    EXPECT_EQ(ChoiceTable(1, HeatType), Variant("45-2.0")) << "the variant's key into the tables stays";
-    EXPECT_EQ(grid().TextMatrix(1, 1), "45-3.0");
+    EXPECT_EQ(ChoiceTable(1, HeatType), Variant("45-2.0"));
+    EXPECT_EQ(grid().TextMatrix(1, 1), "45-2.0");
     EXPECT_EQ(grid().TextMatrix(4, 1), "3");
 }
 

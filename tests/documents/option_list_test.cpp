@@ -302,14 +302,83 @@ TEST_F(OptionListTest, WithNoSupplementalItemTheListStillEndsWithABlankRowAndOth
     EXPECT_EQ(ListRowCount, 3);
 }
 
-TEST_F(OptionListTest, AfterTwentyFourRowsOtherStandsOneRowLowerAndTheBreakFollowsIt) {
-    form<frmSpecials>().txtAdd01.setText("Roof curb adapter");
+// A heading whose break check would leave it alone at a column's foot goes on to the next column with its
+// first entry; one that has room for its entry stays. "Other:" with no item under it keeps its place, one
+// row lower after 24 rows, and the break follows it.
+TEST_F(OptionListTest, AHeadingMovesWithItsFirstEntry) {
+    ChoiceTable(1, 10) = 310;
+    chooseColumn(1);
+    const auto controls = [] {
+        DrawOptionRows({
+            {1, true, {"Controls:"}, NoField, NoField, PriceRule::None, true, NoField, RowKind::Heading},
+            {2, true, {"Room Thermostat"}, NoField, 10, PriceRule::P, true},
+        });
+    };
+    const auto other = [] { DrawSupplementalItems(); };
+    const auto otherAtTwentyFive = [] { DrawSupplementalItems({.breakCheckAroundOpening = true}); };
+    struct Case {
+        const char* name;
+        int rowsBefore;
+        bool item;
+        std::function<void()> draw;
+        const char* heading;
+        const char* entry;
+        Where headingAt, entryAt;
+    };
+    const Case cases[] = {
+        {"Controls: as row 25",
+         24,
+         false,
+         controls,
+         "Controls:",
+         "Room Thermostat",
+         {0, 265, 164},
+         {0, 265, 177}},
+        {"Controls: as row 24",
+         23,
+         false,
+         controls,
+         "Controls:",
+         "Room Thermostat",
+         {0, 10, 463},
+         {0, 10, 476}},
+        {"Other: as row 26", 24, true, other, "Other:", "Roof curb adapter", {0, 265, 164}, {0, 265, 177}},
+        {"Other: as row 25", 23, true, other, "Other:", "Roof curb adapter", {0, 265, 164}, {0, 265, 177}},
+        {"Other: as row 24", 22, true, other, "Other:", "Roof curb adapter", {0, 10, 463}, {0, 10, 476}},
+        {"Other: as row 25 of a list that never puts it lower",
+         23,
+         true,
+         otherAtTwentyFive,
+         "Other:",
+         "Roof curb adapter",
+         {0, 265, 164},
+         {0, 265, 177}},
+        {"Other: of column 2 as row 25, on to a continuation page",
+         48,
+         true,
+         other,
+         "Other:",
+         "Roof curb adapter",
+         {1, 10, 164},
+         {1, 10, 177}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form<frmSpecials>().txtAdd01.setText(c.item ? "Roof curb adapter" : "");
+        startListPage();
+        drawRows(c.rowsBefore);
+        c.draw();
+        EXPECT_EQ(where(c.heading), c.headingAt);
+        EXPECT_EQ(where(c.entry), c.entryAt);
+    }
+}
+
+TEST_F(OptionListTest, AfterTwentyFourRowsOtherWithNoItemStandsOneRowLowerAndTheBreakFollowsIt) {
     startListPage();
     drawRows(24);
     DrawSupplementalItems();
     EXPECT_EQ(where("Other:"), (Where{0, 10, 489}));
     EXPECT_EQ(headsOn(0), (std::vector<double>{10, 265}));
-    EXPECT_EQ(where("Roof curb adapter"), (Where{0, 265, 164}));
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "support/direct_fired_job.h"
 #include "support/indirect_fired_job.h"
 #include "support/pdf_tools.h"
+#include "support/pricing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,7 @@ std::string collapsed(const std::string& text) {
 // One line of a worksheet's option list as it reads: its description, and its price when it has one.
 struct ListLine {
     int page;
+    int column; // 0 or 1
     std::string description;
     std::string price;
 };
@@ -80,6 +82,7 @@ std::vector<ListLine> optionListLines(const std::vector<PdfWord>& words) {
         const long row = std::lround(std::floor((w.yMin - 54 - 164 + 4) / 13));
         ListLine& line = lines[{w.page, column, row}];
         line.page = w.page;
+        line.column = column;
         if (w.xMin >= columnX + 205 - 1) {
             line.price = w.text;
         } else if (w.xMin < columnX + 150) {
@@ -90,6 +93,84 @@ std::vector<ListLine> optionListLines(const std::vector<PdfWord>& words) {
     for (auto& [place, line] : lines)
         out.push_back(line);
     return out;
+}
+
+// A heading never ends a column while the list goes on: its first entry stands under it.
+void expectNoHeadingAlone(const std::vector<ListLine>& lines) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const ListLine& line = lines[i];
+        const ListLine& next = lines[i + 1];
+        if (line.description != "Other:" && line.description != "Controls:") continue;
+        EXPECT_TRUE(next.page == line.page && next.column == line.column)
+            << "\"" << line.description << "\" ends column " << line.column + 1 << " of page " << line.page
+            << ", its first entry \"" << next.description << "\" opens the next";
+    }
+}
+
+// The words of a label of page 1 standing side by side on one line, as "Coil SP": the first and the last.
+std::optional<std::pair<PdfWord, PdfWord>> labelOnPage(const std::vector<PdfWord>& words, int page,
+                                                       const std::string& label) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0, end = 0; at <= label.size(); at = end + 1) {
+        end = std::min(label.find(' ', at), label.size());
+        parts.push_back(label.substr(at, end - at));
+    }
+    for (std::size_t i = 0; i + parts.size() <= words.size(); ++i) {
+        bool found = true;
+        for (std::size_t k = 0; k < parts.size() && found; ++k) {
+            const PdfWord& w = words[i + k];
+            found = w.page == page && w.text == parts[k] && std::abs(w.yMin - words[i].yMin) < 1;
+        }
+        if (found) return std::pair{words[i], words[i + parts.size() - 1]};
+    }
+    return std::nullopt;
+}
+
+// The value a key parameter of the worksheet's page 1 prints under its label: the word below it that
+// starts within the label's width; none without the label.
+std::optional<std::string> keyParameter(const std::vector<PdfWord>& words, const std::string& label) {
+    const auto at = labelOnPage(words, 1, label);
+    if (!at) return std::nullopt;
+    const auto& [first, last] = *at;
+    for (const PdfWord& w : words)
+        if (w.page == 1 && w.yMin > last.yMax && w.yMin < last.yMax + 10 && w.xMin >= first.xMin - 1 &&
+            w.xMin < last.xMax)
+            return w.text;
+    return "(none)";
+}
+
+// The value of a cell of the submittal's data sheet (page 2) under its header's first line, as "Total SP":
+// the word centred under the header, in the value cell below the header cell; none without the header.
+std::optional<std::string> sheetValue(const std::vector<PdfWord>& words, const std::string& header) {
+    const auto at = labelOnPage(words, 2, header);
+    if (!at) return std::nullopt;
+    const auto& [first, last] = *at;
+    const double centre = (first.xMin + last.xMax) / 2;
+    for (const PdfWord& w : words)
+        if (w.page == 2 && w.yMin > first.yMin + 25 && w.yMin < first.yMin + 50 &&
+            std::abs((w.xMin + w.xMax) / 2 - centre) < 6)
+            return w.text;
+    return "(none)";
+}
+
+// The pressures a document prints add up to the total it prints, each printed to the hundredth; a part
+// the document does not print counts for nothing.
+void expectPressuresAddUp(const char* document, const std::vector<std::optional<std::string>>& parts,
+                          const std::optional<std::string>& total) {
+    SCOPED_TRACE(document);
+    ASSERT_TRUE(total.has_value()) << "no total static pressure";
+    double sum = 0;
+    std::string shown;
+    int printed = 0;
+    for (const auto& part : parts) {
+        if (!part) continue;
+        sum += Val(*part);
+        shown += (shown.empty() ? "" : " + ") + *part;
+        ++printed;
+    }
+    ASSERT_GT(printed, 0);
+    EXPECT_LE(std::abs(sum - Val(*total)), 0.005 * (printed + 1) + 1e-9)
+        << shown << " under a total of " << *total;
 }
 
 // A money text: "$1,234", "$" alone for 0, or a credit "-$100".
@@ -173,15 +254,16 @@ struct Job {
     bool largerMotor = false; // the largest motor the choice page offers, picked after the model
 };
 
+// The documents of the chosen model, read back.
+struct Documents {
+    std::vector<PdfWord> worksheet;
+    std::string submittal;
+    std::vector<PdfWord> submittalWords;
+    std::string letter;
+};
+
 class JobDocumentsTest : public testing::QuoteLetterTest {
 protected:
-    // The documents of the chosen model, read back.
-    struct Documents {
-        std::vector<PdfWord> worksheet;
-        std::string submittal;
-        std::string letter;
-    };
-
     void SetUp() override {
         QuoteLetterTest::SetUp();
         setPdfKit(nullptr);
@@ -214,6 +296,7 @@ protected:
         d.worksheet = testing::pdfWords(folder / "KorvaneOutput.pdf");
         event([] { form<frmMain>().lblMenuPrwkshtnoprice.userClick(); });
         d.submittal = collapsed(testing::pdfText(folder / "KorvaneSubmittal.pdf"));
+        d.submittalWords = testing::pdfWords(folder / "KorvaneSubmittal.pdf");
         DocxWordKit kit(ProgramFolder(), [](const std::string& path) { return ShellOpen(path); });
         setWordKit(&kit);
         event([] { form<frmMain>().lblMenuQuote.userClick(); });
@@ -264,18 +347,26 @@ protected:
     }
 
     // Every amount on the option pages, which add up to the list price of one unit within the rounding of
-    // each printed amount; and each priced line named on the other two documents.
-    void expectAgreement(const Job& job, int choiceScreen) {
+    // each printed amount; and each priced line named on the other two documents. No heading of the list
+    // stands alone at a column's foot, and the static pressures each document prints add up to its total.
+    // The documents, for the checks of a line.
+    Documents expectAgreement(const Job& job, int choiceScreen) {
         SCOPED_TRACE(job.name);
         event(StartNewSelection);
         services.messages.shown.clear();
         event(job.enter);
-        ASSERT_EQ(CurrentScreen, choiceScreen) << messages();
+        if (CurrentScreen != choiceScreen) {
+            ADD_FAILURE() << "not on the choice page: " << messages();
+            return {};
+        }
         services.messages.shown.clear();
         event([] { form<frmMain>().optSelect(1).userClick(); });
         if (job.largerMotor) {
             auto& larger = form<frmMain>().cboLargerHP;
-            ASSERT_FALSE(larger.items().empty()) << "no larger motor is offered";
+            if (larger.items().empty()) {
+                ADD_FAILURE() << "no larger motor is offered";
+                return {};
+            }
             event([&] { larger.userPick(static_cast<int>(larger.items().size()) - 1); });
         }
         event([] {
@@ -290,11 +381,16 @@ protected:
         double printed = 0;
         int amounts = 0;
         for (const ListLine& line : optionListLines(d.worksheet)) {
-            if (!isMoney(line.price)) continue;
+            // An item the factory prices later is named too, and the letter marks it: its total leaves it
+            // out.
+            const bool pricedLater = line.price == "C/F";
+            if (!isMoney(line.price) && !pricedLater) continue;
             // The product database's mark of an option with no list price is never an amount.
             EXPECT_NE(line.price, "-$9") << line.description;
-            printed += amountOf(line.price);
-            ++amounts;
+            if (!pricedLater) {
+                printed += amountOf(line.price);
+                ++amounts;
+            }
             SCOPED_TRACE(line.description);
             const auto named = std::find_if(job.names.begin(), job.names.end(), [&](const Named& n) {
                 return n.match(line.description).has_value();
@@ -310,15 +406,58 @@ protected:
             const std::string letter = filledIn(named->letter, wild);
             EXPECT_NE(d.submittal.find(submittal), std::string::npos) << "the submittal lacks " << submittal;
             EXPECT_NE(d.letter.find(letter), std::string::npos) << "the letter lacks " << letter;
+            const std::string marked = letter + " (price to be confirmed by the factory)";
+            EXPECT_EQ(d.letter.find(marked) != std::string::npos, pricedLater) << marked;
         }
         EXPECT_GT(amounts, 10);
         const std::string list = listPriceEach(d.worksheet);
-        ASSERT_TRUE(list.starts_with("$")) << list;
+        EXPECT_TRUE(list.starts_with("$")) << list;
         // Each printed amount is within half a dollar of the amount it stands for.
         EXPECT_LE(std::abs(printed - amountOf(list)), 0.5 * (amounts + 1))
             << "the option pages add up to " << printed << " under a list price of " << list;
+
+        expectNoHeadingAlone(optionListLines(d.worksheet));
+        const auto& w = d.worksheet;
+        expectPressuresAddUp("worksheet",
+                             {keyParameter(w, "ESP"), keyParameter(w, "Coil SP"), keyParameter(w, "ISP")},
+                             keyParameter(w, "TSP"));
+        const auto& s = d.submittalWords;
+        expectPressuresAddUp(
+            "submittal",
+            {sheetValue(s, "External SP"), sheetValue(s, "Coil SP"), sheetValue(s, "Internal SP")},
+            sheetValue(s, "Total SP"));
+        return d;
     }
 };
+
+// The heat type the grid, the worksheet and the letter print names the row of the product database's
+// base units that the worksheet prices: its price and its part number. Every job here runs a motor larger
+// than that row's (a filter section's, or one the rep picked), which only the HP shows.
+void expectTheCatalogRowPriced(const Documents& d) {
+    const Grid& grid = form<frmMain>().grdKVSelect;
+    const std::string model = grid.TextMatrix(0, 1);
+    const std::string heatType = grid.TextMatrix(1, 1);
+    const std::string hp = grid.TextMatrix(4, 1);
+    EXPECT_EQ(keyParameter(d.worksheet, "Heat Type"), heatType);
+    EXPECT_EQ(keyParameter(d.worksheet, "HP"), hp);
+    const std::string unit = "Korvane model " + model + "-" + heatType + " Air Turnover unit";
+    EXPECT_NE(d.letter.find(unit), std::string::npos) << "the letter lacks " << unit;
+    EXPECT_NE(d.letter.find(" " + hp + " HP Motor"), std::string::npos)
+        << "the letter lacks the " << hp << " HP motor";
+    ASSERT_NE(heatType.find('-'), std::string::npos) << heatType;
+    EXPECT_GT(Val(hp), Val(heatType.substr(heatType.find('-') + 1)))
+        << "the job keeps its catalog row's motor";
+
+    const testing::StoredKeys row = {{"Model", Variant(model)}, {"HeatType", Variant(heatType)}};
+    const Variant price = testing::StoredColumn("ATBaseUnit", "PRICE", row);
+    const Variant part = testing::StoredColumn("ATBaseUnit", "Part", row);
+    const std::vector<ListLine> lines = optionListLines(d.worksheet);
+    const auto base = std::find_if(lines.begin(), lines.end(),
+                                   [](const ListLine& l) { return l.description == "Base Unit"; });
+    ASSERT_TRUE(base != lines.end() && base + 1 != lines.end()) << "no base unit on the worksheet";
+    EXPECT_EQ(amountOf(base->price), std::round(price.toDouble() / RepCanMult)) << base->price;
+    EXPECT_EQ((base + 1)->description, "-(" + part.toText() + ")");
+}
 
 // The options of the indirect-fired screens, each screen full.
 void indirectFiredOptions(bool combination) {
@@ -467,6 +606,7 @@ const std::vector<Named> IndirectFiredOtherNames = withSupplementalItems({
     {"Serv Plat Burner/Blower Only", "- Service Platform Brnr/Blr only"},
     {"Insulation Burner/Blower Only", "- Insulation Brnr/Blr only"},
     {"Hanger Mnt Spring Type", "- Hanger Mount Spring Type"},
+    {"Coil Housing", "- Coil Housing ONLY"},
     {"Night Setback w/Occ/Unocc Switch", "- Night Setback with Occ/Unocc Switch"},
     {"with Duct Sensor Shipped Loose",
      "- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose",
@@ -507,7 +647,22 @@ TEST_F(JobDocumentsTest, IndirectFiredJobsAddUpAndAgree) {
              form<frmIDHousing>().cmdM(9).userClick();
          },
          IndirectFiredOtherNames},
-        {"the smallest model, outdoors with a pitched roof, standard on it",
+        {"every screen full and a coil housing at 3,000 feet, its pressure beside the others",
+         [] {
+             form<frmMain>().StartLine(form<frmMain>().cmdIF);
+             testing::EnterIndirectFiredJob("12000", "70");
+             indirectFiredOptions(false);
+             auto& e = form<frmIDEngineering>();
+             e.txtESP.userSetText(".1");
+             e.txtAltitude.userSetText("3000");
+             auto& h = form<frmIDHousing>();
+             h.optCoilHousing.userClick();
+             h.txtCoilESP.userSetText(".2");
+             supplementalItems();
+             form<frmIDHousing>().cmdM(9).userClick();
+         },
+         withNames(IndirectFiredNames, {{"Coil Housing", "- Coil Housing ONLY"}})},
+        {"the smallest model, outdoors with a pitched roof, standard on it; \"Other:\" at column 1's foot",
          [] {
              form<frmMain>().StartLine(form<frmMain>().cmdIF);
              testing::EnterIndirectFiredJob("4000", "80");
@@ -627,9 +782,20 @@ TEST_F(JobDocumentsTest, AirTurnoverJobsAddUpAndAgree) {
              form<frmAT>().cmdM(9).userClick();
          },
          AirTurnoverNames},
+        {"no filter section, a larger motor",
+         [] {
+             airTurnoverJob("5000", false, [](frmAT& f) -> OptionButton& { return f.optFilterNo; });
+             JobDocumentsTest::supplementalItems();
+             form<frmAT>().cmdM(9).userClick();
+         },
+         AirTurnoverNames, true},
     };
-    for (const Job& job : jobs)
-        expectAgreement(job, 54);
+    for (const Job& job : jobs) {
+        const Documents d = expectAgreement(job, 54);
+        if (d.worksheet.empty()) continue;
+        SCOPED_TRACE(job.name);
+        expectTheCatalogRowPriced(d);
+    }
 }
 
 const std::vector<Named> DirectFiredNames = withSupplementalItems({
@@ -698,8 +864,9 @@ const std::vector<Named> DirectFiredOtherNames = withSupplementalItems({
     {"Signal Conditioner 0-10V", "- Signal Conditioner 0-10V"},
     {"XL Compliant Gas Train", "XL Compliant Gas Train"},
     {"High Gas Pressure Regulator", "- High Gas Pressure Regulator"},
-    {"BMS-Ready Control Package", "- BMS-Ready Control Package with BMS-Controlled Dampers",
-     "BMS-Ready Control Package with BMS-Controlled Dampers"},
+    {"BMS-Ready Control Package",
+     "- BMS-Ready Control Package with BMS-Controlled Dampers - 120V; 0-10V Signal",
+     "BMS-Ready Control Package with BMS-Controlled Dampers - 120V; 0-10V Signal"},
     {"Auxiliary Relay (Qty 2)", "- Auxiliary Relay (Qty 2)"},
     {"Carbon Dioxide Interlock", "- Carbon Dioxide Interlock"},
     {"Carbon Monoxide Detector", "- Carbon Monoxide Detector"},
@@ -707,7 +874,7 @@ const std::vector<Named> DirectFiredOtherNames = withSupplementalItems({
     {"Contractor Lighting Box Assembly", "- Contractor Lighting Box Assembly"},
     {"Control Enclosure Heater (Installed)", "- Control Enclosure Heater (Installed)"},
     {"Fail-Safe Unit/Exhaust Interlock", "- Fail-Safe Unit/Exhaust Interlock",
-     "Fail-Safe Unit/Exhause Interlock"},
+     "Fail-Safe Unit/Exhaust Interlock"},
     {"GFI Receptacle-Wired, mtd", "- GFI Receptacle - Wired, mounted internally (Powered by others)",
      "GFI Receptacle-Wired, mounted internally (Powered by others)"},
     {"Low-Limit Stat (Freezestat) w/Bypass Timer", "- Low-Limit Stat (Freezestat) with Bypass Timer"},
@@ -777,7 +944,8 @@ TEST_F(JobDocumentsTest, DirectFiredJobsAddUpAndAgree) {
          },
          withNames(DirectFiredOtherNames, {{"VFD for Exhaust", "- VFD for Exhaust/Powered by Others (1 HP)",
                                             "VFD for Exhaust/Pwr by Others (1 HP)"}})},
-        {"variable air volume, propane, horizontal, the options an upright unit cannot have",
+        {"variable air volume, propane, horizontal, the options an upright unit cannot have; \"Other:\" at "
+         "column 1's foot",
          [] {
              form<frmMain>().StartLine(form<frmMain>().cmdDF);
              testing::EnterDirectFiredJob("9000", "60");

@@ -2,7 +2,6 @@
 // with the airflow and heating figures, the standard lines, one line per chosen option, the field
 // extensions, and the common closing.
 #include "air_turnover/at_fields.h"
-#include "air_turnover/at_job_texts.h"
 #include "air_turnover/at_models.h"
 #include "air_turnover/documents/at_documents.h"
 #include "air_turnover/frm_at.h"
@@ -27,7 +26,7 @@ std::string motorCount() { return std::to_string(ATMotorCount(QuotedFieldText(AT
 void typeUnitDescription() {
     const auto& f = form<frmAT>();
     TypeLetterLine("(" + form<frmMain>().txtQty.Text() + ")\tKorvane model " +
-                   QuotedFieldText(ATField::Model) + "-" + ATHeatTypeShown(QuoteRow) +
+                   QuotedFieldText(ATField::Model) + "-" + QuotedFieldText(ATField::HeatType) +
                    " Air Turnover unit capable of ");
     TypeLetterLine("\t" + FormatText(f.txtCFM.Text(), "###,###") + " CFM at " + f.lblBTUH.Caption() +
                    " BTUH Output, ");

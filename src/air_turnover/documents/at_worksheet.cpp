@@ -38,7 +38,7 @@ void DrawATKeyParameters() {
              {"Model", 130, 40, 40, "TAR"},
              // The size is the number after "TAR-".
              {"Size", 185, 40, 40, model.size() > 4 ? model.substr(4) : std::string()},
-             {"Heat Type", 230, 70, 70, ATHeatTypeShown(GetSelectedRow())},
+             {"Heat Type", 230, 70, 70, ChosenFieldText(ATField::HeatType)},
              {"BTUH", 400, 40, 60, f.lblBTUH.Caption()},
          }},
         {"Motor:",
@@ -127,17 +127,12 @@ void DrawATControlRows() {
                          P,     true,  RemotePanelPart,  Entry,   140,
                          true};
     };
-    // The switch and the mechanical setback print their part number in plain brackets.
-    auto setback = [](bool holds, const char* text, const char* opening) {
-        return OptionRow{1,    holds,       {text}, NoField, SetbackPrice, P,
-                         true, SetbackPart, Entry,  140,     false,        opening};
-    };
     // clang-format off
     DrawOptionRows({
         {0, true, {"Controls:"}, NoField, NoField, None, true, NoField, Heading},
-        setback(f.optSetbackSwitch.Value(), "Night Setback w/Occ/Unocc Switch", "("),
-        setback(f.optSetbackSkip.Value(), "Night Setback Mechanical w/7-Day Clock", "("),
-        setback(f.optSetback7day.Value(), "Night Setback w/7-Day Timeclock", "-("),
+        {1, f.optSetbackSwitch.Value(), {"Night Setback w/Occ/Unocc Switch"}, NoField, SetbackPrice, P, true, SetbackPart},
+        {1, f.optSetbackSkip.Value(), {"Night Setback Mechanical w/7-Day Clock"}, NoField, SetbackPrice, P, true, SetbackPart},
+        {1, f.optSetback7day.Value(), {"Night Setback w/7-Day Timeclock"}, NoField, SetbackPrice, P, true, SetbackPart},
         remotePanel(2, f.optRP81bo.Value(),
                     {"8.1 Remote Panel Discharge Temp Control", "with Temp Control By Others"}),
         remotePanel(2, f.optRP81SL.Value(),

@@ -1,6 +1,7 @@
 // The quotation letter of the chosen direct-fired model: the letters' common opening, one paragraph that
 // describes the unit, one line per chosen option, and the common closing.
 #include "direct_fired/df_fields.h"
+#include "direct_fired/df_job_texts.h"
 #include "direct_fired/documents/df_documents.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
@@ -33,7 +34,13 @@ void typeUnitDescription() {
                        e.lblBTUH.Caption() + " BTUH complete with:",
                    2);
     TypeLetterLine("\t- Burner/blower section with DWDI-FC centrifugal blower wheels");
-    TypeLetterLine("\t- " + QuotedFieldText(ChoiceField::MotorHP) + " hp blower motor");
+    TypeLetterLine("\t" + FactoryPricedLine("- " + QuotedFieldText(ChoiceField::MotorHP) + " hp blower motor",
+                                            DFField::Motor, PriceRule::M));
+}
+
+// A BMS-Ready package's line: its name, its supply and signal, and the factory's pricing where it has one.
+std::string bmsPackage(const std::string& name) {
+    return FactoryPricedLine(name + " - " + GetDFBmsSupplyText().value_or(""), DFField::Remote, PriceRule::C);
 }
 
 void typeOptionLines() {
@@ -43,6 +50,7 @@ void typeOptionLines() {
     const auto& h = form<frmHousing>();
     const auto& k = form<frmControls>();
     const std::string model = QuotedFieldText(ChoiceField::Model);
+    using enum PriceRule;
 
     TypeOptionLines({
         // The engineering screen.
@@ -105,19 +113,27 @@ void typeOptionLines() {
         {14, IsSet(a.optHead3Way), {"- Discharge Head, Three Way"}},
         {14, IsSet(a.optHead1Way), {"- Discharge Head, One Way"}},
         {14, IsSet(a.optHeadSplashPlate), {"- Discharge Head, Splash Plate"}},
-        {15, IsChecked(a.chkVFDUnit), {"- VFD for Unit"}},
+        {15, IsChecked(a.chkVFDUnit), {[] {
+             return FactoryPricedLine("- VFD for Unit", DFField::UnitVfd, C);
+         }}},
         {16, IsChecked(a.chkVFDExhaust), {[&] {
-             return "- VFD for Exhaust/Powered by Others (" + a.cboVFDhp.Text() + " HP)";
+             return FactoryPricedLine("- VFD for Exhaust/Powered by Others (" + a.cboVFDhp.Text() + " HP)",
+                                      DFField::ExhaustVfd, C);
          }}},
         {16,
          IsChecked(a.chkVFDExUnit),
-         {[&] { return "- VFD for Exhaust/Powered by Unit (" + a.cboVFDExHP.Text() + " HP)"; },
-          "- VFD Kit for Exhaust Control"}},
+         {[&] {
+              return FactoryPricedLine("- VFD for Exhaust/Powered by Unit (" + a.cboVFDExHP.Text() + " HP)",
+                                       DFField::ExhaustVfd, C);
+          },
+          [] { return FactoryPricedLine("- VFD Kit for Exhaust Control", DFField::ExhaustVfdKit, C); }}},
         {17, IsChecked(a.chkDAuxMotorStart), {[&] {
-             return "- Dual Auxiliary Motor Starters (" + a.cboDAuxMotorHP.Text() + " HP)";
+             return FactoryPricedLine("- Dual Auxiliary Motor Starters (" + a.cboDAuxMotorHP.Text() + " HP)",
+                                      DFField::DualAuxStarters, C);
          }}},
         {18, IsChecked(a.chkSAuxMotorStart), {[&] {
-             return "- Single Auxiliary Motor Starter (" + a.cboSAuxMotorHP.Text() + " HP)";
+             return FactoryPricedLine("- Single Auxiliary Motor Starter (" + a.cboSAuxMotorHP.Text() + " HP)",
+                                      DFField::SingleAuxStarter, C);
          }}},
         // The housing screen.
         {19, IsSet(h.optCurb), {"- 19\" Roof Curb, Full Perimeter (Burner/Blower Section)"}},
@@ -141,8 +157,10 @@ void typeOptionLines() {
         {26, IsSet(k.optBasicRemote), {"- Basic Remote"}},
         {26, IsSet(k.optStdRemote), {"- Standard Discharge Control Remote"}},
         {26, IsSet(k.optDeluxeRemote), {"- Deluxe Room Control Remote"}},
-        {26, IsSet(k.optBMSReady), {"- BMS-Ready Control Package"}},
-        {26, IsSet(k.optBMSAMVAV), {"- BMS-Ready Control Package with BMS-Controlled Dampers"}},
+        {26, IsSet(k.optBMSReady), {[] { return bmsPackage("- BMS-Ready Control Package"); }}},
+        {26, IsSet(k.optBMSAMVAV), {[] {
+             return bmsPackage("- BMS-Ready Control Package with BMS-Controlled Dampers");
+         }}},
         {27, IsSet(k.optSprayRemote), {"- Basic II (Spray) Remote"}},
         {27, IsSet(k.optCureRemote), {"- Basic II (Cure) Remote"}},
         {27, IsSet(k.optDual2Remote), {"- Dual #2 Remote"}},

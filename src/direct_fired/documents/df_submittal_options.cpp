@@ -2,6 +2,7 @@
 // "Selected Options and Accessories", one plain line per chosen option, without prices. Each stretch of
 // the list is one table of rows read from the screens, drawn by one loop.
 #include "direct_fired/df_fields.h"
+#include "direct_fired/df_job_texts.h"
 #include "direct_fired/documents/df_submittal.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
@@ -95,6 +96,7 @@ void drawControlOptionRows(const std::string& title) {
     auto& e = form<frmDFEngineering>();
     auto& k = form<frmControls>();
     const std::string relays = k.txtAuxiliaryRelay.Text();
+    const std::string bmsSupply = "  - " + GetDFBmsSupplyText().value_or("");
     std::vector<SubmittalEntry> rows = {
         // clang-format off
         {1, e.optGasTrainStd.Value(), {"ANSI Compliant Gas Train"}},
@@ -105,8 +107,8 @@ void drawControlOptionRows(const std::string& title) {
         {3, k.optBasicRemote.Value(), {"Basic Remote"}},
         {3, k.optStdRemote.Value(), {"Standard Discharge Control Remote"}},
         {3, k.optDeluxeRemote.Value(), {"Deluxe Room Control Remote"}},
-        {3, k.optBMSReady.Value(), {"BMS-Ready Control Package"}},
-        {3, k.optBMSAMVAV.Value(), {"BMS-Ready Control Package", "  with BMS-Controlled Dampers"}},
+        {3, k.optBMSReady.Value(), {"BMS-Ready Control Package", bmsSupply}},
+        {3, k.optBMSAMVAV.Value(), {"BMS-Ready Control Package", "  with BMS-Controlled Dampers", bmsSupply}},
         {3, k.optSprayRemote.Value(), {"Basic II (Spray) Remote"}},
         {3, k.optCureRemote.Value(), {"Basic II (Cure) Remote"}},
         {3, k.optDual2Remote.Value(), {"Dual #2 Remote"}},
@@ -123,7 +125,7 @@ void drawControlOptionRows(const std::string& title) {
         {11, checked(k.chkCMInterlock), {"Carbon Monoxide Interlock"}},
         {12, checked(k.chkLightingBox), {"Contractor Lighting Box Assembly"}},
         {13, checked(k.chkCEHeater), {"Control Enclosure Heater (Installed)"}},
-        {14, checked(k.chkFailSafe), {"Fail-Safe Unit/Exhause Interlock"}},
+        {14, checked(k.chkFailSafe), {"Fail-Safe Unit/Exhaust Interlock"}},
         {15, checked(k.chkGFI), {"GFI Receptacle-Unwired, mounted externally", "  (Powered by others)"}},
         {15, checked(k.chkGFIWired), {"GFI Receptacle-Wired, mounted internally", "  (Powered by others)"}},
         {16, checked(k.chkFreezestat), {"Low-Limit Stat (Freezestat) w/Bypass Timer"}},

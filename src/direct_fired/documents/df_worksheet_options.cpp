@@ -1,6 +1,7 @@
 // The priced option rows of the direct-fired worksheet, in the order the list shows them. Each stretch is
 // one table of rows read from the screens and the chosen model's candidate-table row, drawn by one loop.
 #include "direct_fired/df_fields.h"
+#include "direct_fired/df_job_texts.h"
 #include "direct_fired/documents/df_worksheet.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
@@ -19,23 +20,6 @@
 #include <vector>
 
 namespace korvane {
-
-namespace {
-
-// The signal line of a BMS-Ready package: its voltage directly followed by its signal.
-std::string bmsSignalLine(const OptionButton& v120, const OptionButton& v24ac, const OptionButton& v24dc,
-                          const OptionButton& signal10V) {
-    std::string voltage;
-    if (v120.Value())
-        voltage = "  - 120V; ";
-    else if (v24ac.Value())
-        voltage = "  - 24V AC; ";
-    else if (v24dc.Value())
-        voltage = "  - 24V DC; ";
-    return voltage + (signal10V.Value() ? "0-10V Signal" : "4-20mA Signal");
-}
-
-} // namespace
 
 void DrawDFUnitOptionRows() {
     auto& c = form<frmConfiguration>();
@@ -117,6 +101,8 @@ void DrawDFControlOptionRows() {
     auto& e = form<frmDFEngineering>();
     auto& k = form<frmControls>();
     const std::string relays = k.txtAuxiliaryRelay.Text();
+    // The line of the package's supply and signal, under its name.
+    const std::string bmsSupply = "  - " + GetDFBmsSupplyText().value_or("");
     const double canadaCharge = ChosenFieldNumber(CanadianDestination);
     const OptionRow blank{0, true, {}, NoField, NoField, PriceRule::P, true, NoField, RowKind::Blank};
     auto blankIn = [&](int group) {
@@ -139,13 +125,8 @@ void DrawDFControlOptionRows() {
         {6, k.optBasicRemote.Value(), {"Basic Remote"}, NoField, Remote, P, true},
         {6, k.optStdRemote.Value(), {"Std Discharge Control Remote"}, NoField, Remote, P, true},
         {6, k.optDeluxeRemote.Value(), {"Deluxe Room Control Remote"}, NoField, Remote, P, true},
-        {6, k.optBMSReady.Value(),
-            {"BMS-Ready Control Package",
-             bmsSignalLine(k.optBMS120V, k.optBMS24VAC, k.optBMS24VDC, k.optBMSSigCond10V)},
-            NoField, Remote, C, true},
-        {6, k.optBMSAMVAV.Value(),
-            {"BMS-Ready Control Package", "  with BMS-Controlled Dampers",
-             bmsSignalLine(k.optBMSD120V, k.optBMSD24VAC, k.optBMSD24VDC, k.optBMSDSigCond10V)},
+        {6, k.optBMSReady.Value(), {"BMS-Ready Control Package", bmsSupply}, NoField, Remote, C, true},
+        {6, k.optBMSAMVAV.Value(), {"BMS-Ready Control Package", "  with BMS-Controlled Dampers", bmsSupply},
             NoField, Remote, C, true},
         {6, k.optSprayRemote.Value(), {"Basic II (Spray) Remote"}, NoField, DurokinRemote, P, true},
         {6, k.optCureRemote.Value(), {"Basic II (Cure) Remote"}, NoField, DurokinRemote, P, true},

@@ -171,7 +171,9 @@ void typeOptionLines() {
         {64, IsSet(h.optPadNeo), {"- Pad Mount Neoprene Type"}},
         {64, IsSet(h.optPadSpring), {"- Pad Mount Spring Type"}},
         {64, IsSet(h.optPadWaffle), {"- Waffle Pad for Curb Isolation"}},
-        {65, IsSet(h.optCoilHousing), {"- Coil Housing ONLY"}},
+        {65, IsSet(h.optCoilHousing), {[] {
+             return FactoryPricedLine("- Coil Housing ONLY", NoField, PriceRule::F);
+         }}},
         {66, IsSet(h.optRoofPitched), {"- Pitched Roof"}},
         // Priced on the worksheet and listed on the submittal, so the letter names them too.
         {69, IsSet(h.optLubeLines), {"- Extended Lube Lines"}},

@@ -6,6 +6,7 @@
 #include "documents/submittal_sheet.h"
 #include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_job_texts.h"
 #include "navigation/first_set_text.h"
@@ -41,6 +42,10 @@ void DrawIDDataSheetTables() {
     const std::string voltage = GetIDVoltage();
     const std::optional<std::string> fuel = fuelAndPressure(e);
     const HeatingMbh mbh = SetBtuhFromHeatingCaption(e.lblBTUH.Caption());
+    // A coil housing's pressure is part of the total.
+    const auto& h = form<frmIDHousing>();
+    const std::optional<std::string> coilEsp =
+        h.optCoilHousing.Value() ? std::optional<std::string>(h.txtCoilESP.Text()) : std::nullopt;
 
     DrawSheetRows({
         {"Description:",
@@ -66,7 +71,7 @@ void DrawIDDataSheetTables() {
              {70, 100, "Approx. Weight (lb)", SheetFieldText(IDField::WeightTotal)},
              {170, 70, "Elevation (ft)", e.txtAltitude.Text()},
          }},
-        PerformanceSheetRow(e.txtCFM.Text(), e.txtESP.Text(), voltage),
+        PerformanceSheetRow(e.txtCFM.Text(), e.txtESP.Text(), voltage, coilEsp),
         MotorSheetRow(FirstSetText({{&e.optMtrODPStd, "ODP-STD"},
                                     {&e.optMtrODPHigh, "ODP-HIGH"},
                                     {&e.optMtrTEFCStd, "TEFC-STD"},

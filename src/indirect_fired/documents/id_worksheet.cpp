@@ -7,6 +7,7 @@
 #include "indirect_fired/documents/id_documents.h"
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_job_texts.h"
 #include "navigation/first_set_text.h"
@@ -17,6 +18,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -42,21 +44,36 @@ void DrawIDKeyParameters() {
     if (e.txtAltitude.Text().empty()) e.txtAltitude.setText("0");
 
     const std::string model = ChosenFieldText(IDField::Model);
+    const std::string esp = FormatNumberShowingZero(EntryValue(e.txtESP.Text()) / AltitudeRatio, "#.##");
+    const std::string isp = FormatNumberShowingZero(
+        (ChosenFieldNumber(IDField::InternalSP) + AccessoryISP) / AltitudeRatio, "##.##");
+    const std::string tsp = FormatNumberShowingZero(ChosenFieldNumber(IDField::TotalSP), "#.##");
+    std::vector<KeyParameter> performance = {
+        {"CFM", 130, 40, 40, FormatText(e.txtCFM.Text(), "###,###")},
+        {"Temp Rise", 180, 70, 70, e.txtTempRise.Text()},
+        {"Altitude", 250, 60, 60, e.txtAltitude.Text()},
+        {"ESP", 320, 40, 40, esp},
+        {"ISP", 360, 40, 40, isp},
+        {"TSP", 400, 40, 40, tsp},
+        {"Operation", 430, 60, 60, "100% OA"},
+    };
+    // The total holds a coil housing's pressure too: it stands beside the others, which move closer
+    // together to make room for it.
+    const auto& h = form<frmIDHousing>();
+    if (h.optCoilHousing.Value())
+        performance = {
+            performance[0],
+            {"Temp Rise", 175, 62, 62, e.txtTempRise.Text()},
+            {"Altitude", 243, 50, 50, e.txtAltitude.Text()},
+            {"ESP", 295, 30, 30, esp},
+            {"Coil SP", 327, 48, 48,
+             FormatNumberShowingZero(EntryValue(h.txtCoilESP.Text()) / AltitudeRatio, "#.##")},
+            {"ISP", 377, 27, 27, isp},
+            {"TSP", 406, 28, 28, tsp},
+            {"Operation", 436, 60, 60, "100% OA"},
+        };
     DrawKeyParameters({
-        {"Performance Specs:",
-         380,
-         {
-             {"CFM", 130, 40, 40, FormatText(e.txtCFM.Text(), "###,###")},
-             {"Temp Rise", 180, 70, 70, e.txtTempRise.Text()},
-             {"Altitude", 250, 60, 60, e.txtAltitude.Text()},
-             {"ESP", 320, 40, 40,
-              FormatNumberShowingZero(EntryValue(e.txtESP.Text()) / AltitudeRatio, "#.##")},
-             {"ISP", 360, 40, 40,
-              FormatNumberShowingZero((ChosenFieldNumber(IDField::InternalSP) + AccessoryISP) / AltitudeRatio,
-                                      "##.##")},
-             {"TSP", 400, 40, 40, FormatNumberShowingZero(ChosenFieldNumber(IDField::TotalSP), "#.##")},
-             {"Operation", 430, 60, 60, "100% OA"},
-         }},
+        {"Performance Specs:", 380, performance},
         {"Core Unit:",
          406,
          {

@@ -183,7 +183,7 @@ void DrawIDControlOptionRows() {
         {6, true, {}, NoField, NoField, None, true, NoField, Blank},
         {7, true, {"Controls:"}, NoField, NoField, None, true, NoField, Heading},
         {8, k.optSetbackSwitch.Value(), {"Night Setback w/Occ/Unocc Switch"}, NoField, SetbackPrice, P, true, SetbackPart},
-        {8, k.optSetbackSkip.Value(), {"Night Setback Mechanical w/7-day Clock"},
+        {8, k.optSetbackSkip.Value(), {"Night Setback Mechanical w/7-Day Clock"},
             NoField, SetbackPrice, P, true, SetbackPart},
         {8, k.optSetback7day.Value(), {"Night Setback w/7-Day Timeclock"}, NoField, SetbackPrice, P, true, SetbackPart},
         remotePanel(9, k.optRP81bo.Value(),

@@ -145,9 +145,9 @@ TEST_F(ATQuoteLetterTest, TheUnitParagraphAndStandardLinesOfEachFuelAndMotor) {
     }
 }
 
-// The model names the motor the unit is priced with (a filter section's larger motor, or one the rep picked)
-// in its heat type, as the blower and motor lines do.
-TEST_F(ATQuoteLetterTest, TheModelAndMotorLinesNameThePricedMotor) {
+// The model names the catalog row the base unit is priced from; the blower and motor lines name the motor
+// the unit is priced with (a filter section's larger motor, or one the rep picked).
+TEST_F(ATQuoteLetterTest, TheModelNamesThePricedRowAndTheMotorLinesThePricedMotor) {
     const struct {
         const char* model;
         Variant heatType, motorHP;
@@ -156,13 +156,13 @@ TEST_F(ATQuoteLetterTest, TheModelAndMotorLinesNameThePricedMotor) {
         {"TAR-136",
          "45-1.0",
          2,
-         {"(1)\tKorvane model TAR-136-45-2.0 Air Turnover unit capable of ", "\t- 1 - 2 HP blower motor(s)",
+         {"(1)\tKorvane model TAR-136-45-1.0 Air Turnover unit capable of ", "\t- 1 - 2 HP blower motor(s)",
           "\t- 2 HP Motor - Single Speed - ODP - Premium Efficiency"}},
         {"TAR-272",
          "250-7.5",
          10,
-         {"(1)\tKorvane model TAR-272-250-10.0 Air Turnover unit capable of ",
-          "\t- 2 - 10 HP blower motor(s)", "\t- (2) 10 HP Motors - Single Speed - ODP - Premium Efficiency"}},
+         {"(1)\tKorvane model TAR-272-250-7.5 Air Turnover unit capable of ", "\t- 2 - 10 HP blower motor(s)",
+          "\t- (2) 10 HP Motors - Single Speed - ODP - Premium Efficiency"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);

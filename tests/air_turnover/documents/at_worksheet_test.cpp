@@ -171,24 +171,20 @@ TEST_F(ATWorksheetTest, TheWorksheetOfADefaultJob) {
     EXPECT_EQ(placedTexts(doc.pages[2]).at(2).text, "Page 3");
 }
 
-// The heat type names the motor the unit is priced with: after a filter section's larger motor or one the rep
-// picked, its number after the hyphen is that motor's HP, beside the same HP.
-TEST_F(ATWorksheetTest, TheHeatTypeFollowsThePricedMotor) {
+// The heat type is the catalog row the base unit is priced from; after a filter section's larger motor or
+// one the rep picked, only the HP shows the motor.
+TEST_F(ATWorksheetTest, TheHeatTypeNamesThePricedRowAndTheHPTheMotor) {
     const struct {
         Variant heatType, motorHP;
-        const char* shown;
         const char* hp;
-    } cases[] = {{"45-1.0", 1, "45-1.0", "1"},
-                 {"45-1.0", 2, "45-2.0", "2"},
-                 {"100-7.5", 10, "100-10.0", "10"},
-                 {"250-10.0", 7.5, "250-7.5", "7.5"}};
+    } cases[] = {{"45-1.0", 1, "1"}, {"45-1.0", 2, "2"}, {"100-7.5", 10, "10"}, {"250-10.0", 7.5, "7.5"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(c.heatType.toText());
         freshJob({{ATField::HeatType, c.heatType}, {ATField::MotorHP, c.motorHP}});
         AccessoryISP = 0.35;
         ChoiceTable(1, ATField::AccessoryISP) = 0.35;
         CreateATWorksheet();
-        EXPECT_EQ(valueUnder("Heat Type"), c.shown);
+        EXPECT_EQ(valueUnder("Heat Type"), c.heatType.toText());
         EXPECT_EQ(valueUnder("HP"), c.hp);
         EXPECT_EQ(valueUnder("ISP"), ".35");
         EXPECT_EQ(valueUnder("TSP"), ".35");
@@ -248,16 +244,16 @@ TEST_F(ATWorksheetTest, RowsThatDepartFromTheCommonRule) {
          [] { form<frmAT>().txtFieldQty.setText("00"); },
          "Controls:",
          {{"Controls:", 10, 281, 140, 15, Bold, -1}}},
-        {"night setback by switch: its part number in plain brackets",
+        {"night setback by switch",
          {{SetbackPrice, 120}, {SetbackPart, "NS-1"}},
          [] { form<frmAT>().optSetbackSwitch.setValue(true); },
          "Night Setback w/Occ/Unocc Switch",
-         joined({row(294, "Night Setback w/Occ/Unocc Switch", "", "$120"), {part(307, "(NS-1)")}})},
+         joined({row(294, "Night Setback w/Occ/Unocc Switch", "", "$120"), {part(307, "-(NS-1)")}})},
         {"mechanical night setback",
          {{SetbackPart, "NS-2"}},
          [] { form<frmAT>().optSetbackSkip.setValue(true); },
          "Night Setback Mechanical w/7-Day Clock",
-         joined({row(294, "Night Setback Mechanical w/7-Day Clock", "", "$"), {part(307, "(NS-2)")}})},
+         joined({row(294, "Night Setback Mechanical w/7-Day Clock", "", "$"), {part(307, "-(NS-2)")}})},
         {"night setback by timeclock",
          {{SetbackPart, "NS-3"}},
          [] { form<frmAT>().optSetback7day.setValue(true); },
@@ -394,8 +390,9 @@ TEST_F(ATWorksheetTest, TheWrittenWorksheetReadsBack) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
-// A priced job with a filter section, whose fans take the next motor size, read back: the heat type names
-// that motor, and the pressures of a job without supplemental items read "0".
+// A priced job with a filter section, whose fans take the next motor size, read back: the HP names that
+// motor, the heat type the catalog row priced, and the pressures of a job without supplemental items read
+// "0".
 TEST_F(ATWorksheetTest, APricedJobWithAFilterSectionReadsBackItsMotor) {
     testing::TemporaryFolder folder;
     setPdfKit(nullptr);
@@ -430,13 +427,13 @@ TEST_F(ATWorksheetTest, APricedJobWithAFilterSectionReadsBackItsMotor) {
     EXPECT_EQ(under("HP"), "3");
     EXPECT_EQ(under("ISP"), "0");
     EXPECT_EQ(under("TSP"), "0");
-    // The key parameters name the priced motor only (the base unit's part number on page 2 is the variant's).
+    // The heat type is the row whose part number the base unit prints on page 2.
     const auto onPage1 = [&](const std::string& text) {
         return std::any_of(words.begin(), words.end(),
                            [&](const testing::PdfWord& w) { return w.page == 1 && w.text == text; });
     };
-    EXPECT_TRUE(onPage1("45-3.0"));
-    EXPECT_FALSE(onPage1("45-2.0"));
+    EXPECT_TRUE(onPage1("45-2.0"));
+    EXPECT_FALSE(onPage1("45-3.0"));
     const std::string text = testing::pdfText(folder / "KorvaneOutput.pdf");
     EXPECT_NE(text.find("3 HP Motor (includes drive loss)"), std::string::npos);
 }

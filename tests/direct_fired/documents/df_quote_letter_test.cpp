@@ -91,7 +91,16 @@ protected:
         sp.txtAdd01.setText("Roof curb adapter");
         sp.txtAdd03.setText("Spare filter set");
 
-        chosenModel({{1, "T-350"}, {4, 1.456}, {7, 7.5}, {200, 17890}, {286, 450}});
+        // The items priced as the pricing prices them on this model.
+        chosenModel({{1, "T-350"},
+                     {4, 1.456},
+                     {7, 7.5},
+                     {200, 17890},
+                     {286, 450},
+                     {183, 1450},
+                     {296, 620},
+                     {344, 339},
+                     {349, 278}});
         auto& m = form<frmMain>();
         m.txtMultiplier.setText("0.6");
         m.txtQty.setText("2");
@@ -158,7 +167,7 @@ TEST_F(DFQuoteLetterTest, TheLetterOfAFixedJob) {
              "- 19\" Roof Curb, Full Perimeter (Burner/Blower Section)",
              "- Double Wall Liner on Burner/Blower Section - includes Insulation",
              "- 24\" Legs, Set of 4",
-             "- BMS-Ready Control Package",
+             "- BMS-Ready Control Package - 120V; 0-10V Signal",
              "- Auxiliary Relay (Qty 2)",
              "- Fail-Safe Unit/Exhaust Interlock",
              "- GFI Receptacle - Wired, mounted internally (Powered by others)",
@@ -295,7 +304,7 @@ TEST_F(DFQuoteLetterTest, OptionLineCases) {
              a.chkDAuxMotorStart.setValue(1);
              a.cboDAuxMotorHP.setText("1.5");
          },
-         {},
+         {{296, 1120}, {345, 700}},
          {"\t- Motorized Discharge Damper", "\t- Inlet Hood with Birdscreen", "\t- Discharge Head, One Way",
           "\t- VFD for Exhaust/Powered by Others (5 HP)", "\t- Dual Auxiliary Motor Starters (1.5 HP)"}},
         {"moisture limiter, splash plate, housing options, 53-inch stand",
@@ -354,13 +363,16 @@ TEST_F(DFQuoteLetterTest, OptionLineCases) {
           "\t- Room Override Stat (For use with 1014 Amplifier)",
           "\t- Signal Conditioner 0-10V",
           "\t- Smoke Detector"}},
-        {"the wired potentiometer, the BMS package with dampers",
+        {"the wired potentiometer, the BMS package with dampers on 24V DC with a 4-20mA signal",
          [] {
-             form<frmControls>().chkPotentCE.setValue(1);
-             form<frmControls>().optBMSAMVAV.setValue(true);
+             auto& k = form<frmControls>();
+             k.chkPotentCE.setValue(1);
+             k.optBMSAMVAV.setValue(true);
+             k.optBMSD24VDC.setValue(true);
+             k.optBMSDSigCond420ma.setValue(true);
          },
-         {},
-         {"\t- BMS-Ready Control Package with BMS-Controlled Dampers",
+         {{183, 2100}},
+         {"\t- BMS-Ready Control Package with BMS-Controlled Dampers - 24V DC; 4-20mA Signal",
           "\t- Manual Potentiometer (Mounted in Control Enclosure, Wired)"}},
         {"Canada with a destination charge",
          [] { form<frmDFEngineering>().optCanada.setValue(true); },
@@ -395,6 +407,47 @@ TEST_F(DFQuoteLetterTest, OptionLineCases) {
                 return std::find(designLines.begin(), designLines.end(), l) != designLines.end();
             });
         EXPECT_EQ(lines, c.lines);
+    }
+}
+
+// An item the worksheet prices "C/F" is left out of the letter's total: its line says the factory prices it.
+TEST_F(DFQuoteLetterTest, TheItemsTheFactoryPricesLaterAreMarked) {
+    const struct {
+        const char* name;
+        std::function<void()> setup;
+        std::map<int, Variant> fields;
+        const char* line;
+    } cases[] = {
+        {"a BMS package on a largest model, priced 0",
+         [] { form<frmControls>().optBMSReady.setValue(true); },
+         {{1, "T-5000"}, {183, 0}},
+         "\t- BMS-Ready Control Package - 120V; 0-10V Signal (price to be confirmed by the factory)"},
+        {"a BMS package priced",
+         [] { form<frmControls>().optBMSReady.setValue(true); },
+         {{183, 1450}},
+         "\t- BMS-Ready Control Package - 120V; 0-10V Signal"},
+        {"a unit VFD priced 0",
+         [] { form<frmAirflow>().chkVFDUnit.setValue(1); },
+         {{297, 0}},
+         "\t- VFD for Unit (price to be confirmed by the factory)"},
+        {"a unit VFD priced",
+         [] { form<frmAirflow>().chkVFDUnit.setValue(1); },
+         {{297, 2400}},
+         "\t- VFD for Unit"},
+        {"a motor without a list price",
+         [] {},
+         {{12, -9}},
+         "\t- 5 hp blower motor (price to be confirmed by the factory)"},
+        {"a motor at no charge", [] {}, {{12, 0}}, "\t- 5 hp blower motor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        word.calls.clear();
+        freshJob(c.fields);
+        c.setup();
+        CreateDFQuoteLetter();
+        const std::vector<std::string> p = paragraphs();
+        EXPECT_NE(std::find(p.begin(), p.end(), c.line), p.end()) << c.line;
     }
 }
 

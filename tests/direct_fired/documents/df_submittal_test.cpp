@@ -150,7 +150,7 @@ TEST_F(DFSubmittalTest, TheSubmittalOfAFixedJob) {
     EXPECT_EQ(form<frmDFEngineering>().txtAltitude.Text(), "0");
     EXPECT_EQ(BtuhOutput, 486000);
     EXPECT_EQ(BtuhInput, 607500);
-    EXPECT_EQ(ListY, 426);
+    EXPECT_EQ(ListY, 435);
 
     for (const RecordedPage& page : doc.pages)
         EXPECT_EQ(page.images().size(), 1u);
@@ -242,8 +242,9 @@ TEST_F(DFSubmittalTest, TheSubmittalOfAFixedJob) {
                               "High Gas Pressure Regulator B/Others",
                               "BMS-Ready Control Package",
                               "  with BMS-Controlled Dampers",
+                              "  - 120V; 0-10V Signal",
                               "Auxiliary Relay (Qty 2)",
-                              "Fail-Safe Unit/Exhause Interlock",
+                              "Fail-Safe Unit/Exhaust Interlock",
                               "GFI Receptacle-Wired, mounted internally",
                               "  (Powered by others)",
                               "Room Override Stat",
@@ -360,10 +361,14 @@ TEST_F(DFSubmittalTest, TheOptionsListOfEachChoice) {
          {},
          {"ANSI Compliant Gas Train", "Digital 60-160 Remote", "Burner Lockout Light", "Clogged Filter Light",
           "Remote Reset Kit"}},
-        {"BMS-Ready package",
-         [] { controls().optBMSReady.setValue(true); },
+        {"BMS-Ready package on 24V AC with a 4-20mA signal",
+         [] {
+             controls().optBMSReady.setValue(true);
+             controls().optBMS24VAC.setValue(true);
+             controls().optBMSSigCond420ma.setValue(true);
+         },
          {},
-         {"ANSI Compliant Gas Train", "BMS-Ready Control Package"}},
+         {"ANSI Compliant Gas Train", "BMS-Ready Control Package", "  - 24V AC; 4-20mA Signal"}},
         {"the first box of each pair",
          [] {
              controls().chkGFI.setValue(1);
@@ -688,7 +693,7 @@ TEST_F(DFSubmittalFileTest, TheWrittenSubmittalReadsBackWithItsTextsInTheirPlace
     for (const char* expected :
          {"SUBMITTAL", "Job Title:", "Harbor Street Kitchen", "Duluth, MN 55802", "Submitted By:",
           "Standard Construction Features", "Selected Options and Accessories", "Hor/Top Disch", "Natural/7",
-          "TEFC-STD", "12.7", "XL Compliant", "Fail-Safe Unit/Exhause Interlock", "19\" Roof Curb",
+          "TEFC-STD", "12.7", "XL Compliant", "Fail-Safe Unit/Exhaust Interlock", "19\" Roof Curb",
           "Spare filter set", "Important Notes:", "Prices are in U.S. dollars, F.O.B. Korvane Plant."})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     // Cell texts stand centred in their cells; the list stands in its column.

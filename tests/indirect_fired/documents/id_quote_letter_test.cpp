@@ -316,7 +316,8 @@ TEST_F(IDQuoteLetterTest, TheCurbsAndTheHousingLines) {
              housing().optVerticalMount.setValue(true);
          },
          {"- Angle Only Curb - Full Perimeter", "- Service Platform on Entire Unit",
-          "- Insulation Brnr/Blr only", "- Hanger Mount Spring Type", "- Coil Housing ONLY", "- Pitched Roof",
+          "- Insulation Brnr/Blr only", "- Hanger Mount Spring Type",
+          "- Coil Housing ONLY (price to be confirmed by the factory)", "- Pitched Roof",
           "- Extended Lube Lines", "- Vertical Mounting Stand", "- White Paint"}},
         {"a special sequence", [] { controls().optSOOOther.setValue(true); }, {"- White Paint"}},
     };

@@ -361,6 +361,19 @@ TEST_F(IDSubmittalTest, TheDataSheetReadsTheScreensAndSetsTheHeatingFigures) {
          {{"Location", "Outdoor"}, {"Enclosure", "TEFC-STD"}, {"Elevation (ft)", "1500"}},
          270000,
          337500},
+        // The total holds a coil housing's pressure: it stands beside the others, at altitude too.
+        {"a coil housing",
+         [] {
+             AltitudeRatio = 0.8;
+             form<frmIDHousing>().optCoilHousing.setValue(true);
+             form<frmIDHousing>().txtCoilESP.setText("0.2");
+         },
+         {{"External SP\r\n(in wg)", "0"},
+          {"Coil SP\r\n(in wg)", ".25"},
+          {"Internal SP\r\n(in wg)", ".38"},
+          {"Voltage", "460/3/60"}},
+         270000,
+         337500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -316,6 +316,20 @@ TEST_F(IDWorksheetTest, KeyParametersReadTheScreens) {
              AccessoryISP = 0.1;
          },
          Placed{".65", 360, 393, 40, 15, Helvetica, -1}},
+        // A coil housing's pressure, which the total holds, stands beside the others at altitude; the cells
+        // of the line move closer together for it.
+        {"Coil SP",
+         [] {
+             AltitudeRatio = 0.8;
+             form<frmIDHousing>().optCoilHousing.setValue(true);
+             form<frmIDHousing>().txtCoilESP.setText("0.2");
+         },
+         Placed{".25", 327, 393, 48, 15, Helvetica, -1}},
+        {"ISP", [] { form<frmIDHousing>().optCoilHousing.setValue(true); },
+         Placed{".42", 377, 393, 27, 15, Helvetica, -1}},
+        {"Operation", [] { form<frmIDHousing>().optCoilHousing.setValue(true); },
+         Placed{"100% OA", 436, 393, 60, 15, Helvetica, -1}},
+        {"Coil SP", [] {}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -513,8 +527,8 @@ TEST_F(IDWorksheetTest, RowsThatDepartFromTheCommonRule) {
              form<frmIDControls>().optYesCO2.setValue(true);
          },
          {{SetbackPrice, 410}, {SetbackPart, "NS-91"}, {CO2DetectorPrice, 690}, {CO2DetectorPart, "CO2-1"}},
-         "Night Setback Mechanical w/7-day Clock",
-         joined({row(346, "Night Setback Mechanical w/7-day Clock", "", "$410"), {part(359, "NS-91")},
+         "Night Setback Mechanical w/7-Day Clock",
+         joined({row(346, "Night Setback Mechanical w/7-Day Clock", "", "$410"), {part(359, "NS-91")},
                  row(372, "CO2 Detector Shipped Loose", "", "$690"), {part(385, "CO2-1")}})},
     };
     for (const Case& c : cases) {
