@@ -94,7 +94,7 @@ void drawUnitOptionRows(const std::string& title) {
 void drawControlOptionRows(const std::string& title) {
     auto& e = form<frmDFEngineering>();
     auto& k = form<frmControls>();
-    const std::string relays = k.txtAuxiliaryRelay.Text();
+    const std::string relays = AuxiliaryRelayText();
     std::vector<SubmittalEntry> rows = {
         // clang-format off
         {1, e.optGasTrainStd.Value(), {"ANSI Compliant Gas Train"}},

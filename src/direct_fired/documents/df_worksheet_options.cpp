@@ -116,7 +116,7 @@ void DrawDFControlOptionRows() {
     using namespace DFField;
     auto& e = form<frmDFEngineering>();
     auto& k = form<frmControls>();
-    const std::string relays = k.txtAuxiliaryRelay.Text();
+    const std::string relays = AuxiliaryRelayText();
     const double canadaCharge = ChosenFieldNumber(CanadianDestination);
     const OptionRow blank{0, true, {}, NoField, NoField, PriceRule::P, true, NoField, RowKind::Blank};
     auto blankIn = [&](int group) {
