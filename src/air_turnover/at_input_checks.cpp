@@ -116,19 +116,14 @@ int CheckATInputs() {
         CLngSaturated(EntryValue(at.txtInletGas.Text()) * (at.optInletWC.Value() ? 1 : InchesWcPerPsi));
 
     // A number box the one rule cannot read as the rep meant it is refused first, so that no later check
-    // speaks of a figure read up to a stray comma; so is a count of extensions no unit takes, before
-    // anything is priced with it.
-    int refused =
-        CheckNumberBoxes(
-            {{"CFM", at.txtCFM}, {"Temperature Rise", at.txtTempRise}, {"Gas Pressure", at.txtInletGas}}) |
-        CheckSupplementalItemEntries();
-    if (!at.txtFieldQty.Text().empty() && !BoundedEntry(at.txtFieldQty.Text(), FieldExtensionBounds))
-        refused |= ReportInputCheck(
-            CheckKind::Error, "Your Field Assembled Extensions Qty must be a whole number from 0 to " +
-                                  std::to_string(MostFieldExtensions) +
-                                  ".  Please re-enter your Field Assembled Extensions Qty before making a "
-                                  "selection.");
-    if (refused) return 1;
+    // speaks of a figure read up to a stray character; so are a negative air volume or rise and a count of
+    // extensions no unit takes, before anything is priced with them.
+    if (CheckNumberBoxes({{"CFM", at.txtCFM, NotNegative},
+                          {"Temperature Rise", at.txtTempRise, NotNegative},
+                          {"Gas Pressure", at.txtInletGas},
+                          {"Field Assembled Extensions Qty", at.txtFieldQty, FieldExtensionBounds}}) |
+        CheckSupplementalItemEntries())
+        return 1;
 
     const ATInputs inputs{at, InputMbh, OilGph};
     int result = RunInputChecks(entryChecks(), inputs);

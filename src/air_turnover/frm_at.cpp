@@ -98,6 +98,8 @@ double FieldExtensionCount() {
     return BoundedEntry(form<frmAT>().txtFieldQty.Text(), FieldExtensionBounds).value_or(0);
 }
 
+std::string FieldExtensionText() { return CountText(form<frmAT>().txtFieldQty.Text(), FieldExtensionBounds); }
+
 void SetColorAT() {
     auto& f = form<frmAT>();
     paintPanelGrey({&f.fraMenu, &f.fraMisc, &f.fraATcontrols, &f.fraATHousing, &f.fraMainAT});

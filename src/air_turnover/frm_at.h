@@ -302,6 +302,9 @@ private:
 // for an empty box, and 0 for a text outside FieldExtensionBounds, which the input checks refuse with a
 // message before anything is priced. Pricing, the choice grid and the documents all count them so.
 double FieldExtensionCount();
+// The count as the documents print it: the whole number txtFieldQty states ("1e1" is "10"), or its text as
+// it stands when the input checks refuse it.
+std::string FieldExtensionText();
 
 // The look and the layout the form gets at its load.
 void SetColorAT();

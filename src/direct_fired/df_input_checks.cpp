@@ -10,6 +10,7 @@
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/altitude_ratio.h"
+#include "state/entry_bounds.h"
 #include "state/heating_figures.h"
 #include "state/input_checks.h"
 #include "state/job_state.h"
@@ -169,17 +170,9 @@ const std::vector<Check>& checks() {
         {33, [](In in) { return in.V() && in.airflow.optHeadSplashPlate.Value(); }, Error,
          "You selected a Splash Plate with an Upright Configuration. This combination is not available. Please "
          "correct before continuing."},
-        // A negative pressure has no motor column, and at the altitude where the air-density ratio reaches 0
-        // no pressure can be corrected: neither job can be selected.
-        {34, [](In in) { return EntryValue(in.eng.txtESP.Text()) < 0; }, Error,
-         "Your External Static Pressure cannot be negative.  Please re-enter your External Static Pressure "
-         "before making a selection."},
+        // At the altitude where the air-density ratio reaches 0 no pressure can be corrected.
         {35, [](In in) { return AltitudeRatioAt(in.eng.txtAltitude.Text()) <= 0; }, Error,
          "Your Altitude is above the program limit.  Please re-enter your Altitude before making a selection."},
-        // A pressure is read up to its first comma: "0,75" would select as 0 without a word.
-        {36, [](In in) { return in.eng.txtESP.Text().find(',') != std::string::npos; }, Error,
-         "Your External Static Pressure must be entered with a decimal point, not a comma.  Please re-enter your "
-         "External Static Pressure before making a selection."},
     };
     // clang-format on
     return table;
@@ -196,12 +189,15 @@ int CheckDFInputs() {
         CLngSaturated(EntryValue(eng.txtInletDFGas.Text()) * (eng.optInletWC.Value() ? 1 : InchesWcPerPsi));
 
     // A number box the one rule cannot read as the rep meant it is refused first, so that no later check
-    // speaks of a figure read up to a stray comma. The pressure keeps its own check below.
-    if (CheckNumberBoxes({{"CFM", eng.txtCFM},
-                          {"Temperature Rise", eng.txtTempRise},
-                          {"Altitude", eng.txtAltitude},
-                          {"Gas Pressure", eng.txtInletDFGas},
-                          {"Auxiliary Relay Qty", form<frmControls>().txtAuxiliaryRelay}}) |
+    // speaks of a figure read up to a stray character, and nothing is selected with a negative air volume,
+    // rise or pressure (no motor column has one) or a fraction of a relay.
+    if (CheckNumberBoxes(
+            {{"CFM", eng.txtCFM, NotNegative},
+             {"Temperature Rise", eng.txtTempRise, NotNegative},
+             {"External Static Pressure", eng.txtESP, NotNegative, true},
+             {"Altitude", eng.txtAltitude},
+             {"Gas Pressure", eng.txtInletDFGas},
+             {"Auxiliary Relay Qty", form<frmControls>().txtAuxiliaryRelay, AuxiliaryRelayBounds}}) |
         CheckSupplementalItemEntries())
         return 1;
 

@@ -2,6 +2,7 @@
 
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "state/entry_bounds.h"
 
 #include <array>
 
@@ -208,6 +209,10 @@ void frmControls::Form_Load() {
     }
     tsControls.setSelectedIndex(1);
     tsControls.setVisible(true);
+}
+
+std::string AuxiliaryRelayText() {
+    return CountText(form<frmControls>().txtAuxiliaryRelay.Text(), AuxiliaryRelayBounds);
 }
 
 void SetColorControls() {

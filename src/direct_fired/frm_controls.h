@@ -1,6 +1,8 @@
 #pragma once
 #include "navigation/screen_form.h"
 
+#include <string>
+
 namespace korvane {
 
 // The controls screen of a direct-fired job (screen 4): the remote control package (eleven remotes in
@@ -179,6 +181,10 @@ private:
     ControlDesign<Label> labelOn(std::string name, Frame& container, Rect place, const char* caption);
     ControlDesign<Label> description(std::string name, Frame& container, Rect place, const char* caption);
 };
+
+// The number of auxiliary relays as the documents print it and the job file keeps it: the whole number
+// txtAuxiliaryRelay states ("1." is "1"), or its text as it stands when the input checks refuse it.
+std::string AuxiliaryRelayText();
 
 // The look and the layout the controls screen gets at its load.
 void SetColorControls();

@@ -10,6 +10,7 @@
 #include "platform/values.h"
 #include "state/altitude_ratio.h"
 #include "state/burner_checks.h"
+#include "state/entry_bounds.h"
 #include "state/heating_figures.h"
 #include "state/input_checks.h"
 #include "state/job_state.h"
@@ -125,8 +126,8 @@ const std::vector<Check>& arrangementChecks() {
     return table;
 }
 
-// Steps 15 to 20, then the entries no selection can be made with: a negative static pressure has no motor
-// and an altitude where the air-density ratio reaches 0 has no pressure to correct.
+// Steps 15 to 20, then the altitude no selection can be made at: where the air-density ratio reaches 0 there
+// is no pressure to correct.
 const std::vector<Check>& optionChecks() {
     using enum CheckKind;
     // clang-format off
@@ -153,12 +154,6 @@ const std::vector<Check>& optionChecks() {
         {20, [](In in) { return in.controls.optRP85mod.Value() && in.eng.optBurnOnOff.Value(); }, Error,
          "You have selected the 8.5 remote panel for modulating burners only, with an on/off burner type. Please "
          "correct this issue before making a selection."},
-        {21, [](In in) { return EntryValue(in.eng.txtESP.Text()) < 0; }, Error,
-         "Your External Static Pressure cannot be negative.  Please re-enter your External Static Pressure before "
-         "making a selection."},
-        {22, [](In in) { return EntryValue(in.housing.txtCoilESP.Text()) < 0; }, Error,
-         "Your Coil Static Pressure cannot be negative.  Please re-enter your Coil Static Pressure before making a "
-         "selection."},
         {23, [](In in) { return AltitudeRatioAt(in.eng.txtAltitude.Text()) <= 0; }, Error,
          "Your Altitude is above the program limit.  Please re-enter your Altitude before making a selection."},
     };
@@ -186,13 +181,14 @@ int CheckIDInputs() {
         (airflow.optMixBoxYes.Value() || airflow.optMixingBoxLowLeak.Value() ? 1 : 0));
 
     // A number box the one rule cannot read as the rep meant it is refused first, so that no later check
-    // speaks of a figure read up to a stray comma, and no pressure is read as 0 from "0,75".
-    if (CheckNumberBoxes({{"CFM", eng.txtCFM},
-                          {"Temperature Rise", eng.txtTempRise},
-                          {"External Static Pressure", eng.txtESP, true},
+    // speaks of a figure read up to a stray character, no pressure is read as 0 from "0,75" or "O.5", and
+    // nothing is selected with a negative air volume, rise or pressure (no motor has one).
+    if (CheckNumberBoxes({{"CFM", eng.txtCFM, NotNegative},
+                          {"Temperature Rise", eng.txtTempRise, NotNegative},
+                          {"External Static Pressure", eng.txtESP, NotNegative, true},
                           {"Altitude", eng.txtAltitude},
                           {"Gas Pressure", eng.txtInletGas},
-                          {"Coil Static Pressure", housing.txtCoilESP, true}}) |
+                          {"Coil Static Pressure", housing.txtCoilESP, NotNegative, true}}) |
         CheckSupplementalItemEntries())
         return 1;
 

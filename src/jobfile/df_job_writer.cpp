@@ -144,7 +144,7 @@ std::string recordOfJob() {
         w.option(*field);
     w.checks(RemoteLightFields);
     // Relays are recorded by their number only when the box starts with one above 0.
-    const std::string& relays = ctl.txtAuxiliaryRelay.Text();
+    const std::string relays = AuxiliaryRelayText();
     w.text(EntryValue(relays) > 0 ? std::string_view(relays) : NoAuxiliaryRelay);
     w.checks(ControlExtraFields);
     w.text(""); // reserved

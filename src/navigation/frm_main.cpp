@@ -26,18 +26,33 @@ BarVariant mainVariant() {
             .image4Top = 0};
 }
 
-bool isDigit(int key) { return key >= '0' && key <= '9'; }
-
-constexpr const char* QuantityRefused =
-    "Your Qty must be a whole number from 1 to 1000.  It has been set to 1.";
-constexpr const char* MultiplierRefused =
-    "Your Multiplier must be a number above 0 and below 1, written with a decimal point.  It has been set to "
-    "0.5.";
-constexpr const char* FreightRefused =
+// What each box takes, as its messages tell the rep; a text the box replaces adds what became of it.
+constexpr const char* QuantityRule = "Your Qty must be a whole number from 1 to 1000.";
+constexpr const char* MultiplierRule =
+    "Your Multiplier must be a number above 0 and below 1, written with a decimal point.";
+constexpr const char* FreightRule =
     "Your Freight must be a number of dollars above 0 and at most 100,000, with commas only between "
-    "thousands.  It has been emptied.";
+    "thousands.";
 
-void refuseEntry(const char* message) { MsgBox(message, vbCritical, "Korvane Message"); }
+// An empty freight, or a 0 the rep may be typing on to ("0", "0."), is no freight.
+bool typedZeroFreight(const std::string& text) {
+    return EntryValue(text) == 0 && TypedEntryFits(text, FreightBounds);
+}
+
+void refuseEntry(const std::string& message) { MsgBox(message, vbCritical, "Korvane Message"); }
+
+// A typed character that cannot stand where the caret puts it is refused with the box's message, and the
+// text stays as it was: a reset would turn the rep's next keys into another number ("1500.50" into 50).
+// Backspace and the other control keys edit as usual; the box's change rule judges what they leave.
+void refuseUntakenKey(const TextBox& box, const EntryBounds& bounds, const char* rule, int& keyAscii) {
+    if (keyAscii < ' ' && keyAscii != '\t') return;
+    std::string typed = box.Text();
+    const auto start = std::min<std::size_t>(static_cast<std::size_t>(box.SelStart()), typed.size());
+    typed.replace(start, static_cast<std::size_t>(box.SelLength()), 1, static_cast<char>(keyAscii));
+    if (TypedEntryFits(typed, bounds)) return;
+    keyAscii = 0;
+    refuseEntry(rule);
+}
 
 // A text the one rule reads as a whole number, whatever its size.
 bool isWholeNumber(const std::string& text) {
@@ -211,16 +226,7 @@ bool frmMain::largerMotorListed(const std::string& text) const {
 }
 
 void frmMain::txtQty_KeyPress(int& keyAscii) {
-    if (isDigit(keyAscii)) return;
-    txtQty.setText("1");
-    // A typed character that is no digit is refused, not written beside the 1 ("2.5" would otherwise leave
-    // ".51" units), and the 1 stands selected, so the rep's next digit replaces it.
-    if (keyAscii >= ' ') {
-        keyAscii = 0;
-        txtQty.setSelStart(0);
-        txtQty.setSelLength(1);
-        refuseEntry(QuantityRefused);
-    }
+    refuseUntakenKey(txtQty, QuantityBounds, QuantityRule, keyAscii);
 }
 
 void frmMain::txtQty_Change() {
@@ -229,54 +235,71 @@ void frmMain::txtQty_Change() {
     // whole number (a paste, a job file) is refused with a message.
     const std::string refused = txtQty.Text();
     txtQty.setText("1");
-    if (!refused.empty() && !isWholeNumber(refused)) refuseEntry(QuantityRefused);
+    // The 1 stands selected, so that the digit the rep types next replaces it: a 0 and then a 5 make 5.
+    txtQty.setSelStart(0);
+    txtQty.setSelLength(1);
+    if (!refused.empty() && !isWholeNumber(refused))
+        refuseEntry(std::string(QuantityRule) + "  It has been set to 1.");
     UpdateChoicePrices();
 }
 
+// Any plain decimal may stand while the rep types: the bounds are the box's when the focus leaves it.
 void frmMain::txtMultiplier_KeyPress(int& keyAscii) {
-    if (!isDigit(keyAscii) && keyAscii != '.') txtMultiplier.setText("");
+    refuseUntakenKey(txtMultiplier, PlainDecimal, MultiplierRule, keyAscii);
 }
 
 void frmMain::txtMultiplier_Change() { UpdateChoicePrices(); }
 
 void frmMain::txtMultiplier_LostFocus() {
     if (!ChoiceMultiplier()) {
-        // A number out of bounds, or nothing, is replaced without a word; a text that is no number is refused
-        // with a message.
+        // A plain decimal out of bounds, or nothing, is replaced without a word; any other text ("1e-300",
+        // a comma) is refused with a message.
         const std::string refused = txtMultiplier.Text();
         txtMultiplier.setText("0.5");
-        if (!refused.empty() && !ReadEntryNumber(refused)) refuseEntry(MultiplierRefused);
+        if (!refused.empty() && !BoundedEntry(refused, PlainDecimal))
+            refuseEntry(std::string(MultiplierRule) + "  It has been set to 0.5.");
     }
     UpdateChoicePrices();
 }
 
 void frmMain::txtFreight_KeyPress(int& keyAscii) {
-    if (!isDigit(keyAscii) && keyAscii != ',') txtFreight.setText("");
+    refuseUntakenKey(txtFreight, FreightBounds, FreightRule, keyAscii);
 }
 
-// While the rep types, a comma may stand before its three digits have come ("1,"): the bounds read the
-// number as far as it goes, and the text is read in full when the focus leaves the box.
+// While the rep types, a comma may stand before its three digits have come ("1,") and a 0 before its point
+// ("0.5"): the bounds read the number as far as it goes, and the text is read in full when the focus leaves
+// the box.
 void frmMain::txtFreight_Change() {
-    const double f = EntryValue(txtFreight.Text());
-    if (f > FreightBounds.highest || f <= FreightBounds.lowest) txtFreight.setText("");
+    const std::string& text = txtFreight.Text();
+    const double f = EntryValue(text);
+    if (f > FreightBounds.highest || (f <= FreightBounds.lowest && !TypedEntryFits(text, FreightBounds)))
+        txtFreight.setText("");
     UpdateChoicePrices();
 }
 
 void frmMain::txtFreight_LostFocus() {
-    refuseUnreadableFreight();
+    settleFreight();
     txtFreight.setText(FormatText(txtFreight.Text(), "###,###"));
 }
 
-void frmMain::refuseUnreadableFreight() {
+void frmMain::settleFreight() {
+    if (typedZeroFreight(txtFreight.Text())) txtFreight.setText("");
     if (ChoiceFreight()) return;
     txtFreight.setText("");
-    refuseEntry(FreightRefused);
+    refuseEntry(std::string(FreightRule) + "  It has been emptied.");
 }
 
 void frmMain::ApplyChoiceEntryBounds() {
     txtQty_Change();
+    // The documents and the job file state the quantity as its whole number: "1D3" becomes 1000, with the
+    // caret after it.
+    const std::string whole = CountText(txtQty.Text(), QuantityBounds);
+    if (whole != txtQty.Text()) {
+        txtQty.setText(whole);
+        txtQty.setSelStart(static_cast<int>(whole.size()));
+    }
     txtMultiplier_LostFocus();
-    refuseUnreadableFreight();
+    settleFreight();
 }
 
 void frmMain::cmdEliminatedModels_Click() { form<frmElimination>().Show(); }
@@ -305,7 +328,7 @@ std::optional<double> ChoiceMultiplier() {
 
 std::optional<double> ChoiceFreight() {
     const std::string& text = form<frmMain>().txtFreight.Text();
-    if (text.empty()) return 0.0;
+    if (typedZeroFreight(text)) return 0.0;
     return BoundedEntry(text, FreightBounds);
 }
 

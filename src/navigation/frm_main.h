@@ -98,7 +98,8 @@ public:
     void UpdateChoicePrices();
     // The bounds of the three boxes, as the boxes apply them when the focus leaves them, for entries that
     // reach a document or a job file without the focus ever leaving a box: the program menu takes no
-    // focus, and a job file is read into the boxes. Afterwards all three read within their bounds.
+    // focus, and a job file is read into the boxes. Afterwards all three read within their bounds, and the
+    // quantity is written as its whole number.
     void ApplyChoiceEntryBounds();
 
     // A line's larger-motor list for the chosen model: the box emptied, then the size it shows and the
@@ -125,8 +126,8 @@ protected:
 
 private:
     bool largerMotorListed(const std::string& text) const;
-    // Empties a freight the one rule cannot read, with a message.
-    void refuseUnreadableFreight();
+    // Empties a 0 left from typing without a word, and a freight the one rule cannot read with a message.
+    void settleFreight();
 
     std::string listedLargerHP_;
 
@@ -135,8 +136,9 @@ private:
 };
 
 // The choice page's entries as the one rule of the number boxes reads them (ReadEntryNumber), within their
-// bounds: nothing for an entry its box refuses. An empty freight is no freight. The bounds rules, the choice
-// grid, every document and the job file read them so, and never price with an entry they cannot read.
+// bounds: nothing for an entry its box refuses. An empty freight, or a 0 being typed, is no freight. The
+// bounds rules, the choice grid, every document and the job file read them so, and never price with an
+// entry they cannot read.
 std::optional<double> ChoiceQuantity();
 std::optional<double> ChoiceMultiplier();
 std::optional<double> ChoiceFreight();

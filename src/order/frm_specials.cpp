@@ -2,9 +2,11 @@
 
 #include "platform/runtime.h"
 #include "platform/values.h"
+#include "state/entry_bounds.h"
 #include "state/input_checks.h"
 
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -111,36 +113,19 @@ SupplementalAmounts SupplementalItemAmounts() {
 
 int CheckSupplementalItemEntries() {
     auto& specials = form<frmSpecials>();
-    bool comma = false, negative = false, amountComma = false, amountTooLow = false;
+    // A credit or a weight below the negative of its box's bound is a slip: a pasted "-1e308" would run
+    // every total to hundreds of digits.
+    constexpr EntryBounds Price{-frmSpecials::MaxListPrice, true, frmSpecials::MaxListPrice, true, false};
+    constexpr EntryBounds Weight{-frmSpecials::MaxWeight, true, frmSpecials::MaxWeight, true, false};
+    constexpr EntryBounds AddedIsp{0, true, frmSpecials::MaxAddedIsp, true, false};
+    std::vector<NumberBox> boxes;
     for (int n = 1; n <= 20; ++n) {
         const frmSpecials::ItemRow item = specials.itemRow(n);
-        comma = comma || item.addedIsp.Text().find(',') != std::string::npos;
-        negative = negative || EntryValue(item.addedIsp.Text()) < 0;
-        amountComma = amountComma || !CommasSeparateThousands(item.listPrice.Text()) ||
-                      !CommasSeparateThousands(item.weight.Text());
-        amountTooLow = amountTooLow || EntryValue(item.listPrice.Text()) < -frmSpecials::MaxListPrice ||
-                       EntryValue(item.weight.Text()) < -frmSpecials::MaxWeight;
+        boxes.push_back({"Add'l ISP", item.addedIsp, AddedIsp, true});
+        boxes.push_back({"Supplemental Item List Price", item.listPrice, Price});
+        boxes.push_back({"Supplemental Item Weight", item.weight, Weight});
     }
-    int result = 0;
-    if (comma)
-        result |=
-            ReportInputCheck(CheckKind::Error, "Your Add'l ISP must be entered with a decimal point, not a "
-                                               "comma.  Please re-enter your Add'l ISP before making a "
-                                               "selection.");
-    else if (negative)
-        result |=
-            ReportInputCheck(CheckKind::Error, "Your Add'l ISP cannot be negative.  Please re-enter your "
-                                               "Add'l ISP before making a selection.");
-    if (amountComma)
-        result |=
-            ReportInputCheck(CheckKind::Error, "Your Supplemental Item List Price or Weight holds a comma "
-                                               "that does not separate thousands.  Please re-enter it "
-                                               "before making a selection.");
-    else if (amountTooLow)
-        result |= ReportInputCheck(
-            CheckKind::Error, "Your Supplemental Item List Price cannot be below -1,000,000, nor its Weight "
-                              "below -10,000.  Please re-enter it before making a selection.");
-    return result;
+    return CheckNumberBoxes(boxes);
 }
 
 void AppendSupplementalItemRows(ChoiceGridWriter& rows) {

@@ -130,6 +130,9 @@ public:
     // emptied as soon as it is there.
     static constexpr double MaxListPrice = 1'000'000;
     static constexpr double MaxWeight = 10'000;
+    // The static pressure one item adds, in inches W.C.: ten inches is beyond any fan of the three lines,
+    // so a larger figure is a slip that would otherwise print as the unit's total static pressure.
+    static constexpr double MaxAddedIsp = 10;
     static Reaction EmptyOutOfBounds(TextBox& box, double bound);
     // The rep picked a tab: its page is shown, the other hidden.
     Reaction tsSpecials_Click();
@@ -161,21 +164,20 @@ double SupplementalItemsISP();
 SupplementalAmounts SupplementalItemAmounts();
 
 // The input checks of the items' number boxes, run by every line that counts the items before its other
-// checks: an "Add'l ISP:" written with a comma (a decimal comma would end its number), one below 0 (it would
-// lower the total static pressure and undersize the motor), a price or weight holding a comma that does
-// not separate thousands, and a credit or weight below the negative of its box's bound (the box keeps a
-// negative number, but a pasted "-1e308" would run every total to hundreds of digits) are each refused with
-// a message. 1 when one was refused, else 0.
+// checks, one row per box of the shared number-box checks: each box's text must be wholly a number, an
+// "Add'l ISP:" with no comma (a decimal comma would end its number), from 0 (below it would lower the total
+// static pressure and undersize the motor) to MaxAddedIsp, and a price or weight no lower than the negative
+// of its box's bound (the box keeps a negative number as a credit). 1 when one was refused, else 0.
 int CheckSupplementalItemEntries();
 
 // One row of a choice grid for each item with a description, first to last, below the last row written: the
 // description as its title and, in every candidate column, the item's list price as a price ("2,500" shows
-// "$2,500", and "25 each" shows "$25": the amount the totals count; an empty price leaves the cells empty).
+// "$2,500": the amount the totals count; an empty price leaves the cells empty).
 // An item without a description has no row, whatever its price.
 void AppendSupplementalItemRows(ChoiceGridWriter& rows);
 
 // The item's list price as the grid and the worksheet show it: the amount the totals count, written with
-// the pattern ("25 each" gives "$25"); the empty text for an empty box.
+// the pattern ("1 250" gives "$1,250"); the empty text for an empty box.
 std::string SupplementalItemPriceText(const frmSpecials::ItemRow& item, std::string_view pattern);
 
 } // namespace korvane

@@ -254,16 +254,18 @@ void TextBox::userSetText(const std::string& text) {
     TypableText typable = KeepTypable(text);
     std::string next = std::move(typable.kept);
     if (maxLength_ > 0) {
-        // The typing limit holds for a paste as for a key: what the rep puts in is cut to it, counted in
-        // characters. A longer text set by code may be shortened but never grows.
+        // The typing limit holds for a paste as for a key, counted in characters; a longer text set by code
+        // may be shortened but never grows. A text beyond it is refused whole, never cut: "4.9e-324" cut to
+        // six characters would be another number.
         const auto isLead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
         const auto limit =
             std::max<std::ptrdiff_t>(maxLength_, std::count_if(text_.begin(), text_.end(), isLead));
-        std::ptrdiff_t kept = 0;
-        std::size_t end = 0;
-        for (; end < next.size(); ++end)
-            if (isLead(next[end]) && ++kept > limit) break;
-        next.resize(end);
+        if (std::count_if(next.begin(), next.end(), isLead) > limit) {
+            MsgBox("This box takes at most " + std::to_string(maxLength_) +
+                       " characters: the text was not put in.",
+                   vbExclamation, "Korvane Message");
+            return;
+        }
     }
     if (next != text_) {
         selStart_ = static_cast<int>(next.size());

@@ -216,8 +216,8 @@ public:
     // keyAscii 8 is Backspace, 13 Enter.
     void typeKey(int keyAscii);
     // The rep replaces the whole text at once (a paste or the renderer's edit): only the typable characters
-    // are kept, within the typing limit; Change when the text differs; then a message names the characters
-    // left out, if any.
+    // are kept; a text longer than the typing limit is refused whole with a message, the box keeping its
+    // text; Change when the text differs; then a message names the characters left out, if any.
     void userSetText(const std::string& text);
 
     bool canTakeFocus() const override { return true; }

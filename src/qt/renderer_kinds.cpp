@@ -122,11 +122,11 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
         const bool sameSelection = sameText && v.appliedSelection == selection;
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             const QString text = boxText(box.Text(), false);
-            // The edit field keeps the typing limit itself, so a paste is cut where it goes in; a longer
-            // text set by code still shows whole. The limit is set before the text, which it would cut.
+            // The forms keep the typing limit: a key beyond it goes to them as a key, and a paste comes to
+            // them whole, to be refused rather than cut where it goes in. The edit field's own limit would
+            // cut it first, so it keeps its default, set before the text, which a lower one would cut.
             constexpr int NoLimit = 32767; // the edit field's own default
-            const int limit =
-                std::max(box.MaxLength() > 0 ? box.MaxLength() : NoLimit, static_cast<int>(text.size()));
+            const int limit = std::max(NoLimit, static_cast<int>(text.size()));
             if (e->maxLength() != limit) e->setMaxLength(limit);
             if (e->text() != text) e->setText(text);
             if (e->isReadOnly() != box.Locked()) e->setReadOnly(box.Locked());

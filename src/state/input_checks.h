@@ -1,4 +1,6 @@
 #pragma once
+#include "state/entry_bounds.h"
+
 #include <concepts>
 #include <functional>
 #include <string>
@@ -31,18 +33,22 @@ template <class In> struct InputCheck {
 // Shows one check's message as a critical "Korvane Message" box: 1 for an error, 0 for a warning.
 int ReportInputCheck(CheckKind kind, const std::string& message);
 
-// A number box of a line's screens as its input checks name it ("CFM", "Temperature Rise"). A pressure box
-// takes no comma at all: "0,75" is a decimal comma, never a thousands separator.
+// A number box of a line's screens or of the supplemental items as its input checks name it ("CFM",
+// "Temperature Rise"), with the range its number lies in. A pressure box takes no comma at all: "0,75" is
+// a decimal comma, never a thousands separator.
 struct NumberBox {
     const char* name;
     const TextBox& box;
+    EntryBounds bounds = AnyNumber;
     bool pressure = false;
 };
 
-// The first checks of every line: each box whose text the one rule of the number boxes cannot read as the
-// rep meant it (a comma that separates no thousands, any comma in a pressure) is refused with a message
-// naming the box. 1 when one was refused, so that no later check, selection or price works on the number
-// read up to the comma; else 0.
+// The first checks of every line, one row per box: each box whose text the one rule of the number boxes
+// cannot read as the rep meant it (a comma that separates no thousands, any comma in a pressure, a text
+// that is not wholly a number, a number outside the box's range) is refused with a message naming the
+// box; an empty box is left to the checks that need it. A message is shown once however many boxes of one
+// name (the twenty items' "Add'l ISP") earn it. 1 when one was refused, so that no later check, selection
+// or price works on a number read up to a stray character; else 0.
 int CheckNumberBoxes(const std::vector<NumberBox>& boxes);
 
 // Every check in order, one message per check that fires: 1 when an error fired, else 0.

@@ -257,7 +257,10 @@ TEST_F(ATInputChecks, ExtensionsAndCommasAreRefusedBeforeAnyPrice) {
         {"10000", std::string(330, '9'), {extensions}},
         {"10000", "abc", {extensions}},
         // A decimal comma after a lone 0, never two extensions.
-        {"10000", "0,002", {extensions}},
+        {"10000",
+         "0,002",
+         {"Your Field Assembled Extensions Qty holds a comma that does not separate thousands.  Please "
+          "re-enter your Field Assembled Extensions Qty before making a selection."}},
         {"10,00",
          "2",
          {"Your CFM holds a comma that does not separate thousands.  Please re-enter your CFM before making "

@@ -120,6 +120,13 @@ const std::string NegativeESP =
     "Static Pressure before making a selection.";
 const std::string HighAltitude =
     "Your Altitude is above the program limit.  Please re-enter your Altitude before making a selection.";
+std::string NotANumber(const std::string& box) {
+    return "Your " + box + " is not a number.  Please re-enter your " + box + " before making a selection.";
+}
+std::string Negative(const std::string& box) {
+    return "Your " + box + " cannot be negative.  Please re-enter your " + box +
+           " before making a selection.";
+}
 
 frmDFEngineering& eng() { return form<frmDFEngineering>(); }
 frmConfiguration& arrangement() { return form<frmConfiguration>(); }
@@ -193,7 +200,10 @@ TEST_F(DFInputChecksTest, EachCheckFiresWithItsMessageInOrder) {
          1},
         {"rise at the limit", [] { eng().txtTempRise.setText("100"); }, {}, 0},
         {"rise above it, quoted as entered", [] { eng().txtTempRise.setText("100.5"); }, {M15("100.5")}, 1},
-        {"rise with a unit", [] { eng().txtTempRise.setText("150 F"); }, {M15("150 F")}, 1},
+        // Read up to the letter, the rise would be 150 without a word.
+        {"rise with a unit", [] { eng().txtTempRise.setText("150 F"); }, {NotANumber("Temperature Rise")}, 1},
+        // A negative rise would price the unit at a negative heating output.
+        {"a rise of -60", [] { eng().txtTempRise.setText("-60"); }, {Negative("Temperature Rise")}, 1},
         {"a curb indoors", [] { housing().optCurb.setValue(true); }, {M16}, 1},
         {"a suspension frame outdoors",
          [] {
@@ -306,12 +316,13 @@ TEST_F(DFInputChecksTest, EachCheckFiresWithItsMessageInOrder) {
         {"the highest altitude allowed", [] { eng().txtAltitude.setText("31948"); }, {}, 0},
         // Read up to the comma it would be 0, and select a motor too small.
         {"a decimal comma in the external pressure", [] { eng().txtESP.setText("0,75"); }, {CommaESP}, 1},
-        {"a comma after the last check's message",
+        // A pressure no number box can hold is refused before every check of the screens.
+        {"a comma in a negative pressure",
          [] {
              eng().txtESP.setText("-1,5");
              eng().txtAltitude.setText("32000");
          },
-         {NegativeESP, HighAltitude, CommaESP},
+         {CommaESP},
          1},
         {"errors and warnings in the order of the list",
          [] {
@@ -319,9 +330,9 @@ TEST_F(DFInputChecksTest, EachCheckFiresWithItsMessageInOrder) {
              gas("5", true, eng().optInletHighRegNo);
              controls().optBMSReady.setValue(true);
              controls().chkSigCond420ma.setValue(1);
-             eng().txtESP.setText("-1");
+             eng().txtAltitude.setText("32000");
          },
-         {M1, M11, M23, NegativeESP},
+         {M1, M11, M23, HighAltitude},
          1},
     });
 }

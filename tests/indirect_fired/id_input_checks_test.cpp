@@ -288,9 +288,11 @@ TEST_F(IDInputChecksTest, OptionCombinationsAndLimits) {
          0},
         {"a rise of 90", [] { eng().txtTempRise.setText("90"); }, {}, 0},
         {"a rise of 95", [] { eng().txtTempRise.setText("95"); }, {RiseAbove90("95")}, 1},
-        {"a rise of 95abc, quoted as typed",
+        // Read up to its letters, the rise would be 95 without a word.
+        {"a rise of 95abc",
          [] { eng().txtTempRise.setText("95abc"); },
-         {RiseAbove90("95abc")},
+         {"Your Temperature Rise is not a number.  Please re-enter your Temperature Rise before making a "
+          "selection."},
          1},
         {"a pitched roof indoors", [] { housing().optRoofPitched.setValue(true); }, {PitchedIndoors}, 1},
         {"a pitched roof outdoors",
@@ -348,33 +350,35 @@ TEST_F(IDInputChecksTest, EntriesNoSelectionCanBeMadeWith) {
          0},
         {"31,948 feet", [] { eng().txtAltitude.setText("31948"); }, {}, 0},
         {"31,949 feet", [] { eng().txtAltitude.setText("31949"); }, {HighAltitude}, 1},
-        {"all three, after the checks of the screens",
+        // A negative pressure is refused with the numbers no box can hold, before any check of the screens.
+        {"all three",
          [] {
              eng().txtESP.setText("-1");
              housing().txtCoilESP.setText("-1");
              eng().txtAltitude.setText("40000");
              eng().txtTempRise.setText("91");
          },
-         {RiseAbove90("91"), NegativeESP, NegativeCoilESP, HighAltitude},
+         {NegativeESP, NegativeCoilESP},
          1},
     });
 }
 
-// A decimal comma in a pressure would be read as 0 without a word, and a comma that separates no thousands
-// would be read up to it: each box is refused with a message naming it, before every other check. Thousands
-// commas are read as such; a negative added pressure of a supplemental item would undersize the motor.
+// A decimal comma in a pressure would be read as 0 without a word, a comma that separates no thousands or a
+// letter would be read up to it: each box is refused with a message naming it, before every other check.
+// Thousands commas are read as such; a negative air volume, rise or pressure, or an added pressure beyond
+// any fan, is refused too.
 TEST_F(IDInputChecksTest, NumbersTheOneRuleCannotReadAreRefusedFirst) {
-    const auto comma = [](const std::string& box) {
-        return "Your " + box + " holds a comma that does not separate thousands.  Please re-enter your " +
-               box + " before making a selection.";
+    const auto refusal = [](const std::string& box, const std::string& fault) {
+        return "Your " + box + " " + fault + "  Please re-enter your " + box + " before making a selection.";
     };
-    const auto decimalComma = [](const std::string& box) {
-        return "Your " + box + " must be entered with a decimal point, not a comma.  Please re-enter your " +
-               box + " before making a selection.";
+    const auto comma = [&](const std::string& box) {
+        return refusal(box, "holds a comma that does not separate thousands.");
     };
-    const std::string belowBound =
-        "Your Supplemental Item List Price cannot be below -1,000,000, nor its Weight "
-        "below -10,000.  Please re-enter it before making a selection.";
+    const auto decimalComma = [&](const std::string& box) {
+        return refusal(box, "must be entered with a decimal point, not a comma.");
+    };
+    const auto notANumber = [&](const std::string& box) { return refusal(box, "is not a number."); };
+    const auto negative = [&](const std::string& box) { return refusal(box, "cannot be negative."); };
     run({
         {"0,75 inches", [] { eng().txtESP.setText("0,75"); }, {decimalComma("External Static Pressure")}, 1},
         {"a coil at 0,2 inches",
@@ -398,19 +402,43 @@ TEST_F(IDInputChecksTest, NumbersTheOneRuleCannotReadAreRefusedFirst) {
          },
          {},
          0},
+        // Read up to the letter, each would be 0: a smaller motor than the job needs.
+        {"a pressure typed with the letter O, a coil pressure of letters",
+         [] {
+             eng().txtESP.setText("O.5");
+             housing().optCoilHousing.setValue(true);
+             housing().txtCoilESP.setText("abc");
+             form<frmSpecials>().txtAddSP04.setText(".5 in");
+         },
+         {notANumber("External Static Pressure"), notANumber("Coil Static Pressure"),
+          notANumber("Add'l ISP")},
+         1},
+        {"a negative air volume and rise",
+         [] {
+             eng().txtCFM.setText("-5000");
+             eng().txtTempRise.setText("-60");
+         },
+         {negative("CFM"), negative("Temperature Rise")},
+         1},
         {"an added pressure of 0,25",
          [] {
              form<frmSpecials>().txtAddSP03.setText("0,25");
              form<frmSpecials>().txtAddPr03.setText("1,50");
          },
-         {decimalComma("Add'l ISP"), "Your Supplemental Item List Price or Weight holds a comma that does "
-                                     "not separate thousands.  Please "
-                                     "re-enter it before making a selection."},
+         {decimalComma("Add'l ISP"), comma("Supplemental Item List Price")},
          1},
-        {"an added pressure below 0",
-         [] { form<frmSpecials>().txtAddSP01.setText("-.25"); },
-         {"Your Add'l ISP cannot be negative.  Please re-enter your Add'l ISP before making a selection."},
+        {"an added pressure below 0, in two items: one message",
+         [] {
+             form<frmSpecials>().txtAddSP01.setText("-.25");
+             form<frmSpecials>().txtAddSP07.setText("-1");
+         },
+         {negative("Add'l ISP")},
          1},
+        {"an added pressure of 1e308 would print a total static pressure of 309 digits",
+         [] { form<frmSpecials>().txtAddSP01.setText("1e308"); },
+         {refusal("Add'l ISP", "cannot be above 10.")},
+         1},
+        {"ten inches added", [] { form<frmSpecials>().txtAddSP01.setText("10"); }, {}, 0},
         {"credits down to the price bound's negative",
          [] {
              form<frmSpecials>().txtAddPr02.setText("-1,000,000");
@@ -420,9 +448,16 @@ TEST_F(IDInputChecksTest, NumbersTheOneRuleCannotReadAreRefusedFirst) {
          0},
         {"a pasted credit of -1e308: every total would run to hundreds of digits",
          [] { form<frmSpecials>().txtAddPr02.setText("-1e308"); },
-         {belowBound},
+         {refusal("Supplemental Item List Price", "cannot be below -1,000,000.")},
          1},
-        {"a weight below -10,000", [] { form<frmSpecials>().txtAddWt20.setText("-10001"); }, {belowBound}, 1},
+        {"a price of 25 each is no number",
+         [] { form<frmSpecials>().txtAddPr02.setText("25 each"); },
+         {notANumber("Supplemental Item List Price")},
+         1},
+        {"a weight below -10,000",
+         [] { form<frmSpecials>().txtAddWt20.setText("-10001"); },
+         {refusal("Supplemental Item Weight", "cannot be below -10,000.")},
+         1},
     });
 }
 
@@ -464,7 +499,10 @@ TEST_F(IDInputChecksTest, HugeEntriesAreReportedNeverFatal) {
     EXPECT_EQ(CheckIDInputs(), 1);
     EXPECT_EQ(BtuhOutput, std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(GasPressureWc, std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(services.messages.texts(), std::vector<std::string>{LowGas});
+    // A negative rise is refused before anything reads it; so the low gas pressure waits for its turn.
+    EXPECT_EQ(services.messages.texts(),
+              std::vector<std::string>{"Your Temperature Rise cannot be negative.  Please re-enter your "
+                                       "Temperature Rise before making a selection."});
 }
 
 } // namespace

@@ -235,7 +235,7 @@ TEST_F(IDSelectionTest, AHighEfficiencyFilterStopsTheLargestModelsAbove51000CFM)
 TEST_F(IDSelectionTest, TheSupplementalItemsAddTheirPressureBeforeTheAltitude) {
     select("5000", "60", "0.5", [] {
         form<frmSpecials>().txtAddSP01.setText("0.25");
-        form<frmSpecials>().txtAddSP02.setText("none");
+        form<frmSpecials>().txtAddSP02.setText("");
         form<frmIDHousing>().txtCoilESP.setText("0.1");
         form<frmIDEngineering>().txtAltitude.setText("5000");
     });
@@ -313,12 +313,15 @@ TEST_F(IDSelectionTest, EntriesBeyondEveryRangeEndTheRun) {
     };
     const char* noModels = "No Korvane Models have met your Criteria.";
     const std::vector<Case> cases = {
-        {"CFM not a number", "abc", "0.5", "", false, noModels},
+        // A number box that holds no number is refused before anything is selected.
+        {"CFM not a number", "abc", "0.5", "", false, "Your CFM is not a number."},
         // The input checks refuse the heat such an airflow needs.
         {"CFM beyond every window", "9e99", "0.5", "", false, "You have selected an On/Off Burner"},
         {"ESP beyond every fan", "5000", "9e99", "", false, noModels},
-        {"added pressure beyond every fan", "5000", "0.5", "9e99", false, noModels},
-        {"added pressure not a number", "5000", "0.5", "abc", true, ""},
+        {"added pressure beyond every fan", "5000", "0.5", "9e99", false,
+         "Your Add'l ISP cannot be above 10."},
+        {"added pressure not a number", "5000", "0.5", "abc", false, "Your Add'l ISP is not a number."},
+        {"no added pressure", "5000", "0.5", "", true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -375,7 +375,8 @@ TEST_F(JobFileReader, AFileThatCannotBeOpenedOrRead) {
 
 // Quantity, multiplier and freight from a file pass the rules of their boxes, whatever the file holds: a
 // number out of bounds is replaced as the boxes replace it, and a text the boxes' one rule cannot read (a
-// fraction of a unit, a stray comma) is refused with the boxes' messages.
+// fraction of a unit, a stray comma, a multiplier that is no plain decimal) is refused with the boxes'
+// messages.
 TEST_F(JobFileReader, QuantityMultiplierAndFreightKeepTheirBounds) {
     const std::string quantity = "Your Qty must be a whole number from 1 to 1000.  It has been set to 1.";
     const std::string multiplier = "Your Multiplier must be a number above 0 and below 1, written with a "
@@ -391,11 +392,15 @@ TEST_F(JobFileReader, QuantityMultiplierAndFreightKeepTheirBounds) {
         Lines messages;
     } cases[] = {
         {"&H7FFF", "1", "0.5", "", {quantity, multiplier, freight}},
-        {"1e400", "1", "0.5", "", {}},
+        // A multiplier is a plain decimal: an exponent is refused with the message, however small or large.
+        {"1e400", "1", "0.5", "", {multiplier}},
+        {"1e-300", "1", "0.5", "1e-300", {quantity, multiplier}},
         {"", "1", "0.5", "", {}},
         {"0.75", "1", "0.75", "0.75", {quantity}},
         {",.5", "1", "0.5", "", {quantity, multiplier}},
-        {"1,000", "1,000", "0.5", "1,000", {}},
+        // The quantity comes back as its whole number.
+        {"1,000", "1000", "0.5", "1,000", {multiplier}},
+        {"1D1", "10", "0.5", "1D1", {multiplier}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.held);

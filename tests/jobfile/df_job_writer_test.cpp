@@ -192,7 +192,9 @@ TEST_F(JobFileWriter, RelaysTermsAndHorsepowers) {
         const char* box;
         const char* line;
     };
-    for (const Relay r : {Relay{"2", "\"2\""}, Relay{"1x", "\"1x\""}, Relay{"0", "\"No Auxiliary Relay\""},
+    // A count is written as its whole number; a text the checks refuse stands as typed.
+    for (const Relay r : {Relay{"2", "\"2\""}, Relay{"2.", "\"2\""}, Relay{"1e1", "\"10\""},
+                          Relay{"1x", "\"1x\""}, Relay{"0", "\"No Auxiliary Relay\""},
                           Relay{"", "\"No Auxiliary Relay\""}, Relay{"a", "\"No Auxiliary Relay\""}}) {
         event([&] { form<frmControls>().txtAuxiliaryRelay.setText(r.box); });
         EXPECT_EQ(save()[53 - 1], r.line) << r.box;

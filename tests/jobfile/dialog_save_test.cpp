@@ -2,6 +2,7 @@
 #include "jobfile/df_job_reader.h"
 #include "jobfile/dialog_save.h"
 #include "jobfile/job_file_fixture.h"
+#include "navigation/frm_main.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
@@ -44,6 +45,25 @@ protected:
         services.messages.shown.clear();
     }
 };
+
+// The file states a quantity as its whole number, however the box holds it; the documents print the same.
+TEST_F(JobFileDialog, TheQuantityIsSavedAsItsWholeNumber) {
+    struct Case {
+        const char* held;
+        const char* saved;
+    };
+    for (const Case c : {Case{"1D3", "1000"}, Case{"1 0", "10"}, Case{"1000.0", "1000"}, Case{"999.", "999"},
+                         Case{"1,000", "1000"}}) {
+        SCOPED_TRACE(c.held);
+        event([&] { form<frmMain>().txtQty.setText(c.held); });
+        use(JobDialogMode::Save, "job.KVN");
+        const Lines lines = linesOf(bytesOf(pathOf("job.KVN")));
+        ASSERT_GT(lines.size(), 4u);
+        EXPECT_EQ(lines[4 - 1], "\"" + std::string(c.saved) + "\"");
+        EXPECT_EQ(form<frmMain>().txtQty.Text(), c.saved);
+    }
+    EXPECT_EQ(services.messages.texts(), Lines{});
+}
 
 // The name box shows the name the job is saved under: ".KVN" is added to a short name or one without the
 // ending, in either letter case exactly.

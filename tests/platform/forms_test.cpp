@@ -223,38 +223,46 @@ TEST_F(FormsTest, TypingAppliesKeyPressAndTheTypingLimit) {
     }
 }
 
-TEST_F(FormsTest, ThePastedTextIsCutToTheTypingLimit) {
+// A text put in at once that is longer than the typing limit is refused whole, with a message, and the box
+// keeps its text: cut, "4.9e-324" would be another number.
+TEST_F(FormsTest, APasteLongerThanTheTypingLimitIsRefusedWhole) {
     struct Case {
         std::string before;
         std::string pasted;
         std::string expected;
+        bool refused;
     };
     const std::vector<Case> cases = {
-        {"1", std::string(330, '9'), "999"},
-        {"1", "1e400", "1e4"},
-        {"", "12", "12"},
-        {"", "caf\xC3\xA9!", "caf"}, // counted in characters: é is two bytes, one character
-        {"", "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
-        {"123456", "12345", "12345"},    // a longer text set by code may be shortened
-        {"123456", "1234567", "123456"}, // but never grows
+        {"1", std::string(330, '9'), "1", true},
+        {"1", "1e400", "1", true},
+        {"", "12", "12", false},
+        {"", "caf\xC3\xA9!", "", true}, // counted in characters: é is two bytes, one character
+        {"", "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9", false},
+        {"123456", "12345", "12345", false},   // a longer text set by code may be shortened
+        {"123456", "1234567", "123456", true}, // but never grows
+        {"123", "1234", "123", true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("pasted \"" + c.pasted + "\" over \"" + c.before + '"');
         auto& box = probe().txtEntry;
         box.setText(c.before);
+        services.messages.shown.clear();
+        probe().events.clear();
         box.userSetText(c.pasted);
-        EXPECT_EQ(box.Text(), c.expected) << "pasted \"" << c.pasted << "\" over \"" << c.before << '"';
+        EXPECT_EQ(box.Text(), c.expected);
+        if (c.refused) {
+            EXPECT_EQ(
+                services.messages.texts(),
+                std::vector<std::string>{"This box takes at most 3 characters: the text was not put in."});
+            EXPECT_TRUE(probe().events.empty()) << "no Change for a text that stays";
+        } else {
+            EXPECT_TRUE(services.messages.shown.empty());
+        }
         // The caret stands after the pasted text, unless nothing changed.
         if (c.expected != c.before) {
             EXPECT_EQ(box.SelStart(), static_cast<int>(c.expected.size()));
         }
     }
-    // A paste whose first characters are the text already there changes nothing.
-    auto& f = probe();
-    f.txtEntry.setText("123");
-    f.events.clear();
-    f.txtEntry.userSetText("1234");
-    EXPECT_EQ(f.txtEntry.Text(), "123");
-    EXPECT_TRUE(f.events.empty());
 }
 
 // The boxes take only what the documents can print: Windows-1252, which holds the letters of the French,
@@ -292,7 +300,7 @@ TEST_F(FormsTest, APasteKeepsWhatCanBePrintedAndNamesWhatItLeftOut) {
     f.txtEntry.setText("");
     f.events.clear();
     // The characters the code page lacks go first, then the typing limit counts what is left.
-    f.txtEntry.userSetText("\u03A9\u00E9\u2192t\u00E9\u00E9");
+    f.txtEntry.userSetText("\u03A9\u00E9\u2192t\u00E9");
     EXPECT_EQ(f.txtEntry.Text(), "\u00E9t\u00E9");
     EXPECT_EQ(f.events, std::vector<std::string>{"txtEntry.Change"});
     ASSERT_EQ(services.messages.shown.size(), 1u);

@@ -168,6 +168,17 @@ template <class W> std::function<bool(QWidget*)> shows(std::function<bool(const 
     };
 }
 
+// The messages the forms show while it stands, for the ones a paste brings.
+struct Messages : MessageBoxService {
+    std::vector<std::string> shown;
+    Messages() { Runtime::instance().setMessageBoxService(this); }
+    ~Messages() override { Runtime::instance().setMessageBoxService(nullptr); }
+    int show(const MessageBoxRequest& request) override {
+        shown.push_back(request.text);
+        return vbOK;
+    }
+};
+
 class RendererTest : public testing::RendererFixture {
 protected:
     static void SetUpTestSuite() {
@@ -225,25 +236,35 @@ TEST_F(RendererTest, TypedKeysGoThroughTheTextBoxWithItsTypingLimit) {
     EXPECT_EQ(f.changes, 5);
 }
 
-TEST_F(RendererTest, APasteKeepsTheTypingLimit) {
+// A paste longer than the typing limit reaches the forms whole, to be refused with a message rather than cut
+// into another number; the widget shows the text the box kept.
+TEST_F(RendererTest, APasteLongerThanTheTypingLimitIsRefusedWhole) {
+    Messages messages;
     auto& f = showForm();
     auto& cfm = f.txtCFM;
     auto* edit = widget<QLineEdit>(f, "txtCFM");
-    EXPECT_EQ(edit->maxLength(), 3);
+    const std::vector<std::string> refused{"This box takes at most 3 characters: the text was not put in."};
     QApplication::clipboard()->setText(QString(330, '9'));
     edit->paste();
-    EXPECT_EQ(cfm.Text(), "999");
-    EXPECT_EQ(edit->text(), "999");
-    EXPECT_EQ(f.changes, 1);
+    EXPECT_EQ(cfm.Text(), "");
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(f.changes, 0);
+    EXPECT_EQ(messages.shown, refused);
 
-    // Put in at the start, the text there stays and only what fits goes in, as the rep's edit box did.
+    // Put in at the start, a text that would make the box too long goes in nowhere.
     byCode([&] { cfm.setText("1"); });
     edit->setCursorPosition(0);
     edit->insert("2345");
+    EXPECT_EQ(cfm.Text(), "1");
+    EXPECT_EQ(edit->text(), "1");
+    edit->setCursorPosition(0);
+    edit->insert("23");
     EXPECT_EQ(cfm.Text(), "231");
     EXPECT_EQ(edit->text(), "231");
+    EXPECT_EQ(messages.shown.size(), 2u);
 
-    // A multi-line box has no limit of its own in the widget: the forms cut the text and it shows cut.
+    // A multi-line box has no limit of its own in the widget either: the forms refuse the text and the box
+    // shows what it kept.
     auto& notes = f.txtNotes;
     byCode([&] {
         notes.setMaxLength(10);
@@ -252,23 +273,15 @@ TEST_F(RendererTest, APasteKeepsTheTypingLimit) {
     auto* plain = widget<QPlainTextEdit>(f, "txtNotes");
     plain->moveCursor(QTextCursor::End);
     plain->insertPlainText(QString(40, 'x'));
-    EXPECT_EQ(notes.Text(), "abxxxxxxxx");
-    EXPECT_EQ(plain->toPlainText(), "abxxxxxxxx");
+    EXPECT_EQ(notes.Text(), "ab");
+    EXPECT_EQ(plain->toPlainText(), "ab");
+    EXPECT_EQ(messages.shown.size(), 3u);
 }
 
 // A typed character the documents cannot print is refused, as a key beyond the typing limit is, in a text box
 // and in the field of a combo; the characters of the French, German and Scandinavian names go in.
 TEST_F(RendererTest, TypedCharactersGoThroughTheBoxesCodePageRule) {
-    // The messages the forms show, for the one a paste brings.
-    struct Messages : MessageBoxService {
-        std::vector<std::string> shown;
-        Messages() { Runtime::instance().setMessageBoxService(this); }
-        ~Messages() override { Runtime::instance().setMessageBoxService(nullptr); }
-        int show(const MessageBoxRequest& request) override {
-            shown.push_back(request.text);
-            return vbOK;
-        }
-    } messages;
+    Messages messages;
     auto& f = showForm();
     auto* notes = widget<QPlainTextEdit>(f, "txtNotes");
     const struct {
@@ -886,8 +899,6 @@ TEST_F(RendererTest, EveryPropertySetByCodeIsDrawn) {
     std::vector<Row> rows = {
         {"txtCFM", "Text", [](Probe& f) { f.txtCFM.setText("987"); },
          shows<QLineEdit>([](const QLineEdit& e) { return e.text() == "987"; })},
-        {"txtCFM", "MaxLength", [](Probe& f) { f.txtCFM.setMaxLength(2); },
-         shows<QLineEdit>([](const QLineEdit& e) { return e.maxLength() == 2; })},
         {"txtCFM", "Locked", [](Probe& f) { f.txtCFM.setLocked(true); },
          shows<QLineEdit>([](const QLineEdit& e) { return e.isReadOnly(); })},
         {"txtCFM", "Alignment", [](Probe& f) { f.txtCFM.setAlignment(vbRightJustify); },

@@ -102,45 +102,79 @@ TEST_F(ShellChoicePageTest, StartPageOffersOnlyTheDirectFiredLine) {
     }
 }
 
-TEST_F(ShellChoicePageTest, EntryRulesOfQuantityMultiplierAndFreight) {
+// What the box holds after each typed sequence (tabbed into, so the first key replaces the whole text), and
+// after the focus leaves it: what was typed, a rounded value, or the key refused with the box's message,
+// the text standing as it was; never a reset that turns the next keys into another number.
+TEST_F(ShellChoicePageTest, EveryKeyGivesWhatWasTypedARoundedValueOrARefusal) {
+    const char* qty = "Your Qty must be a whole number from 1 to 1000.";
+    const char* multiplier =
+        "Your Multiplier must be a number above 0 and below 1, written with a decimal point.";
+    const char* freight = "Your Freight must be a number of dollars above 0 and at most 100,000, with commas "
+                          "only between thousands.";
     struct Case {
         const char* box;
         const char* before;
         const char* keys;
         bool leaves;
         const char* after;
+        const char* message; // the one message shown, if any
     };
     const std::vector<Case> cases = {
-        {"txtQty", "25", "12", false, "12"},
-        {"txtQty", "25", "x", false, "1"},
-        {"txtQty", "25", "\b", false, "1"},
-        {"txtQty", "1", "\b", false, "1"},
-        {"txtQty", "1", "1000", false, "1000"},
-        {"txtQty", "1", "1001", false, "1"},
-        {"txtQty", "1", "0", false, "1"},
-        {"txtMultiplier", "0.5", "1", true, "0.5"},
-        {"txtMultiplier", "0.5", "0.99", true, "0.99"},
-        {"txtMultiplier", "0.5", "0.65", false, "0.65"},
-        {"txtMultiplier", "0.5", "\b", false, ""},
-        {"txtMultiplier", "0.5", "\b", true, "0.5"},
-        {"txtMultiplier", "0.5", "0", true, "0.5"},
-        {"txtMultiplier", "0.5", "0.6x", false, "x"},
-        {"txtMultiplier", "0.5", "0.6x", true, "0.5"},
-        {"txtFreight", "", "2500", false, "2500"},
-        {"txtFreight", "", "2500", true, "2,500"},
-        {"txtFreight", "", "100000", true, "100,000"},
-        {"txtFreight", "", "100001", false, ""},
-        {"txtFreight", "", "0", true, ""},
-        {"txtFreight", "", "2,500", true, "2,500"},
-        {"txtFreight", "300", "25a", false, ""},
+        {"txtQty", "25", "12", false, "12", nullptr},
+        {"txtQty", "25", "x", false, "25", qty},
+        {"txtQty", "25", "\b", false, "1", nullptr},
+        {"txtQty", "1", "\b", false, "1", nullptr},
+        {"txtQty", "1", "1000", false, "1000", nullptr},
+        {"txtQty", "1", "1001", false, "100", qty},
+        {"txtQty", "1", "0", false, "1", nullptr},
+        // A 0 becomes the 1 the box keeps, selected, so the next digit replaces it.
+        {"txtQty", "1", "05", false, "5", nullptr},
+        {"txtQty", "1", "012", false, "12", nullptr},
+        {"txtQty", "1", "0\b7", false, "7", nullptr},
+        {"txtQty", "1", "1,000", false, "1000", qty},
+        {"txtQty", "1", "2.5", false, "25", qty},
+        {"txtQty", "1", "1e3", false, "13", qty},
+        // The multiplier's bounds hold when the focus leaves the box: a 1 becomes 0.5 then.
+        {"txtMultiplier", "0.5", "1", false, "1", nullptr},
+        {"txtMultiplier", "0.5", "1", true, "0.5", nullptr},
+        {"txtMultiplier", "0.5", "0.99", true, "0.99", nullptr},
+        {"txtMultiplier", "0.5", "0.65", false, "0.65", nullptr},
+        {"txtMultiplier", "0.5", ".55", true, ".55", nullptr},
+        {"txtMultiplier", "0.5", "\b", false, "", nullptr},
+        {"txtMultiplier", "0.5", "\b", true, "0.5", nullptr},
+        {"txtMultiplier", "0.5", "0", true, "0.5", nullptr},
+        {"txtMultiplier", "0.5", "0.6x", false, "0.6", multiplier},
+        {"txtMultiplier", "0.5", "0.6x", true, "0.6", multiplier},
+        {"txtMultiplier", "0.5", "0.5.5", true, "0.55", multiplier},
+        {"txtFreight", "", "2500", false, "2500", nullptr},
+        {"txtFreight", "", "2500", true, "2,500", nullptr},
+        {"txtFreight", "", "100000", true, "100,000", nullptr},
+        {"txtFreight", "", "100001", false, "10000", freight},
+        {"txtFreight", "", "0", true, "", nullptr},
+        {"txtFreight", "", "2,500", true, "2,500", nullptr},
+        {"txtFreight", "300", "25a", false, "25", freight},
+        // Cents are rounded to the dollar when the focus leaves the box.
+        {"txtFreight", "", "1500.50", false, "1500.50", nullptr},
+        {"txtFreight", "", "1500.50", true, "1,501", nullptr},
+        {"txtFreight", "", "2,500.75", true, "2,501", nullptr},
+        {"txtFreight", "", "0.5", false, "0.5", nullptr},
+        {"txtFreight", "", "0.5", true, "1", nullptr},
+        {"txtFreight", "", "0.4", true, "", nullptr},
+        {"txtFreight", "", "1e5", true, "15", freight},
+        {"txtFreight", "", "1.5.0", true, "2", freight},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.box << " typed " << c.keys << (c.leaves ? " and left" : ""));
         auto& box = dynamic_cast<TextBox&>(main().control(c.box));
         event([&] { box.setText(c.before); });
+        services.messages.shown.clear();
         typeInto(box, c.keys);
         if (c.leaves) leave();
         EXPECT_EQ(box.Text(), c.after);
+        if (c.message)
+            EXPECT_EQ(services.messages.texts(), std::vector<std::string>{c.message});
+        else
+            EXPECT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
         leave();
     }
 }
@@ -154,16 +188,14 @@ TEST_F(ShellChoicePageTest, ANumberBeyondADoubleMeetsTheBoxesBoundsWithoutAMessa
         std::string firstRepPrice; // the first model's rep price while the entry stands
         const char* afterLeaving;
     };
-    // A multiplier beyond its bounds prices nothing until the rep leaves the box and it becomes 0.5.
+    // A multiplier beyond its bounds prices nothing until the rep leaves the box and it becomes 0.5. A paste
+    // longer than its box is refused whole (below).
     const std::vector<Case> cases = {
         {"txtFreight", "1e400", false, "", "$5,000", ""},
         {"txtFreight", "-1e400", false, "", "$5,000", ""},
         {"txtFreight", std::string(330, '9'), false, "", "$5,000", ""},
-        {"txtMultiplier", "9e999", false, "9e999", "", "0.5"},
-        {"txtMultiplier", "-9e999", false, "-9e999", "", "0.5"},
-        {"txtMultiplier", std::string(330, '9'), false, "999999", "", "0.5"},
-        {"txtQty", std::string(330, '9'), false, "1", "$5,000", "1"},
-        {"txtQty", "1e400", false, "1", "$5,000", "1"},
+        {"txtMultiplier", "999999", false, "999999", "", "0.5"},
+        {"txtQty", "9999", false, "1", "$5,000", "1"},
         {"txtQty", "1e400", true, "1", "$5,000", "1"},
         {"txtFreight", "1e400", true, "", "$5,000", ""},
     };
@@ -186,6 +218,57 @@ TEST_F(ShellChoicePageTest, ANumberBeyondADoubleMeetsTheBoxesBoundsWithoutAMessa
         EXPECT_EQ(gridRow(4), (Cells{"$5,000", "$6,000", "$7,500"}));
         EXPECT_FALSE(Runtime::instance().ended());
         EXPECT_TRUE(services.messages.shown.empty());
+    }
+}
+
+// The multiplier is a plain decimal, however it arrives, and a paste longer than its box is refused whole,
+// never cut into another number ("4.9e-324" into "4.9e-3").
+TEST_F(ShellChoicePageTest, AMultiplierIsAPlainDecimalAndALongPasteIsRefusedWhole) {
+    const std::string refused =
+        "Your Multiplier must be a number above 0 and below 1, written with a decimal "
+        "point.  It has been set to 0.5.";
+    const auto tooLong = [](int limit) {
+        return "This box takes at most " + std::to_string(limit) + " characters: the text was not put in.";
+    };
+    struct Case {
+        const char* box;
+        std::string entered;
+        bool byCode; // set by the program (a job file), rather than pasted by the rep
+        const char* whileIn;
+        const char* afterLeaving;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        {"txtMultiplier", "4.9e-324", false, "0.5", "0.5", {tooLong(6)}},
+        {"txtMultiplier", std::string(330, '9'), false, "0.5", "0.5", {tooLong(6)}},
+        {"txtMultiplier", "1e-300", false, "1e-300", "0.5", {refused}},
+        {"txtMultiplier", "1e-300", true, "1e-300", "0.5", {refused}},
+        {"txtMultiplier", "9e999", false, "9e999", "0.5", {refused}},
+        {"txtMultiplier", "5E-1", false, "5E-1", "0.5", {refused}},
+        {"txtMultiplier", "0.1234", false, "0.1234", "0.1234", {}},
+        {"txtQty", "12345", false, "2", "2", {tooLong(4)}},
+        {"txtQty", std::string(330, '9'), false, "2", "2", {tooLong(4)}},
+    };
+    threeModels();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.box << (c.byCode ? " set to " : " pasted ") << c.entered);
+        enterPrices("0.5", "2", "300");
+        services.messages.shown.clear();
+        auto& box = dynamic_cast<TextBox&>(main().control(c.box));
+        event([&] {
+            box.SetFocus();
+            if (c.byCode)
+                box.setText(c.entered);
+            else
+                box.userSetText(c.entered);
+        });
+        EXPECT_EQ(box.Text(), c.whileIn);
+        leave();
+        EXPECT_EQ(box.Text(), c.afterLeaving);
+        EXPECT_EQ(services.messages.texts(), c.messages);
+        // No price rests on a multiplier the box refused.
+        const double m = ChoiceMultiplier().value();
+        EXPECT_EQ(gridRow(4)[0], FormatNumber(m * 10000, "$###,###,###"));
     }
 }
 
@@ -243,19 +326,20 @@ TEST_F(ShellChoicePageTest, AMultiplierItsBoxRefusesPricesNothing) {
 TEST_F(ShellChoicePageTest, AQuantityIsAWholeNumberFromOneTo1000HoweverItArrives) {
     threeModels();
     enterPrices("0.5", "2", "300");
-    const std::string refused = "Your Qty must be a whole number from 1 to 1000.  It has been set to 1.";
+    const std::string rule = "Your Qty must be a whole number from 1 to 1000.";
+    const std::string refused = rule + "  It has been set to 1.";
     struct Case {
         const char* text;
         bool typed; // typed key by key, else pasted
         const char* after;
-        bool message;
+        std::string message; // the last message shown, if any
     };
     const std::vector<Case> cases = {
-        // A typed point is refused at once and leaves the 1 selected: the 5 replaces it.
-        {"2.5", true, "5", true},     {"2.5", false, "1", true},  {".5", false, "1", true},
-        {"999", false, "999", false}, {"1,00", false, "1", true}, {"1e2", false, "1e2", false},
-        {"0", false, "1", false},     {"1001", true, "1", false}, {"abc", false, "1", true},
-        {"", false, "1", false},      {"7", true, "7", false},
+        // A typed point is refused at once with the box's rule, and the digit after it follows the 2.
+        {"2.5", true, "25", rule}, {"2.5", false, "1", refused},  {".5", false, "1", refused},
+        {"999", false, "999", ""}, {"1,00", false, "1", refused}, {"1e2", false, "1e2", ""},
+        {"0", false, "1", ""},     {"1001", true, "100", rule},   {"abc", false, "1", refused},
+        {"", false, "1", ""},      {"7", true, "7", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.typed ? "typed " : "pasted ") << c.text);
@@ -269,9 +353,9 @@ TEST_F(ShellChoicePageTest, AQuantityIsAWholeNumberFromOneTo1000HoweverItArrives
                 main().txtQty.userSetText(c.text);
             });
         EXPECT_EQ(main().txtQty.Text(), c.after);
-        if (c.message) {
+        if (!c.message.empty()) {
             ASSERT_FALSE(services.messages.shown.empty());
-            EXPECT_EQ(services.messages.shown.back().text, refused);
+            EXPECT_EQ(services.messages.shown.back().text, c.message);
         } else {
             EXPECT_TRUE(services.messages.shown.empty());
         }

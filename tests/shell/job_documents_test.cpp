@@ -371,7 +371,8 @@ protected:
         }
         event([] {
             auto& m = form<frmMain>();
-            m.txtQty.userSetText("3");
+            // A quantity written otherwise than as its whole number prints as that number.
+            m.txtQty.userSetText("3.0");
             m.txtMultiplier.userSetText("0.55");
             m.txtFreight.userSetText("1,250");
         });
@@ -738,7 +739,8 @@ void airTurnoverJob(const std::string& cfm, bool combination, OptionButton& (*fi
     filter(f).userClick();
     f.optHeatSS.userClick();
     f.optPadSpring.userClick();
-    f.txtFieldQty.userSetText("2");
+    // Counts print as their whole numbers, however they were written.
+    f.txtFieldQty.userSetText("2.0");
     for (OptionButton* b :
          {&f.optSetbackSwitch, &f.optRP85RS, &f.optYesExhaustFan1B, &f.optYesRoomTherm, &f.optYesUnitToggle,
           &f.optYesPostPurge, &f.optYesPrePurge, &f.optYesAlarm, &f.optYesUL, &f.OptYesReceptacleWU,
@@ -756,7 +758,7 @@ void airTurnoverOtherJob() {
                             &f.optRP81SL, &f.optYesExhaustFan1A, &f.OptYesReceptacleBO})
         b->userClick();
     f.txtInletGas.userSetText("7");
-    f.txtFieldQty.userSetText("3");
+    f.txtFieldQty.userSetText("3e0");
 }
 
 TEST_F(JobDocumentsTest, AirTurnoverJobsAddUpAndAgree) {
@@ -934,7 +936,7 @@ TEST_F(JobDocumentsTest, DirectFiredJobsAddUpAndAgree) {
                  b->userClick();
              auto& k = form<frmControls>();
              k.optBMSAMVAV.userClick();
-             k.txtAuxiliaryRelay.userSetText("2");
+             k.txtAuxiliaryRelay.userSetText("2.");
              for (CheckBox* b : {&k.chkCDInterlock, &k.chkCMDetector, &k.chkCMInterlock, &k.chkLightingBox,
                                  &k.chkCEHeater, &k.chkFailSafe, &k.chkGFIWired, &k.chkFreezestat,
                                  &k.chkPotentCE, &k.chkLowFireStart, &k.chkROS})

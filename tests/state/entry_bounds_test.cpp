@@ -69,7 +69,8 @@ TEST(NumberEntry, OneRuleForEveryBox) {
         {"-3",         -3,      -3,      true,  None, None, None,   None},
         {"-0.5",       -0.5,    -0.5,    true,  None, None, None,   None},
         {"1e2",        100,     100,     true,  100,  None, 100,    None},
-        {"5E-1",       0.5,     0.5,     true,  None, 0.5,  0.5,    None},
+        // The multiplier is a plain decimal: no exponent, however small.
+        {"5E-1",       0.5,     0.5,     true,  None, None, 0.5,    None},
         {"2D0",        2,       2,       true,  2,    None, 2,      2},
         {"1e",         None,    1,       true,  None, None, None,   None},
         // Huge and tiny: the largest double, which every bound refuses, and 0.
@@ -78,7 +79,8 @@ TEST(NumberEntry, OneRuleForEveryBox) {
         {"-1e400",     -Largest,-Largest,true,  None, None, None,   None},
         {std::string(330, '9'), Largest, Largest, true, None, None, None, None},
         {"1e-400",     0,       0,       true,  None, None, None,   0},
-        {"1e-5",       1e-5,    1e-5,    true,  None, 1e-5, 1e-5,   None},
+        {"1e-5",       1e-5,    1e-5,    true,  None, None, 1e-5,   None},
+        {"0.00001",    1e-5,    1e-5,    true,  None, 1e-5, 1e-5,   None},
         // No number at all.
         {"",           None,    0,       true,  None, None, None,   None},
         {"   ",        None,    0,       true,  None, None, None,   None},
@@ -99,6 +101,77 @@ TEST(NumberEntry, OneRuleForEveryBox) {
         EXPECT_EQ(BoundedEntry(c.text, MultiplierBounds), c.multiplier);
         EXPECT_EQ(BoundedEntry(c.text, FreightBounds), c.freight);
         EXPECT_EQ(BoundedEntry(c.text, FieldExtensionBounds), c.extensions);
+    }
+}
+
+// While the rep types key by key, a text fits a box when more keys can still make it an entry of the box:
+// its characters are the box's, and its number so far is not above the box's highest. The multiplier takes
+// any plain decimal while the rep types.
+TEST(NumberEntry, WhatATypedTextCanStillBecome) {
+    struct Case {
+        std::string text;
+        bool quantity, plainDecimal, multiplierBounds, freight;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"",         true,  true,  true,  true},
+        {"0",        true,  true,  true,  true},
+        {"05",       true,  true,  false, true},
+        {"1000",     true,  true,  false, true},
+        {"1001",     false, true,  false, true},
+        {".",        false, true,  true,  true},
+        {"0.",       false, true,  true,  true},
+        {"0.99",     false, true,  true,  true},
+        {"0.5.",     false, false, false, false},
+        {"1,",       false, false, false, true},
+        {"1,500.5",  false, false, false, true},
+        {"1.5,",     false, false, false, false},
+        {",",        false, false, false, false},
+        {"1,,",      false, false, false, false},
+        {"100000.",  false, true,  false, true},
+        {"100000.1", false, true,  false, false},
+        {"1e",       false, false, false, false},
+        {"-",        false, false, false, false},
+        {" 1",       false, false, false, false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + c.text + '"');
+        EXPECT_EQ(TypedEntryFits(c.text, QuantityBounds), c.quantity);
+        EXPECT_EQ(TypedEntryFits(c.text, PlainDecimal), c.plainDecimal);
+        EXPECT_EQ(TypedEntryFits(c.text, MultiplierBounds), c.multiplierBounds);
+        EXPECT_EQ(TypedEntryFits(c.text, FreightBounds), c.freight);
+    }
+}
+
+// A quantity or count prints as the whole number its box states, whatever the rep wrote it as; a text its
+// box refuses stands as it is, for the checks to refuse with a message.
+TEST(NumberEntry, ACountPrintsAsItsWholeNumber) {
+    struct Case {
+        std::string text;
+        EntryBounds bounds;
+        std::string printed;
+    };
+    const std::vector<Case> cases = {
+        {"1D3", QuantityBounds, "1000"},
+        {"1 0", QuantityBounds, "10"},
+        {"1000.0", QuantityBounds, "1000"},
+        {"999.", QuantityBounds, "999"},
+        {"1,000", QuantityBounds, "1000"},
+        {"007", QuantityBounds, "7"},
+        {"+3", QuantityBounds, "3"},
+        {"2.5", QuantityBounds, "2.5"},
+        {"9.99999999999999999", FieldExtensionBounds, "10"},
+        {"1e1", FieldExtensionBounds, "10"},
+        {"0", FieldExtensionBounds, "0"},
+        {"11", FieldExtensionBounds, "11"},
+        {"2.", AuxiliaryRelayBounds, "2"},
+        {"abc", AuxiliaryRelayBounds, "abc"},
+        {"", AuxiliaryRelayBounds, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + c.text + '"');
+        EXPECT_EQ(CountText(c.text, c.bounds), c.printed);
     }
 }
 

@@ -100,7 +100,7 @@ void typeOptionLines() {
         {19, IsSet(f.optPadSpring), {"- Pad Mount Spring Type"}},
         // Priced by the same test, so the letter never lists extensions the price leaves out.
         {20, [&] { return FieldExtensionCount() != 0; }, {[&] {
-             return "- Field Extensions, Qty " + f.txtFieldQty.Text();
+             return "- Field Extensions, Qty " + FieldExtensionText();
          }}},
     });
 }

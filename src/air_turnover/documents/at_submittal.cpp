@@ -109,7 +109,7 @@ void drawDataSheetTables() {
 
 std::vector<SubmittalEntry> optionEntries() {
     auto& f = form<frmAT>();
-    const std::string extensions = f.txtFieldQty.Text();
+    const std::string extensions = FieldExtensionText();
     const std::string fullMod = "Full Modulating Burner Type";
     return {
         {1, true, {"Base Unit"}},

@@ -82,7 +82,7 @@ void DrawATEquipmentRows() {
     // An unpriced motor takes one line, with no price and no part number.
     const bool motorPriced = ChosenFieldNumber(ATField::MotorPrice) != 0;
     // Extensions are printed when pricing priced them: the count is not 0.
-    const std::string extensions = f.txtFieldQty.Text();
+    const std::string extensions = FieldExtensionText();
     const bool extensionsOrdered = FieldExtensionCount() != 0;
     using enum PriceRule;
     using enum RowKind;

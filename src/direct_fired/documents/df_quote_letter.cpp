@@ -171,7 +171,7 @@ void typeOptionLines() {
         {29, IsChecked(k.chkCloggedFL), {"- Clogged Filter Light"}},
         {30, IsChecked(k.chkRemoteRK), {"- Remote Reset Kit"}},
         {31, [&] { return EntryValue(k.txtAuxiliaryRelay.Text()) > 0; }, {[&] {
-             return "- Auxiliary Relay (Qty " + k.txtAuxiliaryRelay.Text() + ")";
+             return "- Auxiliary Relay (Qty " + AuxiliaryRelayText() + ")";
          }}},
         {32, IsChecked(k.chkCDDetector), {"- Carbon Dioxide Detector"}},
         {33, IsChecked(k.chkCDInterlock), {"- Carbon Dioxide Interlock"}},

@@ -95,7 +95,7 @@ void drawUnitOptionRows(const std::string& title) {
 void drawControlOptionRows(const std::string& title) {
     auto& e = form<frmDFEngineering>();
     auto& k = form<frmControls>();
-    const std::string relays = k.txtAuxiliaryRelay.Text();
+    const std::string relays = AuxiliaryRelayText();
     const std::string bmsSupply = "  - " + GetDFBmsSupplyText().value_or("");
     std::vector<SubmittalEntry> rows = {
         // clang-format off

@@ -100,7 +100,7 @@ void DrawDFControlOptionRows() {
     using namespace DFField;
     auto& e = form<frmDFEngineering>();
     auto& k = form<frmControls>();
-    const std::string relays = k.txtAuxiliaryRelay.Text();
+    const std::string relays = AuxiliaryRelayText();
     // The line of the package's supply and signal, under its name.
     const std::string bmsSupply = "  - " + GetDFBmsSupplyText().value_or("");
     const double canadaCharge = ChosenFieldNumber(CanadianDestination);

@@ -177,9 +177,13 @@ TEST_F(ATSubmittalTest, TheOptionList) {
         {"extensions typed with a blank",
          [] { form<frmAT>().txtFieldQty.setText(" 0"); },
          {"Base Unit", "FM Compliant Manifold", "On/Off Burner Type"}},
+        // A count prints as its whole number, however it was typed.
         {"extensions typed 02",
          [] { form<frmAT>().txtFieldQty.setText("02"); },
-         {"Base Unit", "FM Compliant Manifold", "On/Off Burner Type", "Qty 02 Field Assembled Ext."}},
+         {"Base Unit", "FM Compliant Manifold", "On/Off Burner Type", "Qty 2 Field Assembled Ext."}},
+        {"extensions typed 9.99999999999999999",
+         [] { form<frmAT>().txtFieldQty.setText("9.99999999999999999"); },
+         {"Base Unit", "FM Compliant Manifold", "On/Off Burner Type", "Qty 10 Field Assembled Ext."}},
         {"controls and supplemental items without gaps",
          [] {
              auto& f = form<frmAT>();

@@ -455,10 +455,11 @@ TEST_F(DFWorksheetCasesTest, EachRowShowsItsPriceByItsRule) {
          {{177, 130}},
          "Auxiliary Relay (Qty 2)",
          "$130"},
+        // A count prints as its whole number, however it was typed.
         {"relays typed as 05",
          [] { form<frmControls>().txtAuxiliaryRelay.setText("05"); },
          {{177, 325}},
-         "Auxiliary Relay (Qty 05)",
+         "Auxiliary Relay (Qty 5)",
          "$325"},
         {"no relay for 0",
          [] { form<frmControls>().txtAuxiliaryRelay.setText("0"); },
