@@ -16,7 +16,9 @@
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -247,6 +249,19 @@ constexpr double SmallestNotesSize = 9;
 
 bool onlyBlanks(const std::string& text) { return text.find_first_not_of(" \r\n") == std::string::npos; }
 
+// The causes of a failed write that lie with the disk, not with the file: no other program holds it, and
+// closing one would not help.
+bool storageFailure(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EROFS || error == EIO || error == EFBIG;
+}
+
+// The message of a file another program holds, as a viewer holds the earlier document.
+void reportAlreadyOpen(const std::string& fileName) {
+    MsgBox("A program PDF file is already open. Please close the current PDF named \"" + fileName +
+               "\" before attempting to create a new PDF.",
+           vbCritical, "Korvane Message");
+}
+
 } // namespace
 
 void DrawNotesBox(const std::string& text) {
@@ -292,10 +307,13 @@ void MakeProgramPdf(const std::string& fileName, const std::function<void()>& bu
     try {
         Documents.PdfDocument->DrawToFile(file);
         ShellOpen(file.string());
-    } catch (const std::exception&) {
-        MsgBox("A program PDF file is already open. Please close the current PDF named \"" + fileName +
-                   "\" before attempting to create a new PDF.",
+    } catch (const FileWriteFailure& failure) {
+        if (!storageFailure(failure.error())) return reportAlreadyOpen(fileName);
+        // Closing a viewer would not help: the cause is named, as for a job file or a letter.
+        MsgBox("The PDF file \"" + fileName + "\" could not be written: " + std::strerror(failure.error()),
                vbCritical, "Korvane Message");
+    } catch (const std::exception&) {
+        reportAlreadyOpen(fileName);
     }
 }
 

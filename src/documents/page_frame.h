@@ -110,7 +110,8 @@ void DrawImportantNotesPage();
 //   program and the rep's job carry on.
 // - A failure writing or opening the file (a viewer holding the earlier file, for one) shows the message
 //   that a program PDF file is already open; the earlier file stays as it was, as the kit writes beside
-//   it and renames the new file into place only once it is whole.
+//   it and renames the new file into place only once it is whole. A write the disk refused (full, read
+//   only, failing) names its cause instead ("No space left on device").
 void MakeProgramPdf(const std::string& fileName, const std::function<void()>& build);
 
 } // namespace korvane

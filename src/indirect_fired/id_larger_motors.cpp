@@ -28,8 +28,8 @@ bool isOneOf(double value, const auto& sizes) {
 
 // The largest motor the model can carry; none when the table has no number for it.
 std::optional<double> maxMotorHP(const Variant& model) {
-    const std::optional<Row> found =
-        ProductDatabase().findFirst("MaxMotorSize", {{.column = "Model", .value = model}});
+    ProductDatabaseReading reading;
+    const Row* found = reading.lookups().find("MaxMotorSize", {"Model"}, {model});
     if (!found) return std::nullopt;
     const Variant maxHP = found->field("MaxHP");
     if (!maxHP.isNumber()) return std::nullopt;

@@ -166,6 +166,9 @@ void ShowJobFileDialog(JobDialogMode mode) {
         // Only the first line counts; a line feed alone does not end it.
         const FileContents read = ReadRegularFile(ProgramFolder() / "KORVANE.txt");
         if (read.ok()) folder = read.bytes.substr(0, read.bytes.find('\r'));
+        // A folder named from where the program lies, whatever folder it was started from.
+        if (!folder.empty() && std::filesystem::path(folder).is_relative())
+            folder = (ProgramFolder() / folder).string();
     } catch (const std::exception&) {
         folder.clear();
     }

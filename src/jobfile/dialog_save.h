@@ -43,7 +43,7 @@ private:
 };
 
 // The menu's OPEN and SAVE: points the dialog at the job folder named by the first line of KORVANE.txt
-// beside the program, captions it for the mode and shows it.
+// beside the program (a relative folder lies in the program folder), captions it for the mode and shows it.
 void ShowJobFileDialog(JobDialogMode mode);
 
 } // namespace korvane

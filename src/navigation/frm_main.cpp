@@ -182,7 +182,13 @@ void frmMain::optSelect_Click(int) {
         if (const ProductLine* page = largerMotorPage()) {
             // The list may move on to another column; the chosen one stays k.
             int column = k;
-            page->listLargerMotors(column);
+            try {
+                page->listLargerMotors(column);
+            } catch (const ProductDatabaseUnreadable& failure) {
+                // Without its list the chosen model keeps the motor it is priced with.
+                ListLargerMotors(CellText(k, ChoiceField::MotorHP), {});
+                ReportProductDatabaseUnreadable(failure);
+            }
         }
         ChosenColumn = static_cast<std::int16_t>(k);
     }
@@ -206,7 +212,12 @@ void frmMain::cboLargerHP_Click() {
     }
     ChoiceTable(ChosenColumn, ChoiceField::MotorHP) = Variant(Val(cboLargerHP.Text()));
     if (const ProductLine* page = lineOfChoiceScreen(currentScreen())) {
-        page->price();
+        try {
+            page->price();
+        } catch (const ProductDatabaseUnreadable& failure) {
+            DropUnreadableChoices(*page, currentScreen(), failure);
+            return;
+        }
         page->total();
         page->fillChoiceGrid();
     }
@@ -336,6 +347,21 @@ void HideChoiceButtons() {
     auto& main = form<frmMain>();
     for (int i = 1; i <= 10; ++i)
         main.optSelect(i).setVisible(false);
+}
+
+void DropUnreadableChoices(const ProductLine& line, Screen shown, const ProductDatabaseUnreadable& failure) {
+    ChoiceTable.erase();
+    ChoiceCount = 0;
+    auto& main = form<frmMain>();
+    for (int i = 1; i <= 10; ++i)
+        main.optSelect(i).setValue(false);
+    HideChoiceButtons();
+    ReportProductDatabaseUnreadable(failure);
+    const LineScreen* back = line.screen(shown);
+    if (!back || back->kind == ScreenKind::ChoiceOfUnits) back = line.screen(ScreenKind::Engineering);
+    if (!back) return;
+    setCurrentScreen(back->number);
+    Program().showScreen();
 }
 
 void SetColorMain() {

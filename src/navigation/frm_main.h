@@ -1,6 +1,7 @@
 #pragma once
 #include "navigation/screen_form.h"
 #include "platform/grid.h"
+#include "state/product_database.h"
 
 #include <optional>
 #include <string>
@@ -146,6 +147,13 @@ std::optional<double> ChoiceFreight();
 // Hides the ten choice buttons until a grid fill captions and shows those of the new candidates, so that
 // no button of an earlier page leads to an empty row.
 void HideChoiceButtons();
+
+// A run of the choice page (the selection and pricing, or a pricing again for a larger motor) that could
+// not read the product database though it read it afresh: the run's models are dropped, so that nothing
+// half priced can be chosen or printed, and the rep is told. The job stays on the screens, to be saved:
+// `shown`, the screen in front when the run began, comes back when it is a screen of the line other than
+// its choice page; otherwise the line's engineering screen comes up.
+void DropUnreadableChoices(const ProductLine& line, Screen shown, const ProductDatabaseUnreadable& failure);
 
 // The look and the layout the main window gets at its load.
 void SetColorMain();

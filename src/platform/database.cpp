@@ -1,5 +1,7 @@
 #include "platform/database.h"
 
+#include "platform/file_contents.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <sys/stat.h>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -154,20 +157,17 @@ void configure(sqlite3* handle) {
 
 bool isBusy(int status) { return (status & 0xFF) == SQLITE_BUSY || (status & 0xFF) == SQLITE_LOCKED; }
 
-// A file path as the "file:" address SQLite takes with settings after it.
-std::string fileAddress(const std::string& path) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string address = "file:";
-    for (unsigned char c : path) {
-        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7F) {
-            address += '%';
-            address += hex[c >> 4];
-            address += hex[c & 0x0F];
-        } else {
-            address += static_cast<char>(c);
-        }
-    }
-    return address;
+// The bytes of a file as a database of its own in memory, which the connection reads from then on; SQLite
+// frees them with the connection.
+int takeSnapshot(sqlite3* handle, const std::string& bytes) {
+    // Never a null buffer: an empty file is an empty database.
+    const std::size_t size = std::max<std::size_t>(bytes.size(), 1);
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(size));
+    if (!copy) return SQLITE_NOMEM;
+    std::memcpy(copy, bytes.data(), bytes.size());
+    return sqlite3_deserialize(handle, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+                               static_cast<sqlite3_int64>(size),
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
 }
 
 } // namespace
@@ -194,10 +194,17 @@ Database Database::open(const std::filesystem::path& file, DatabaseAccess access
     case DatabaseAccess::ReadOnly:
         status = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         break;
-    case DatabaseAccess::Unchanging:
-        status = sqlite3_open_v2((fileAddress(path) + "?immutable=1").c_str(), &handle,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    case DatabaseAccess::Unchanging: {
+        // The whole file is read at once: the connection never reads the file again, so a file copied over
+        // in place while it is open cannot mix its new pages with the old ones.
+        const FileContents read = ReadRegularFile(file);
+        if (!read.ok())
+            throw RuntimeFailure(
+                prefix + (read.error != 0 ? ": " + std::string(std::strerror(read.error)) : "") + ".");
+        status = sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (status == SQLITE_OK) status = takeSnapshot(handle, read.bytes);
         break;
+    }
     }
     if (status != SQLITE_OK) {
         const std::string reason = handle ? sqlite3_errmsg(handle) : "out of memory";
@@ -546,6 +553,32 @@ bool KeptDatabase::stillOpen(const std::filesystem::path& file) const {
     if (access_ != DatabaseAccess::Unchanging)
         return now->device == state_.device && now->number == state_.number;
     return *now == state_;
+}
+
+KeptDatabase::KeptDatabase(DatabaseAccess access, Pause pause) : access_(access), pause_(std::move(pause)) {
+    if (!pause_) pause_ = [](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); };
+}
+
+void KeptDatabase::settle(const std::filesystem::path& file) {
+    constexpr std::chrono::milliseconds step{20};
+    auto last = fileState(file);
+    std::chrono::milliseconds quiet{0}, waited{0};
+    while (quiet < SettledAfter && waited < LongestWait) {
+        pause_(step);
+        waited += step;
+        const auto now = fileState(file);
+        quiet = now == last ? quiet + step : std::chrono::milliseconds{0};
+        last = now;
+    }
+}
+
+Database& KeptDatabase::afresh(const std::filesystem::path& file) {
+    if (database_ && database_->reading())
+        throw RuntimeFailure("The database file \"" + utf8(file) +
+                             "\" cannot be opened anew while it is read.");
+    database_.reset();
+    settle(file);
+    return at(file);
 }
 
 Database& KeptDatabase::at(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/variant.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -71,9 +72,10 @@ enum class DatabaseAccess {
     ReadWrite,
     // Only read; other users may write the file meanwhile.
     ReadOnly,
-    // Only read, and nothing writes the file while it is open (the product database, which the program
-    // never writes): SQLite takes no lock and never reads a page twice. It does not notice a change of the
-    // file either; KeptDatabase looks at the file for it.
+    // Only read, and as it was when it was opened (the product database, which the program never writes):
+    // the whole file is read into memory at the opening and the connection reads nothing else, so it
+    // takes no lock and a file copied over in place meanwhile never reaches it halfway. It does not notice
+    // a change of the file either; KeptDatabase looks at the file for it.
     Unchanging,
 };
 
@@ -229,10 +231,20 @@ public:
 // a first opening does.
 class KeptDatabase {
 public:
-    explicit KeptDatabase(DatabaseAccess access) : access_(access) {}
+    // How the keeper waits for a file to settle; a test gives its own, which need not sleep.
+    using Pause = std::function<void(std::chrono::milliseconds)>;
+    explicit KeptDatabase(DatabaseAccess access, Pause pause = {});
 
     // The open database of the file at the path.
     Database& at(const std::filesystem::path& file);
+    // The file opened anew, once it has settled, for a read that failed on the database open: a file
+    // being copied over in place reads as a broken one ("database disk image is malformed") or as one
+    // without the table asked for, until the copy ends. The file counts as settled once it has stayed the
+    // same for SettledAfter, or after LongestWait in any case. Refused while a reading is under way: the
+    // reading must end first.
+    Database& afresh(const std::filesystem::path& file);
+    static constexpr std::chrono::milliseconds SettledAfter{200};
+    static constexpr std::chrono::milliseconds LongestWait{3000};
     // Closes it; the next use opens it again.
     void close();
     // Counts the openings: a user that remembers what it read can tell that the file is another now.
@@ -247,8 +259,10 @@ public:
 
 private:
     bool stillOpen(const std::filesystem::path& file) const;
+    void settle(const std::filesystem::path& file);
 
     DatabaseAccess access_;
+    Pause pause_;
     std::optional<Database> database_;
     FileState state_;
     std::uint64_t openings_ = 0;

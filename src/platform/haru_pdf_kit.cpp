@@ -325,7 +325,7 @@ void HaruDocument::DrawToFile(const std::filesystem::path& filePath) {
     std::filesystem::path tempPath;
     int openError = 0;
     std::FILE* out = openTemporaryBeside(filePath, tempPath, openError);
-    if (out == nullptr) throw RuntimeFailure(what + std::strerror(openError));
+    if (out == nullptr) throw FileWriteFailure(what + std::strerror(openError), openError);
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
                    ::fsync(::fileno(out)) == 0;
     int writeError = errno;
@@ -336,13 +336,13 @@ void HaruDocument::DrawToFile(const std::filesystem::path& filePath) {
     std::error_code ec;
     if (!written) {
         std::filesystem::remove(tempPath, ec);
-        throw RuntimeFailure(what + std::strerror(writeError));
+        throw FileWriteFailure(what + std::strerror(writeError), writeError);
     }
     std::filesystem::rename(tempPath, filePath, ec);
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(tempPath, ignored);
-        throw RuntimeFailure(what + ec.message());
+        throw FileWriteFailure(what + ec.message(), ec.value());
     }
 }
 

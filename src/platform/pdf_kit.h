@@ -80,7 +80,8 @@ public:
     virtual PdfPage& AddPage() = 0;
 
     // Writes the document to filePath, replacing a file of that name only once the new file is wholly
-    // written; on any failure the old file is left as it was and RuntimeFailure names the path and reason.
+    // written; on any failure the old file is left as it was and RuntimeFailure names the path and reason:
+    // a FileWriteFailure, with the cause's error number, when the file system refused the file.
     virtual void DrawToFile(const std::filesystem::path& filePath) = 0;
 };
 

@@ -94,7 +94,7 @@ std::string ReadAgreementText(const std::filesystem::path& file) {
 
 bool LoadRepProfile() {
     ProductDatabaseReading reading;
-    for (const auto& row : reading.database().table("KORVANEreps")) {
+    for (const auto& row : reading.lookups().table("KORVANEreps")) {
         const Variant selected = row.field("Selected");
         if (!selected.isText("Y")) continue;
         // Every price is divided by the currency divisor: a rep without a usable one cannot be priced for.

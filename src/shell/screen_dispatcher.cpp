@@ -109,7 +109,7 @@ void stayOnShownScreen() {
 }
 
 // The choice run of a line: its checks and selection, then the choice page with the line's prices.
-void runChoiceScreen(const ProductLine& line, const LineScreen& choice) {
+void runChoice(const ProductLine& line, const LineScreen& choice) {
     // The selection and the pricing read the product database as one run.
     ProductDatabaseRun run;
     ClearChoiceButtons();
@@ -162,6 +162,15 @@ void runChoiceScreen(const ProductLine& line, const LineScreen& choice) {
     // The line's other forms go once the choice page is up.
     for (const ScreenFormRef& ref : formsOf(line))
         if (ScreenForm& f = ref(); &f != &main) f.Hide();
+}
+
+void runChoiceScreen(const ProductLine& line, const LineScreen& choice) {
+    const Screen shown = visibleScreen();
+    try {
+        runChoice(line, choice);
+    } catch (const ProductDatabaseUnreadable& failure) {
+        DropUnreadableChoices(line, shown, failure);
+    }
 }
 
 void showPlainScreen(const ScreenRow& row) {

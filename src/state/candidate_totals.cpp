@@ -1,7 +1,11 @@
 #include "state/candidate_totals.h"
 
+#include "platform/values.h"
 #include "state/choice_table.h"
 #include "state/price_lookup.h"
+
+#include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -38,6 +42,7 @@ std::vector<int> CreditFields(const CandidateTotals& line) {
 }
 
 void TotalCandidates(const CandidateTotals& line, const SupplementalAmounts& items) {
+    std::vector<std::string> belowZero;
     for (int row = 1; row <= 10; ++row) {
         ChoiceTable(row, ChoiceField::ListTotal) = 0;
         ChoiceTable(row, ChoiceField::WeightTotal) = 0;
@@ -49,6 +54,9 @@ void TotalCandidates(const CandidateTotals& line, const SupplementalAmounts& ite
             total += price;
         addPrices(total, row, line.pricesAfterItems);
         ChoiceTable(row, ChoiceField::ListTotal) = total;
+        if (total < 0)
+            belowZero.push_back(CellText(row, ChoiceField::Model) + ": " +
+                                FormatNumber(total, "$###,###,###"));
 
         double weight = 0;
         for (int field : line.weights)
@@ -57,6 +65,10 @@ void TotalCandidates(const CandidateTotals& line, const SupplementalAmounts& ite
             weight += itemWeight;
         ChoiceTable(row, ChoiceField::WeightTotal) = weight;
     }
+    // Credits beyond the price of the unit would quote a negative price on every document, without a word.
+    ReportPricingLines("The list price of these models is below 0, so their documents would quote a negative "
+                       "price:",
+                       belowZero, "Please check the credits among your Supplemental Items.");
 }
 
 } // namespace korvane

@@ -39,7 +39,8 @@ struct SupplementalAmounts {
 
 // Sets the list-price and weight totals of rows 1 to 10 of the candidate table: 0 on a row that is not
 // "GOOD"; on a "GOOD" row its fields as the line counts them and every supplemental item as typed, a credit
-// too. Rows outside 1 to 10 keep what they hold.
+// too. Rows outside 1 to 10 keep what they hold. The models whose list price comes out below 0 are named
+// in one message (ReportPricingLines), as the prices missing from the product database are.
 void TotalCandidates(const CandidateTotals& line, const SupplementalAmounts& items);
 
 } // namespace korvane

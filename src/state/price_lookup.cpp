@@ -47,8 +47,7 @@ std::string shownValue(const Variant& value) {
     return value.isNull() ? "Null" : "(empty)";
 }
 
-// The most missing lookups one message names; a database without a whole table would otherwise fill the
-// screen.
+// The most lines one message names; a database without a whole table would otherwise fill the screen.
 constexpr std::size_t MissingLinesShown = 15;
 
 } // namespace
@@ -180,14 +179,22 @@ void PriceBook::noteMissing(std::string line) {
 }
 
 void PriceBook::reportMissing() const {
-    if (missing_.empty()) return;
-    std::string text = "These entries are missing from the product database; each counts as 0 in the prices "
-                       "and weights shown:\r\n";
-    const std::size_t shown = std::min(missing_.size(), MissingLinesShown);
+    ReportPricingLines("These entries are missing from the product database; each counts as 0 in the prices "
+                       "and weights shown:",
+                       missing_, "Please contact Korvane at (555) 014-3300 for the missing prices.");
+}
+
+void ReportPricingLines(std::string_view heading, const std::vector<std::string>& lines,
+                        std::string_view closing) {
+    if (lines.empty()) return;
+    std::string text(heading);
+    text += "\r\n";
+    const std::size_t shown = std::min(lines.size(), MissingLinesShown);
     for (std::size_t i = 0; i < shown; ++i)
-        text += "\r\n" + missing_[i];
-    if (missing_.size() > shown) text += "\r\n... and " + std::to_string(missing_.size() - shown) + " more";
-    text += "\r\n\r\nPlease contact Korvane at (555) 014-3300 for the missing prices.";
+        text += "\r\n" + lines[i];
+    if (lines.size() > shown) text += "\r\n... and " + std::to_string(lines.size() - shown) + " more";
+    text += "\r\n\r\n";
+    text += closing;
     MsgBox(text, vbCritical, "Korvane Message");
 }
 

@@ -109,6 +109,13 @@ private:
     std::vector<int> creditFields_;
 };
 
+// The message of what a pricing could not price as it should, before any document is made: the heading,
+// the lines it names (the first 15, then how many more) and what the rep can do about it; a critical
+// message, and none when there is no line. The missing prices of a run, and the models whose list price
+// comes out below 0, are told so.
+void ReportPricingLines(std::string_view heading, const std::vector<std::string>& lines,
+                        std::string_view closing);
+
 // The price of the lookup's row in the value field, in the rep's currency (RepPrice), stored into the field
 // of ChoiceTable row `row`. When no row is found, or the value is no number, or it is below 0 in a field
 // whose total counts no credit (the marker -9 aside), the field holds 0 and the book notes it. Every

@@ -41,13 +41,63 @@ void appendKey(std::string& key, const Variant& value) {
 
 } // namespace
 
-Database& ProductDatabase() { return kept().at(DataFolder() / "KORVANE.db"); }
-
 void CloseProductDatabase() { kept().close(); }
+
+void ReportProductDatabaseUnreadable(const ProductDatabaseUnreadable& failure) {
+    MsgBox(std::string("The product database could not be read, though it was opened again:\r\n\r\n") +
+               failure.what() +
+               "\r\n\r\nYour job stays on the screens as you entered it.  Please ask for the available units "
+               "again once the product database is whole.",
+           vbCritical, "Korvane Message");
+}
 
 // --- One run's lookups ---
 
-RunLookups::RunLookups(Database& database) : database_(database), reading_(database) {}
+RunLookups::RunLookups(Database& database) { begin(database); }
+
+RunLookups::RunLookups(KeptDatabase& kept, std::filesystem::path file)
+    : kept_(&kept), file_(std::move(file)) {
+    retried([&] {
+        if (!database_) begin(kept_->at(file_));
+    });
+}
+
+void RunLookups::begin(Database& database) {
+    database_ = &database;
+    reading_.emplace(database);
+}
+
+void RunLookups::reopen() {
+    // The prepared statements and the read transaction belong to the connection that goes.
+    lookups_.clear();
+    reading_.reset();
+    database_ = nullptr;
+    begin(kept_->afresh(file_));
+}
+
+template <class Read> auto RunLookups::retried(const Read& read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const RuntimeFailure&) {
+        if (!kept_) throw;
+    }
+    try {
+        reopen();
+        return read();
+    } catch (const RuntimeFailure& failure) {
+        throw ProductDatabaseUnreadable(failure.what());
+    }
+}
+
+Database& RunLookups::database() {
+    // None after an opening afresh that failed: the next read opens it again.
+    if (!database_) throw RuntimeFailure("The product database is not open.");
+    return *database_;
+}
+
+std::vector<Row> RunLookups::table(std::string_view table) {
+    return retried([&] { return database().table(table); });
+}
 
 const Row* RunLookups::find(std::string_view table, const std::vector<std::string_view>& columns,
                             const std::vector<Variant>& values) {
@@ -66,11 +116,14 @@ const Row* RunLookups::find(std::string_view table, const std::vector<std::strin
         return found->second ? &*found->second : nullptr;
 
     const std::string_view kind(key_.data(), kindLength);
-    auto lookup = lookups_.find(kind);
-    if (lookup == lookups_.end())
-        lookup = lookups_.emplace(std::string(kind), database_.lookup(table, columns)).first;
     ++made_;
-    const auto& [at, added] = rows_.emplace(key_, lookup->second.first(values));
+    std::optional<Row> row = retried([&] {
+        auto lookup = lookups_.find(kind);
+        if (lookup == lookups_.end())
+            lookup = lookups_.emplace(std::string(kind), database().lookup(table, columns)).first;
+        return lookup->second.first(values);
+    });
+    const auto& [at, added] = rows_.emplace(key_, std::move(row));
     return at->second ? &*at->second : nullptr;
 }
 
@@ -88,7 +141,8 @@ ProductDatabaseRun::~ProductDatabaseRun() {
 
 ProductDatabaseReading::ProductDatabaseReading() {
     if (!currentRun) ownRun_.emplace();
-    if (!currentRun->lookups_) currentRun->lookups_ = std::make_unique<RunLookups>(ProductDatabase());
+    if (!currentRun->lookups_)
+        currentRun->lookups_ = std::make_unique<RunLookups>(kept(), DataFolder() / "KORVANE.db");
     lookups_ = currentRun->lookups_.get();
 }
 

@@ -2,6 +2,7 @@
 #include "platform/database.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,10 +13,21 @@
 namespace korvane {
 
 // The product database of the data folder, which the program only reads: opened at its first use and
-// kept open for the life of the program, so that no lookup pays for an opening. Each use outside a
-// reading looks at the file first: one replaced or changed meanwhile is opened anew, and one that is
-// missing or broken fails as an opening does, naming the file.
-Database& ProductDatabase();
+// kept open for the life of the program, so that no lookup pays for an opening. Each run looks at the file
+// first: one replaced or changed meanwhile is opened anew. A read that fails, whether the opening or a
+// lookup, is made once more on the file opened afresh once it has settled (KeptDatabase::afresh): a file
+// being copied over in place while the program runs reads as a broken one, or as one without the table
+// asked for, until the copy ends. When that read fails too, the run ends with ProductDatabaseUnreadable.
+
+// The product database could not be read though it was opened afresh: the file is broken, or lacks a table
+// the run asked for. Its text names the file and SQLite's reason. The run that met it stops; the program, and
+// the job on its screens, go on.
+class ProductDatabaseUnreadable : public RuntimeFailure {
+public:
+    using RuntimeFailure::RuntimeFailure;
+};
+// Tells the rep, in one critical message, that the product database could not be read and why.
+void ReportProductDatabaseUnreadable(const ProductDatabaseUnreadable& failure);
 
 // The lookups of one run in one database, inside one read transaction: a lookup asked again in the run is
 // answered from the row it found the first time, and each kind of lookup (a table and its key columns)
@@ -23,15 +35,20 @@ Database& ProductDatabase();
 // database as it is then.
 class RunLookups {
 public:
+    // Reads a database of the caller's own; a failure goes to the caller as it is.
     explicit RunLookups(Database& database);
+    // Reads the kept database of the file; a read that fails is made once more on the file opened afresh,
+    // and one that fails again is a ProductDatabaseUnreadable. The rows read before stay the run's.
+    RunLookups(KeptDatabase& kept, std::filesystem::path file);
     RunLookups(const RunLookups&) = delete;
     RunLookups& operator=(const RunLookups&) = delete;
 
-    Database& database() { return database_; }
     // The first row, in stored order, of the table whose columns hold the values (one value for each
     // column, in their order), or nothing. The row stays as long as the run.
     const Row* find(std::string_view table, const std::vector<std::string_view>& columns,
                     const std::vector<Variant>& values);
+    // Every row of the table, in stored order.
+    std::vector<Row> table(std::string_view table);
     // How many lookups went to the database: the others were answered from what the run had read.
     std::size_t made() const { return made_; }
 
@@ -42,8 +59,16 @@ private:
     };
     template <class T> using ByKey = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
 
-    Database& database_;
-    Database::Reading reading_;
+    void begin(Database& database);
+    Database& database();
+    // Everything bound to the open database let go of, then the file opened afresh.
+    void reopen();
+    template <class Read> auto retried(const Read& read) -> decltype(read());
+
+    KeptDatabase* kept_ = nullptr;
+    std::filesystem::path file_;
+    Database* database_ = nullptr;
+    std::optional<Database::Reading> reading_;
     // The key of the lookup being made, built in place: the table and columns, then the values.
     std::string key_;
     ByKey<std::optional<Row>> rows_;
@@ -78,7 +103,6 @@ public:
     ProductDatabaseReading(const ProductDatabaseReading&) = delete;
     ProductDatabaseReading& operator=(const ProductDatabaseReading&) = delete;
 
-    Database& database() { return lookups_->database(); }
     RunLookups& lookups() { return *lookups_; }
 
 private:

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <exception>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -557,6 +559,9 @@ void ScenarioDriver::screen(std::string_view rest) {
 //   file lock NAME [MS]      a second process takes the database's write lock and holds it, for MS
 //                            milliseconds or until "file unlock NAME"
 //   file unlock NAME
+//   file copy FROM over NAME FROM's bytes written over NAME in place, as a copy command writes them: the file
+//                            keeps its place on the disk (created when there is none)
+//   file cut NAME BYTES      the file cut to its first BYTES bytes in place, as a copy over it stands halfway
 void ScenarioDriver::file(std::string_view rest) {
     namespace fs = std::filesystem;
     // Named apart, not as a structured binding: clang before 16 cannot capture one in a lambda.
@@ -566,7 +571,7 @@ void ScenarioDriver::file(std::string_view rest) {
     // A name may hold blanks; only a lock's time follows it, as its last word.
     std::string_view name = text;
     std::optional<std::string_view> time;
-    if (what == "lock") {
+    if (what == "lock" || what == "cut") {
         const std::size_t blank = text.rfind(' ');
         if (blank != std::string::npos && wholeNumber(std::string_view(text).substr(blank + 1))) {
             name = std::string_view(text).substr(0, blank);
@@ -693,6 +698,20 @@ void ScenarioDriver::file(std::string_view rest) {
         }
         locks_.push_back(holder);
         if (!held) throw failed("the second process could not take the lock");
+    } else if (what == "copy") {
+        const std::size_t over = text.find(" over ");
+        if (over == std::string::npos) throw failed("say which file it goes over: FROM over NAME");
+        std::ifstream in(ProgramFolder() / text.substr(0, over), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) throw failed("the file cannot be read");
+        std::ofstream out(ProgramFolder() / text.substr(over + 6), std::ios::binary | std::ios::trunc);
+        out << bytes;
+        if (!out.flush()) throw failed("the file cannot be written");
+    } else if (what == "cut") {
+        const std::optional<int> bytes = time ? wholeNumber(*time) : std::nullopt;
+        if (!bytes || *bytes < 0) throw failed("say how many bytes stay");
+        fs::resize_file(path, static_cast<std::uintmax_t>(*bytes), error);
+        if (error) throw failed(error.message());
     } else if (what == "unlock") {
         auto held = std::find_if(locks_.begin(), locks_.end(),
                                  [&](const LockHolder& h) { return h.file == name && h.release >= 0; });
@@ -701,7 +720,7 @@ void ScenarioDriver::file(std::string_view rest) {
         locks_.erase(held);
     } else {
         throw ScriptError{"unknown file command " + inQuotes(what) +
-                          " (folder, pipe, make, readonly, remove, list, prices, lock, unlock)"};
+                          " (folder, pipe, make, readonly, remove, list, prices, lock, unlock, copy, cut)"};
     }
 }
 

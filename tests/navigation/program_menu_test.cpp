@@ -403,6 +403,9 @@ TEST_F(NavigationJobDialog, FolderListOpensWhereTheFirstLineOfTheJobFolderFileSa
         {"blanks are kept", J + " \r\n", false},
         {"quotation marks are kept", "\"" + J + "\"\r\n", false},
         {"a folder that does not exist", (program.path / "gone").string() + "\r\n", false},
+        // Read against the program folder, never against the folder the program was started from.
+        {"a relative folder", "jobs\r\n", true},
+        {"a relative folder above another", "elsewhere/../jobs\r\n", true},
     };
     for (const auto mode : {JobDialogMode::Open, JobDialogMode::Save}) {
         for (const auto& c : cases) {

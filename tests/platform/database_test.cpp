@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <sys/wait.h>
@@ -375,6 +376,93 @@ TEST_F(DatabaseTest, AKeptDatabaseFollowsTheFileButNotDuringAReading) {
     fs::remove(file_);
     const std::string message = messageOf([&] { kept.at(file_); });
     EXPECT_NE(message.find("fixture.db\" cannot be opened"), std::string::npos) << message;
+}
+
+// Another database written over the file in place, as a copy command writes it: truncated, then its bytes.
+void copyOver(const fs::path& from, const fs::path& file) {
+    std::ifstream in(from, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// An unchanging database holds the file as it was when it was opened: a copy over it in place, which
+// rewrites its pages under the open connection, reaches none of its reads, those of a reading under way
+// included; the kept database opens the new file at its next use.
+TEST_F(DatabaseTest, AnUnchangingDatabaseReadsTheFileAsItWasOpened) {
+    const fs::path replacement = folder_ / "replacement.db";
+    {
+        // Laid out otherwise: other tables first, so every page of the customers stands elsewhere.
+        Database other = Database::create(replacement);
+        other.executeScript("CREATE TABLE Filler (Text TEXT);"
+                            "CREATE TABLE Customers (CustomerName TEXT, City TEXT);"
+                            "INSERT INTO Customers VALUES ('Only', 'Here');");
+        other.transaction([&] {
+            for (int i = 0; i < 300; ++i)
+                other.execute("INSERT INTO Filler VALUES (?)", {std::string(500, 'f')});
+        });
+    }
+    KeptDatabase kept(DatabaseAccess::Unchanging);
+    {
+        Database& read = kept.at(file_);
+        Database::Reading reading(read);
+        EXPECT_EQ(read.table("Customers").size(), 3u);
+        copyOver(replacement, file_);
+        EXPECT_EQ(read.table("Customers").size(), 3u);
+        const auto found = read.findFirst("Customers", {{"City", Eq, "Toledo"}});
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->field("CustomerName").toText(), "Baxter Sheet Metal");
+    }
+    const std::vector<Row> now = kept.at(file_).table("Customers");
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_EQ(now[0].field("CustomerName").toText(), "Only");
+    // It is only read.
+    const std::string message = messageOf([&] { kept.at(file_).execute("DELETE FROM Customers"); });
+    EXPECT_NE(message.find("readonly"), std::string::npos) << message;
+}
+
+// Opened afresh after a failed read, the file is first left to settle: a copy still going on changes it at
+// every look, and the opening waits until it has stayed the same for a while, or gives up waiting.
+TEST_F(DatabaseTest, AKeptDatabaseOpenedAfreshWaitsForTheFileToSettle) {
+    const fs::path whole = folder_ / "whole.db";
+    fs::copy_file(file_, whole);
+    fs::resize_file(file_, 0);
+    std::chrono::milliseconds waited{0};
+    int looks = 0;
+    KeptDatabase kept(DatabaseAccess::Unchanging, [&](std::chrono::milliseconds time) {
+        waited += time;
+        // The copy goes on for the first three looks, a part at each, then ends.
+        if (++looks <= 3) {
+            const std::uintmax_t size = fs::file_size(whole) * static_cast<std::uintmax_t>(looks) / 3;
+            std::ifstream in(whole, std::ios::binary);
+            std::string bytes(size, '\0');
+            in.read(bytes.data(), static_cast<std::streamsize>(size));
+            std::ofstream(file_, std::ios::binary | std::ios::trunc) << bytes;
+        }
+    });
+    EXPECT_EQ(messageOf([&] { kept.at(file_).table("Customers"); }),
+              "Database \"fixture.db\": no such table: Customers");
+    EXPECT_EQ(kept.afresh(file_).table("Customers").size(), 3u);
+    EXPECT_EQ(kept.openings(), 2u);
+    EXPECT_GE(waited, KeptDatabase::SettledAfter);
+    EXPECT_LT(waited, KeptDatabase::SettledAfter + std::chrono::milliseconds(100));
+
+    // A file that never settles is opened after the longest wait, as it is then.
+    waited = std::chrono::milliseconds{0};
+    int changes = 0;
+    KeptDatabase restless(DatabaseAccess::Unchanging, [&](std::chrono::milliseconds time) {
+        waited += time;
+        std::ofstream(folder_ / "restless.db", std::ios::binary | std::ios::trunc)
+            << std::string(++changes, 'x');
+    });
+    std::ofstream(folder_ / "restless.db") << "x";
+    EXPECT_NE(messageOf([&] { restless.afresh(folder_ / "restless.db"); }).find("restless.db"),
+              std::string::npos);
+    EXPECT_EQ(waited, KeptDatabase::LongestWait);
+
+    // Never while a reading of the open database is under way: its statements would lose their connection.
+    Database& open = kept.at(file_);
+    Database::Reading reading(open);
+    EXPECT_NE(messageOf([&] { kept.afresh(file_); }).find("while it is read"), std::string::npos);
 }
 
 // --- The data folder the build lays out beside the program ---

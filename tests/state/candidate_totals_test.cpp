@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "state/choice_table.h"
+#include "support/recording_services.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,40 @@ TEST_F(CandidateTotalsTest, FieldsCountByTheirRuleAndTheItemsAsTyped) {
     EXPECT_EQ(ChoiceTable(2, ChoiceField::ListTotal), Variant(0));
     EXPECT_EQ(ChoiceTable(2, ChoiceField::WeightTotal), Variant(0));
     EXPECT_EQ(ChoiceTable(11, ChoiceField::ListTotal), Variant(77));
+}
+
+// Credits beyond the price of the unit would quote a negative price on every document: the models whose
+// list price comes out below 0 are named in one message, as the prices missing from the product database
+// are; a list price of 0 is no credit beyond the price.
+TEST_F(CandidateTotalsTest, ListPricesBelowZeroAreNamedInOneMessage) {
+    testing::ServicesFixture services;
+    const auto good = [](int row, const char* model, double price) {
+        ChoiceTable(row, ChoiceField::Status) = "GOOD";
+        ChoiceTable(row, ChoiceField::Model) = model;
+        ChoiceTable(row, 10) = price;
+    };
+    good(1, "T-350", 9540);
+    good(2, "T-650", 12000);
+    good(3, "T-1000", 1000000);
+    good(4, "T-1500", 1200000);
+    ChoiceTable(5, ChoiceField::Status) = "BAD HP"; // not offered: never named
+    ChoiceTable(5, ChoiceField::Model) = "T-2000";
+    SupplementalAmounts items;
+    items.prices[0] = -1000000;
+    TotalCandidates(line(), items);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(
+        services.messages.shown[0].text,
+        "The list price of these models is below 0, so their documents would quote a negative price:\r\n"
+        "\r\nT-350: -$990,460\r\nT-650: -$988,000\r\n\r\n"
+        "Please check the credits among your Supplemental Items.");
+    EXPECT_EQ(services.messages.shown[0].style, vbCritical);
+    EXPECT_EQ(services.messages.shown[0].title, "Korvane Message");
+
+    services.messages.shown.clear();
+    items.prices[0] = -9540;
+    TotalCandidates(line(), items);
+    EXPECT_TRUE(services.messages.shown.empty());
 }
 
 // A text that states no number in a price field is the program's fault: it stops the totals instead of

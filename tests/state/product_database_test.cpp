@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -141,6 +144,65 @@ TEST_F(ProductDatabaseTest, ARunReadsEachLookupOnceAndTheNextRunReadsTheChangedF
     EXPECT_EQ(next.lookupsMade(), 1u);
     // Every lookup asked is seen, those answered from the run too.
     EXPECT_EQ(lookups.entries.size(), 7u);
+}
+
+// A product database copied over in place while the program runs: a run that opens the file halfway
+// copied, wholly missing its tables or cut in the middle of one, reads it again afresh once the copy has
+// ended; a file that stays broken ends the run with ProductDatabaseUnreadable, naming SQLite's reason.
+TEST_F(ProductDatabaseTest, ARunThatMeetsAFileHalfCopiedReadsItAgainOnceTheCopyHasEnded) {
+    namespace fs = std::filesystem;
+    useProductDatabase("");
+    const fs::path file = DataFolder() / "KORVANE.db";
+    const fs::path whole = DataFolder() / "whole.db";
+    fs::copy_file(file, whole);
+    const std::uintmax_t size = fs::file_size(whole);
+    const auto copyOver = [&](std::uintmax_t bytes) {
+        std::ifstream in(whole, std::ios::binary);
+        std::string content(bytes, '\0');
+        in.read(content.data(), static_cast<std::streamsize>(bytes));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    };
+    struct Case {
+        const char* what;
+        std::uintmax_t copiedSoFar;
+        bool copyEnds;
+        const char* reason;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"an empty file: no table at all", 0, true, ""},
+             {"a file cut in the middle", size / 2, true, ""},
+             {"an empty file that stays", 0, false, "no such table: DFOptions"},
+             {"a file cut in the middle that stays", size / 2, false, "database disk image is malformed"},
+         }) {
+        SCOPED_TRACE(c.what);
+        copyOver(c.copiedSoFar);
+        int pauses = 0;
+        KeptDatabase kept(DatabaseAccess::Unchanging, [&](std::chrono::milliseconds) {
+            if (++pauses == 1 && c.copyEnds) copyOver(size);
+        });
+        const auto price = [&](RunLookups& run) {
+            return run.find("DFOptions", {"Model", "OPTION"}, {Variant("T-650"), Variant("AR")});
+        };
+        if (c.copyEnds) {
+            RunLookups run(kept, file);
+            const Row* found = price(run);
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->field("PRICE").toDouble(), 45.5);
+            EXPECT_NE(run.find("DFBaseUnit", {"Model"}, {Variant("T-650-MUA")}), nullptr);
+            // Opened again once the file had settled.
+            EXPECT_GT(pauses, 1);
+        } else {
+            try {
+                RunLookups run(kept, file);
+                price(run);
+                ADD_FAILURE() << "no failure";
+            } catch (const ProductDatabaseUnreadable& failure) {
+                EXPECT_NE(std::string(failure.what()).find(c.reason), std::string::npos) << failure.what();
+                EXPECT_NE(std::string(failure.what()).find("KORVANE.db"), std::string::npos)
+                    << failure.what();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -112,14 +112,16 @@ private:
 
 class RecordingPdfDocument : public PdfDocument {
 public:
-    RecordingPdfDocument(RecordedDocument& record, const std::optional<std::string>& drawFailure)
-        : record_(record), drawFailure_(drawFailure) {}
+    RecordingPdfDocument(RecordedDocument& record, const std::optional<std::string>& drawFailure,
+                         std::optional<int> drawError)
+        : record_(record), drawFailure_(drawFailure), drawError_(drawError) {}
     PdfPage& AddPage() override {
         record_.pages.emplace_back();
         pages_.push_back(std::make_unique<RecordingPdfPage>(record_.pages.back()));
         return *pages_.back();
     }
     void DrawToFile(const std::filesystem::path& filePath) override {
+        if (drawFailure_ && drawError_) throw FileWriteFailure(*drawFailure_, *drawError_);
         if (drawFailure_) throw RuntimeFailure(*drawFailure_);
         record_.filesDrawn.push_back(filePath);
     }
@@ -127,6 +129,7 @@ public:
 private:
     RecordedDocument& record_;
     std::optional<std::string> drawFailure_;
+    std::optional<int> drawError_;
     std::vector<std::unique_ptr<RecordingPdfPage>> pages_;
 };
 
@@ -135,10 +138,12 @@ public:
     std::deque<RecordedDocument> documents;
     // When set, DrawToFile throws RuntimeFailure with this text, as a file held open by a viewer makes it.
     std::optional<std::string> drawFailure;
+    // With drawFailure, the failure is the file system's, with this error number (FileWriteFailure).
+    std::optional<int> drawError;
 
     std::unique_ptr<PdfDocument> NewDocument() override {
         documents.emplace_back();
-        return std::make_unique<RecordingPdfDocument>(documents.back(), drawFailure);
+        return std::make_unique<RecordingPdfDocument>(documents.back(), drawFailure, drawError);
     }
 };
 

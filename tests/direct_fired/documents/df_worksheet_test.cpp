@@ -20,8 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -686,15 +688,35 @@ TEST_F(DFWorksheetCasesTest, AListThatOverflowsPageTwoPutsTheNotesOnTheContinuat
     EXPECT_EQ(FinalPageNumber, "4");
 }
 
-TEST_F(DFWorksheetCasesTest, AFileThatCannotBeWrittenShowsTheAlreadyOpenMessage) {
-    freshJob();
-    kit.pdf.drawFailure = "The PDF file could not be written: Permission denied";
-    CreateDFWorksheet();
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text, AlreadyOpen);
-    EXPECT_EQ(services.messages.shown[0].style, vbCritical);
-    EXPECT_EQ(services.messages.shown[0].title, "Korvane Message");
-    EXPECT_TRUE(services.shell.opened.empty());
+// A file held by another program, as a viewer holds the earlier worksheet, gives the message that asks the
+// rep to close it; a disk that refuses the file gives its cause, which no closing would mend.
+TEST_F(DFWorksheetCasesTest, AFileThatCannotBeWrittenShowsTheAlreadyOpenMessageOrTheDisksCause) {
+    const auto named = [](const char* cause) {
+        return std::string("The PDF file \"KorvaneOutput.pdf\" could not be written: ") + cause;
+    };
+    struct Case {
+        std::optional<int> error;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{{std::nullopt, AlreadyOpen},
+                                           {EACCES, AlreadyOpen},
+                                           {EBUSY, AlreadyOpen},
+                                           {ENOSPC, named("No space left on device")},
+                                           {EDQUOT, named("Disk quota exceeded")},
+                                           {EROFS, named("Read-only file system")},
+                                           {EIO, named("Input/output error")}}) {
+        SCOPED_TRACE(c.message);
+        freshJob();
+        services.messages.shown.clear();
+        kit.pdf.drawFailure = "The PDF file could not be written";
+        kit.pdf.drawError = c.error;
+        CreateDFWorksheet();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].text, c.message);
+        EXPECT_EQ(services.messages.shown[0].style, vbCritical);
+        EXPECT_EQ(services.messages.shown[0].title, "Korvane Message");
+        EXPECT_TRUE(services.shell.opened.empty());
+    }
 }
 
 TEST_F(DFWorksheetCasesTest, AMissingNotesFileIsReportedAndNothingIsWritten) {
