@@ -428,6 +428,11 @@ void OptionButton::setValue(bool v) {
 
 void OptionButton::userClick() { setValue(true); }
 
+bool pressedByEnter(const Control& c) {
+    if (c.kind() == ControlKind::CommandButton) return true;
+    return c.kind() == ControlKind::OptionButton && static_cast<const OptionButton&>(c).Style() == 1;
+}
+
 std::optional<PropertyValue> OptionButton::property(std::string_view name) const {
     if (name == "Value") return value_;
     return ButtonBase::property(name);
@@ -439,11 +444,6 @@ void CheckBox::setValue(int v) {
     if (v == value_) return;
     update(value_, v);
     raise(onClick);
-}
-
-bool pressedByEnter(const Control& c) {
-    if (c.kind() == ControlKind::CommandButton) return true;
-    return c.kind() == ControlKind::OptionButton && static_cast<const OptionButton&>(c).Style() == 1;
 }
 
 void CheckBox::userClick() { setValue(value_ == 1 ? 0 : 1); }
