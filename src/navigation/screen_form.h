@@ -121,7 +121,9 @@ public:
     });
 
     // --- The program menu ---
-    Frame& fraMenu = frame("fraMenu", {0, 75, 1995, 3615}).borderless().back(Palette::HighlightGrey).hidden();
+    // A drop-down: the rep works it by keys as well as by the pointer.
+    Frame& fraMenu = frame("fraMenu", {0, 75, 1995, 3615}).borderless().back(Palette::HighlightGrey).hidden()
+                         .dropDown();
     Frame& fraMisc = frame("fraMisc", {45, 0, 1950, 780}).in(fraMenu).borderless().back(Palette::PanelGrey);
     Shape& Shape2 = shape("Shape2", {0, 60, 1950, 570}).in(fraMisc).shape(4).borderColor(Palette::DarkRed);
     Label& lblOPTIONS = label("lblOPTIONS", {630, 90, 1125, 570}).in(fraMisc).caption("Program Options")

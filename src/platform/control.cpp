@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace korvane {
 
@@ -103,7 +104,11 @@ void Control::Move(Twips left, Twips top, Twips width, Twips height) {
 }
 void Control::setRect(const Rect& r) { update(rect_, r); }
 void Control::setZIndex(int z) { update(zIndex_, z); }
-void Control::setVisible(bool v) { update(visible_, v); }
+void Control::setVisible(bool v) {
+    if (visible_ == v) return;
+    update(visible_, v);
+    visibilityChanged();
+}
 void Control::setEnabled(bool v) { update(enabled_, v); }
 void Control::setBackColor(Color c) { update(backColor_, c); }
 void Control::setForeColor(Color c) { update(foreColor_, c); }
@@ -425,6 +430,11 @@ void OptionButton::setValue(bool v) {
 
 void OptionButton::userClick() { setValue(true); }
 
+bool pressedByEnter(const Control& c) {
+    if (c.kind() == ControlKind::CommandButton) return true;
+    return c.kind() == ControlKind::OptionButton && static_cast<const OptionButton&>(c).Style() == 1;
+}
+
 std::optional<PropertyValue> OptionButton::property(std::string_view name) const {
     if (name == "Value") return value_;
     return ButtonBase::property(name);
@@ -661,6 +671,75 @@ Frame::Frame(std::string name, int index) : Control(ControlKind::Frame, std::mov
 void Frame::setCaption(const std::string& c) { update(caption_, c); }
 
 void Frame::setBorderStyle(int v) { update(borderStyle_, v); }
+
+std::vector<Control*> Frame::entries() const {
+    std::vector<Control*> list;
+    if (!form()) return list;
+    for (Control* c : form()->childrenOf(this))
+        if (c->onClick && form()->reachable(*c)) list.push_back(c);
+    std::stable_sort(list.begin(), list.end(), [](const Control* a, const Control* b) {
+        return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+    });
+    return list;
+}
+
+Control* Frame::markedEntry() const {
+    if (!dropDown_ || !Visible() || !marked_) return nullptr;
+    const std::vector<Control*> list = entries();
+    return std::find(list.begin(), list.end(), marked_) != list.end() ? marked_ : nullptr;
+}
+
+void Frame::pressKey(Key key) {
+    if (!dropDown_ || !Visible()) return;
+    switch (key) {
+    case Key::Up:
+    case Key::Down: {
+        const std::vector<Control*> list = entries();
+        if (list.empty()) return;
+        const auto count = static_cast<int>(list.size());
+        const auto at = std::find(list.begin(), list.end(), markedEntry());
+        // From no mark, Down comes to the first entry and Up to the last; past either end the mark goes
+        // round.
+        int next = key == Key::Down ? 0 : count - 1;
+        if (at != list.end())
+            next = (static_cast<int>(at - list.begin()) + (key == Key::Down ? 1 : count - 1)) % count;
+        update(marked_, list[static_cast<std::size_t>(next)]);
+        return;
+    }
+    case Key::Choose:
+        if (Control* entry = markedEntry()) entry->userClick();
+        return;
+    case Key::Close:
+        setVisible(false);
+        return;
+    }
+}
+
+void Frame::visibilityChanged() {
+    if (!dropDown_ || !form()) return;
+    auto& rt = Runtime::instance();
+    Form& f = *form();
+    if (Visible()) {
+        const std::vector<Control*> list = entries();
+        update(marked_, list.empty() ? nullptr : list.front());
+        // Opened on the window the rep works in, it has the keyboard until it closes.
+        if (!f.Visible() || rt.activeForm() != &f) return;
+        Control* had = rt.focused();
+        focusBefore_ = had && had != this && had->form() == &f ? had : nullptr;
+        rt.focus(this);
+        return;
+    }
+    update(marked_, nullptr);
+    Control* back = std::exchange(focusBefore_, nullptr);
+    if (rt.focused() != this) return;
+    // Closed, it leaves the keyboard where it found it: with the control it came from when the rep can
+    // still reach that, else at the window's first stop.
+    if (back && f.reachable(*back)) {
+        rt.focus(back);
+    } else if (const std::vector<Control*> stops = f.tabStops(); !stops.empty()) {
+        rt.focus(stops.front());
+    }
+}
 
 std::optional<PropertyValue> Frame::property(std::string_view name) const {
     if (name == "Caption") return caption_;

@@ -139,6 +139,8 @@ protected:
     void raise(const Handler& handler);
     // Something the renderer shows has changed.
     void touched();
+    // Runs after Visible has really changed.
+    virtual void visibilityChanged() {}
     // Every property change goes through here, so the window always shows the current state.
     template <class V, class W> void update(V& field, W&& value) {
         if (field == value) return;
@@ -335,6 +337,10 @@ private:
     int value_ = 0;
 };
 
+// Whether Enter presses the control that has the focus, as Space does: a command button, and an option
+// button drawn as a button. A plain option button or check box takes no Enter.
+bool pressedByEnter(const Control& c);
+
 // Whether the box is checked; a grayed box is not.
 inline bool checked(const CheckBox& box) { return box.Value() == 1; }
 
@@ -426,9 +432,31 @@ public:
     void setBorderStyle(int v);
     std::optional<PropertyValue> property(std::string_view name) const override;
 
+    // A drop-down: a frame that the form's rules open over the rest of the form and close again, whose
+    // entries are the controls it holds directly that answer a click, top to bottom. While it is open the
+    // keyboard works it: it takes the focus as it opens on the active window (and is a tab stop while
+    // open), Up and Down move its mark over the entries, Enter and Space click the marked entry, Escape
+    // closes it. Closed, it takes no key, and the focus it had goes back where it came from.
+    bool DropDown() const { return dropDown_; }
+    void setDropDown(bool v) { update(dropDown_, v); }
+    bool canTakeFocus() const override { return dropDown_; }
+    // The entries the rep can reach, top to bottom (left to right on one line).
+    std::vector<Control*> entries() const;
+    // The entry the keyboard marks; nullptr while the drop-down is closed or has no entry.
+    Control* markedEntry() const;
+    enum class Key { Up, Down, Choose, Close };
+    // The rep presses one of the drop-down's keys; nothing happens while it is closed.
+    void pressKey(Key key);
+
+protected:
+    void visibilityChanged() override;
+
 private:
     std::string caption_;
     int borderStyle_ = 1;
+    bool dropDown_ = false;
+    Control* marked_ = nullptr;
+    Control* focusBefore_ = nullptr; // on the same form, which outlives neither
 };
 
 class Shape : public Control {

@@ -138,6 +138,7 @@ public:
     ControlDesign& sorted(bool v = true) requires OneOf<T, ListBase> { return c_.setSorted(v), *this; }
     ControlDesign& border(int style) requires WithBorderStyle<T> { return c_.setBorderStyle(style), *this; }
     ControlDesign& borderless() requires WithBorderStyle<T> { return border(0); }
+    ControlDesign& dropDown() requires OneOf<T, Frame> { return c_.setDropDown(true), *this; }
     ControlDesign& shape(int type) requires OneOf<T, Shape> { return c_.setShapeType(type), *this; }
     ControlDesign& borderColor(Color c) requires WithBorderColor<T> { return c_.setBorderColor(c), *this; }
     ControlDesign& borderWidth(int w) requires WithBorderColor<T> { return c_.setBorderWidth(w), *this; }

@@ -210,28 +210,64 @@ std::vector<const Control*> visiblePages(const std::vector<std::shared_ptr<Contr
     return pages;
 }
 
-Rect clipped(const Rect& r, Twips width, Twips height) {
-    const Twips left = std::max<Twips>(r.left, 0), top = std::max<Twips>(r.top, 0);
-    const Twips right = std::min<Twips>(r.left + r.width, width);
-    const Twips bottom = std::min<Twips>(r.top + r.height, height);
+bool empty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const Twips left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+    const Twips right = std::min(a.left + a.width, b.left + b.width);
+    const Twips bottom = std::min(a.top + a.height, b.top + b.height);
     return {left, top, right - left, bottom - top};
 }
 
-bool coveredBy(const std::vector<const Control*>& pages, const Control& c) {
-    // The part of the control that its containers leave to be seen, in the coordinates of the container
-    // of the level looked at.
-    Rect seen = c.rect();
-    for (const Control* level = &c; level; level = level->container()) {
-        if (seen.width <= 0 || seen.height <= 0) return false;
-        for (const Control* page : pages)
-            if (page != level && page->container() == level->container() &&
-                page->zIndex() > level->zIndex() && holds(page->rect(), seen))
-                return true;
-        if (const Control* up = level->container()) {
-            seen = clipped(seen, up->Width(), up->Height());
-            seen.left += up->Left();
-            seen.top += up->Top();
+Rect grown(const Rect& r, Twips by) { return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by}; }
+
+// What is left of the places when one more place is taken out of them: each place cut into the bands
+// above and below the taken one and the pieces left and right of it.
+std::vector<Rect> without(const std::vector<Rect>& places, const Rect& taken) {
+    std::vector<Rect> left;
+    for (const Rect& r : places) {
+        const Rect cut = intersection(r, taken);
+        if (empty(cut)) {
+            left.push_back(r);
+            continue;
         }
+        const Twips right = r.left + r.width, bottom = r.top + r.height;
+        const Twips cutRight = cut.left + cut.width, cutBottom = cut.top + cut.height;
+        const Rect pieces[] = {
+            {r.left, r.top, r.width, cut.top - r.top},
+            {r.left, cutBottom, r.width, bottom - cutBottom},
+            {r.left, cut.top, cut.left - r.left, cut.height},
+            {cutRight, cut.top, right - cutRight, cut.height},
+        };
+        for (const Rect& piece : pieces)
+            if (!empty(piece)) left.push_back(piece);
+    }
+    return left;
+}
+
+bool coveredBy(const std::vector<const Control*>& pages, const Control& c) {
+    // On the form: the part of the control that its containers leave to be seen, and the pages that stand
+    // in front of it or of a container above it.
+    Rect seen = placeOnForm(c);
+    std::vector<Rect> inFront;
+    for (const Control* level = &c; level; level = level->container()) {
+        for (const Control* page : pages)
+            if (page != level && page->container() == level->container() && page->zIndex() > level->zIndex())
+                inFront.push_back(placeOnForm(*page));
+        if (const Control* up = level->container()) seen = intersection(seen, placeOnForm(*up));
+    }
+    if (empty(seen)) return false;
+    // A control no page lies on is never covered, however small.
+    if (std::none_of(inFront.begin(), inFront.end(),
+                     [&](const Rect& page) { return !empty(intersection(page, seen)); }))
+        return false;
+    // The pages together hide it where what they leave of it, taken in by a ring's width on every side,
+    // is nothing: the rep would see no more of the control than the ring around the focus.
+    std::vector<Rect> left = {grown(seen, -FocusRingWidth)};
+    if (empty(left.front())) return true;
+    for (const Rect& page : inFront) {
+        left = without(left, grown(page, FocusRingWidth));
+        if (left.empty()) return true;
     }
     return false;
 }

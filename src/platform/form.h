@@ -97,10 +97,11 @@ public:
     // True when the control and every container above it are visible and enabled, no page lies over it
     // (covered) and the form is shown.
     bool reachable(const Control& c) const;
-    // True when a page lies over the control: a visible frame or picture box that stands in front of the
-    // control, or of a container above it, and over the whole of the control's place that its containers
-    // leave to be seen. Pages stacked at one place (a form's screens, its start and choice pages) leave the
-    // rep only the one in front; what lies under it is neither seen nor reached.
+    // True when pages lie over the control: the visible frames and picture boxes that stand in front of the
+    // control, or of a container above it, together hide the control's place that its containers leave to
+    // be seen, or leave of it no more than the focus ring would fill (FocusRingWidth). Pages stacked at one
+    // place (a form's screens, its start and choice pages) leave the rep only the one in front; what lies
+    // under them is neither seen nor reached.
     bool covered(const Control& c) const;
     // The controls that take the focus and lie under a page, found at once.
     std::unordered_set<const Control*> coveredFocusTakers() const;

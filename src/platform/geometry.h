@@ -22,4 +22,8 @@ inline bool holds(const Rect& outer, const Rect& inner) {
            inner.top + inner.height <= outer.top + outer.height;
 }
 
+// The ring a front end draws just inside the edges of the control that has the keyboard focus: a part of a
+// control no wider than two rings shows the rep nothing but the ring.
+inline constexpr Twips FocusRingWidth = 2 * TwipsPerPixel;
+
 } // namespace korvane

@@ -291,8 +291,9 @@ void QtFrontEnd::syncAll() {
             syncForm(*formViewOf(f));
         }
         syncFocusAndActivation();
-        // What the forms changed may have moved the control under the ring (a tab strip's current tab).
-        if (ring_) ring_->follow(ring_->target());
+        // What the forms changed may have moved the control under the ring (a tab strip's current tab, a
+        // drop-down's mark).
+        if (ring_) ringAround(QApplication::focusWidget());
     } catch (const std::exception& e) {
         qWarning("Korvane: a window could not be brought in line with its form: %s", e.what());
     }

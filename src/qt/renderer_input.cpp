@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 namespace korvane {
@@ -26,6 +27,30 @@ namespace {
 bool clickable(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::PictureBox ||
            kind == ControlKind::Frame;
+}
+
+// A key pressed without Ctrl, Alt or Meta (Shift and the keypad's own flag aside).
+bool plainKey(const QKeyEvent* event) {
+    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// The keys an open drop-down takes.
+std::optional<Frame::Key> dropDownKeyOf(const QKeyEvent* event) {
+    if (!plainKey(event)) return std::nullopt;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return Frame::Key::Up;
+    case Qt::Key_Down:
+        return Frame::Key::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return Frame::Key::Choose;
+    case Qt::Key_Escape:
+        return Frame::Key::Close;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -132,6 +157,21 @@ bool QtFrontEnd::keyPress(View& view, QWidget* widget, QKeyEvent* event) {
         default:
             break;
         }
+    }
+    if (c.kind() == ControlKind::Frame && static_cast<const Frame&>(c).DropDown()) {
+        const std::optional<Frame::Key> menuKey = dropDownKeyOf(event);
+        if (!menuKey) return false;
+        act(widget, [key = *menuKey](Control& control) { static_cast<Frame&>(control).pressKey(key); });
+        return true;
+    }
+    if (pressedByEnter(c) && plainKey(event) &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        // As Space does, and as the button's click does.
+        act(widget, [](Control& control) {
+            Runtime::instance().focus(&control);
+            if (reachable(control)) control.userClick();
+        });
+        return true;
     }
     if ((c.kind() == ControlKind::TextBox || c.kind() == ControlKind::ComboBox) &&
         typesRefusedCharacter(event))
@@ -245,10 +285,16 @@ void QtFrontEnd::turnPage(View& view, QWidget* widget, int step) {
 
 void QtFrontEnd::ringAround(QWidget* focused) {
     QWidget* target = nullptr;
-    if (View* v = viewOf(focused)) target = qobject_cast<QTabBar*>(focused) ? focused : v->widget;
+    if (View* v = viewOf(focused)) {
+        target = qobject_cast<QTabBar*>(focused) ? focused : v->widget;
+        // On a drop-down the ring is its mark: it stands around the marked entry.
+        if (v->control->kind() == ControlKind::Frame)
+            if (View* entry = viewOf(static_cast<const Frame&>(*v->control).markedEntry()))
+                target = entry->widget;
+    }
     if (!ring_) {
         if (!target) return;
-        ring_ = new FocusRing;
+        ring_ = new FocusRing(px(FocusRingWidth));
     }
     ring_->follow(target);
 }

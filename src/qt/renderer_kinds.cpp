@@ -360,6 +360,9 @@ QRect QtFrontEnd::syncKind(View& v, QRect place) {
     case ControlKind::Frame: {
         const auto& frame = static_cast<const Frame&>(c);
         static_cast<FrameWidget*>(w)->setLook(shown(frame.Caption()), frame.BorderStyle() != 0);
+        // A drop-down is reached by the tab key while it is open; a click on it leaves the focus alone.
+        const Qt::FocusPolicy policy = frame.DropDown() ? Qt::TabFocus : Qt::NoFocus;
+        if (w->focusPolicy() != policy) w->setFocusPolicy(policy);
         setAutoFill(w, true);
         setColors(w, {{QPalette::Window, c.BackColor()}, {QPalette::WindowText, c.ForeColor()}}, fresh);
         return place;

@@ -1,6 +1,7 @@
 #include "qt/widgets.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -45,13 +46,30 @@ QFont fittedFont(const QFont& font, const std::function<bool(const QFontMetrics&
     return fittedFont(font, fits, SmallestCaptionSize);
 }
 
+QFont narrowFace(const QFont& font) {
+    // The face's own narrow cut where the desktop has one ("Liberation Sans Narrow", "DejaVu Sans
+    // Condensed"), else the face itself asked for condensed letters.
+    QFont narrow = font;
+    for (const QString& family : font.families())
+        for (const char* width : {" Narrow", " Condensed"})
+            if (const QString cut = family + QLatin1String(width); QFontDatabase::hasFamily(cut)) {
+                narrow.setFamilies({cut});
+                return narrow;
+            }
+    narrow.setStretch(QFont::Condensed);
+    return narrow;
+}
+
 CellText cellText(const QFont& font, const QString& text, int room) {
     CellText result{font, text, false};
     if (text.isEmpty()) return result;
-    result.font = fittedFont(
-        font, [&](const QFontMetrics& m) { return m.horizontalAdvance(text) <= room; }, SmallestReadableSize);
+    const auto fits = [&](const QFontMetrics& m) { return m.horizontalAdvance(text) <= room; };
+    result.font = fittedFont(font, fits, SmallestReadableSize);
+    if (fits(QFontMetrics(result.font))) return result;
+    // The narrow face before any letter is lost.
+    result.font = fittedFont(narrowFace(font), fits, SmallestReadableSize);
     const QFontMetrics metrics(result.font);
-    if (metrics.horizontalAdvance(text) <= room) return result;
+    if (fits(metrics)) return result;
     result.shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, room));
     result.cut = true;
     return result;
@@ -87,7 +105,7 @@ void CommandButtonWidget::paintEvent(QPaintEvent*) {
 
 // --- Focus ring -------------------------------------------------------------------------------
 
-FocusRing::FocusRing() {
+FocusRing::FocusRing(int width) : width_(width) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -137,8 +155,9 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusRing::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    const double half = width_ / 2.0;
+    p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), width_));
+    p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
 // --- Frame ------------------------------------------------------------------------------------
@@ -425,8 +444,13 @@ QVector<int> fitted(const QVector<int>& sizes, int room) {
 void GridView::fitToView() {
     const QSize room = maximumViewportSize();
     rowHeights_ = fitted(look_.rowHeights, room.height());
-    colWidths_ = fitted(look_.colWidths, room.width());
-    widenToTexts(room.width());
+    // Rows that still need more than the box's height bring the vertical scroll bar: the columns have the
+    // room beside it.
+    int width = room.width();
+    if (std::accumulate(rowHeights_.begin(), rowHeights_.end(), 0) > room.height())
+        width = std::max(0, width - verticalScrollBar()->sizeHint().width());
+    colWidths_ = fitted(look_.colWidths, width);
+    widenToTexts(width);
     updateScrollBars();
 }
 

@@ -78,7 +78,8 @@ protected:
 class FocusRing : public QWidget {
     Q_OBJECT
 public:
-    FocusRing();
+    // A ring of so many pixels, drawn just inside the edges of what it marks.
+    explicit FocusRing(int width);
     // Stands around this widget from now on; none hides the ring.
     void follow(QWidget* target);
     QWidget* target() const { return target_; }
@@ -89,6 +90,7 @@ protected:
 
 private:
     void place();
+    int width_;
     QPointer<QWidget> target_;
     QMetaObject::Connection tabChanged_;
 };
@@ -227,9 +229,13 @@ struct GridLook {
     bool operator==(const GridLook&) const = default;
 };
 
+// The narrow cut of a font's face, at the font's size.
+QFont narrowFace(const QFont& font);
+
 // How a grid cell shows its text in a room so many pixels wide: in the grid's font, or a smaller size of
-// it down to 8 points where that fits the whole text; below that the text is never drawn, but cut with
-// "…" at 8 points, and the cell shows the whole text in its tool tip.
+// it down to 8 points where that fits the whole text, else the narrow face of the font in its size or a
+// smaller one down to 8 points; below that the text is never drawn, but cut with "…" in the narrow face
+// at 8 points, and the cell shows the whole text in its tool tip.
 struct CellText {
     QFont font;
     QString shown;

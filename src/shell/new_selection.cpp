@@ -12,6 +12,11 @@
 namespace korvane {
 
 void StartNewSelection() {
+    // A new job has no model chosen until the rep chooses one: the model the last job remembered for its
+    // choice page, perhaps of another line, is forgotten with the job.
+    ChosenColumn = 0;
+    SavedChoice = 0;
+    SavedLargerHP.clear();
     ResettingForms = true;
     // The forms' close-window rule lets these unloads pass while the flag is set: the forms of the lines'
     // screens, then the main window and the eliminated models.

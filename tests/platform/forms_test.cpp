@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -573,6 +574,151 @@ TEST_F(FormsTest, ACentredWindowIsCentredWhenFirstShown) {
     EXPECT_EQ(f.Width(), 3000 + f.frameWidth());
     EXPECT_EQ(f.Left(), (15000 - f.Width()) / 2);
     EXPECT_EQ(f.Top(), (12000 - f.Height()) / 2);
+}
+
+// Two pages that the cases place in front of a box, and a drop-down opened from a button over it.
+class frmCover : public Form {
+public:
+    static constexpr const char* Name = "frmCover";
+    std::vector<std::string> chosen;
+    frmCover() : Form(Name, {.caption = "Cover", .width = 6000, .height = 4000}) {}
+
+    CommandButton& cmdOpen = commandButton("cmdOpen", {0, 0, 600, 600});
+    TextBox& txtUnder = textBox("txtUnder", {1500, 1500, 1500, 300});
+    TextBox& txtBeside = textBox("txtBeside", {4500, 1500, 1000, 300});
+    Frame& fraLeft = frame("fraLeft", {}).hidden();
+    Frame& fraRight = frame("fraRight", {}).hidden();
+    Frame& fraDrop = frame("fraDrop", {0, 0, 1500, 1500}).hidden().dropDown();
+    Label& lblFirst = label("lblFirst", {0, 100, 1500, 300}).in(fraDrop);
+    Label& lblHeading = label("lblHeading", {0, 0, 1500, 100}).in(fraDrop); // answers no click
+    Label& lblHidden = label("lblHidden", {0, 500, 1500, 300}).in(fraDrop).hidden();
+    Label& lblLast = label("lblLast", {0, 900, 1500, 300}).in(fraDrop);
+    Label& lblSecond = label("lblSecond", {0, 400, 1500, 300}).in(fraDrop);
+
+    void open() { fraDrop.setVisible(true); }
+    void choose(const std::string& entry) { chosen.push_back(entry); }
+
+protected:
+    Rules rules() override {
+        return {
+            on(cmdOpen).click(&frmCover::open),
+            on(lblFirst).click(&frmCover::choose, "first"),
+            on(lblSecond).click(&frmCover::choose, "second"),
+            on(lblHidden).click(&frmCover::choose, "hidden"),
+            on(lblLast).click(&frmCover::choose, "last"),
+        };
+    }
+};
+
+class CoverTest : public FormsTest {
+protected:
+    CoverTest() { registerForm<frmCover>(); }
+    frmCover& shown() {
+        auto& f = form<frmCover>();
+        f.Show();
+        return f;
+    }
+};
+
+TEST_F(CoverTest, PagesInFrontHideABoxTogetherOrLeaveNoMoreThanARing) {
+    // The box stands at 1500 to 3000 across and 1500 to 1800 down.
+    const Twips ring = FocusRingWidth;
+    const struct {
+        const char* what;
+        std::optional<Rect> left, right;
+        bool covered;
+    } cases[] = {
+        {"nothing in front", {}, {}, false},
+        {"one page over all of it", Rect{1000, 1000, 2500, 1000}, {}, true},
+        {"one page over half of it", Rect{1000, 1000, 1250, 1000}, {}, false},
+        {"two pages over a half each", Rect{1000, 1000, 1250, 1000}, Rect{2250, 1200, 1000, 700}, true},
+        {"two pages leaving a gap of two rings between them", Rect{1000, 1000, 1250, 1000},
+         Rect{2250 + 2 * ring, 1000, 1000, 1000}, true},
+        {"a gap a pixel wider than two rings", Rect{1000, 1000, 1250, 1000},
+         Rect{2250 + 2 * ring + TwipsPerPixel, 1000, 1000, 1000}, false},
+        {"a page leaving two rings of its top", Rect{1000, 1500 + 2 * ring, 2500, 1000}, {}, true},
+        {"a page leaving more than two rings of its top", Rect{1000, 1500 + 3 * ring, 2500, 1000}, {}, false},
+        {"a page beside it", Rect{3000, 1000, 1000, 1000}, {}, false},
+    };
+    auto& f = shown();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.fraLeft.setVisible(c.left.has_value());
+        if (c.left) f.fraLeft.Move(c.left->left, c.left->top, c.left->width, c.left->height);
+        f.fraRight.setVisible(c.right.has_value());
+        if (c.right) f.fraRight.Move(c.right->left, c.right->top, c.right->width, c.right->height);
+        EXPECT_EQ(f.covered(f.txtUnder), c.covered);
+        EXPECT_EQ(f.reachable(f.txtUnder), !c.covered);
+        const auto stops = f.tabStops();
+        EXPECT_EQ(std::find(stops.begin(), stops.end(), &f.txtUnder) == stops.end(), c.covered);
+    }
+    // A page behind the box hides nothing of it, and a control too small for a ring is still reached when
+    // nothing lies on it.
+    f.fraLeft.setVisible(true);
+    f.fraLeft.Move(1000, 1000, 2500, 1000);
+    f.fraLeft.ZOrder(1);
+    EXPECT_FALSE(f.covered(f.txtUnder));
+    f.fraLeft.setVisible(false);
+    f.txtUnder.Move(1500, 1500, 2 * ring, 2 * ring);
+    EXPECT_FALSE(f.covered(f.txtUnder));
+}
+
+TEST_F(CoverTest, ADropDownTakesTheKeyboardWhileOpenAndGivesItBack) {
+    auto& f = shown();
+    auto& rt = Runtime::instance();
+    f.cmdOpen.SetFocus();
+    f.cmdOpen.userClick();
+    // Open, it has the focus and marks its first entry; it is a stop and covers the button it opened over.
+    ASSERT_TRUE(f.fraDrop.Visible());
+    EXPECT_EQ(rt.focused(), &f.fraDrop);
+    EXPECT_EQ(f.fraDrop.entries(), (std::vector<Control*>{&f.lblFirst, &f.lblSecond, &f.lblLast}));
+    EXPECT_EQ(f.fraDrop.markedEntry(), &f.lblFirst);
+    auto stops = f.tabStops();
+    EXPECT_NE(std::find(stops.begin(), stops.end(), &f.fraDrop), stops.end());
+    EXPECT_EQ(std::find(stops.begin(), stops.end(), &f.cmdOpen), stops.end());
+    // Down and Up go over the entries that answer a click and can be reached, round past either end.
+    const struct {
+        Frame::Key key;
+        const Control* marked;
+    } moves[] = {{Frame::Key::Down, &f.lblSecond},
+                 {Frame::Key::Down, &f.lblLast},
+                 {Frame::Key::Down, &f.lblFirst},
+                 {Frame::Key::Up, &f.lblLast},
+                 {Frame::Key::Up, &f.lblSecond}};
+    for (const auto& m : moves) {
+        f.fraDrop.pressKey(m.key);
+        EXPECT_EQ(f.fraDrop.markedEntry(), m.marked);
+    }
+    f.fraDrop.pressKey(Frame::Key::Choose);
+    EXPECT_EQ(f.chosen, std::vector<std::string>{"second"});
+    // Escape closes it: the mark goes and the focus is back on the button.
+    f.fraDrop.pressKey(Frame::Key::Close);
+    EXPECT_FALSE(f.fraDrop.Visible());
+    EXPECT_EQ(f.fraDrop.markedEntry(), nullptr);
+    EXPECT_EQ(rt.focused(), &f.cmdOpen);
+    // Closed, it takes no key.
+    f.fraDrop.pressKey(Frame::Key::Choose);
+    f.fraDrop.pressKey(Frame::Key::Down);
+    EXPECT_EQ(f.chosen, std::vector<std::string>{"second"});
+    EXPECT_FALSE(f.fraDrop.Visible());
+
+    // The rep went on to another control while it stood open: closing it leaves the focus there.
+    f.cmdOpen.userClick();
+    f.txtBeside.SetFocus();
+    f.fraDrop.setVisible(false);
+    EXPECT_EQ(rt.focused(), &f.txtBeside);
+    // The control it came from can no longer be reached: the focus goes to the window's first stop.
+    f.cmdOpen.SetFocus();
+    f.cmdOpen.userClick();
+    f.cmdOpen.setEnabled(false);
+    f.fraDrop.pressKey(Frame::Key::Close);
+    EXPECT_EQ(rt.focused(), f.tabStops().front());
+    // Opened on a window that is not shown, it leaves the focus alone.
+    f.cmdOpen.setEnabled(true);
+    f.Hide();
+    f.txtBeside.SetFocus();
+    f.fraDrop.setVisible(true);
+    EXPECT_EQ(rt.focused(), &f.txtBeside);
 }
 
 } // namespace

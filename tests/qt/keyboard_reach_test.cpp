@@ -7,6 +7,7 @@
 #include "platform/grid.h"
 #include "platform/runtime.h"
 #include "qt/renderer_fixture.h"
+#include "qt/widgets.h"
 #include "shell/frm_splash.h"
 #include "shell/screen_dispatcher.h"
 #include "shell/startup.h"
@@ -22,12 +23,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -115,6 +119,29 @@ protected:
         return round;
     }
 
+    // The window's control with the focus made the given one, as code does.
+    void focusOn(Control& c) {
+        byCode([&] { c.SetFocus(); });
+    }
+
+    // The rep opens the window's program menu from the keyboard: the bar's Main Menu button, then Enter.
+    void openMenuByKeys(ScreenForm& f) {
+        activate(f);
+        focusOn(f.cmdM(0));
+        ASSERT_EQ(focusedControl(f), &f.cmdM(0));
+        press(Qt::Key_Return);
+        ASSERT_TRUE(f.fraMenu.Visible());
+    }
+
+    // The visible ring that marks the focus, on the widget of a control (nullptr: none there).
+    const FocusRing* ringOn(const Control& c) const {
+        const QWidget* w = front_->widgetOf(c);
+        if (!w) return nullptr;
+        for (const auto* ring : w->findChildren<FocusRing*>(Qt::FindDirectChildrenOnly))
+            if (ring->isVisible()) return ring;
+        return nullptr;
+    }
+
     std::unique_ptr<testing::ServicesFixture> services_;
 };
 
@@ -177,8 +204,8 @@ void expectTabRoundOnThePageShown(const ShownScreen& screen, const std::set<cons
     EXPECT_EQ(ordered.back(), &f.cmdM(12)) << "Exit Program is not the last stop";
 }
 
-TEST_F(KeyboardReachTest, EveryScreenTakesOnlyWhatTheRepSeesAndTheBarLast) {
-    // Every screen, in the order a rep walks them, and the start page between the lines.
+// Every screen, in the order a rep walks them: the start page, then each line's screens.
+std::vector<ShownScreen> everyScreen() {
     auto& main = form<frmMain>();
     std::vector<ShownScreen> screens = {{"start page", &main, &main.fraMainBegin}};
     for (const ProductLine* l : productLines())
@@ -186,6 +213,13 @@ TEST_F(KeyboardReachTest, EveryScreenTakesOnlyWhatTheRepSeesAndTheBarLast) {
             const Frame* page = s.page ? &s.page() : nullptr;
             screens.push_back({s.caption, &s.form(), page});
         }
+    return screens;
+}
+
+TEST_F(KeyboardReachTest, EveryScreenTakesOnlyWhatTheRepSeesAndTheBarLast) {
+    // Every screen, and the start page between the lines.
+    auto& main = form<frmMain>();
+    const std::vector<ShownScreen> screens = everyScreen();
     const auto stacked = stackedPages(screens);
     const auto check = [&](const ShownScreen& screen) {
         activate(*screen.form);
@@ -209,6 +243,192 @@ TEST_F(KeyboardReachTest, EveryScreenTakesOnlyWhatTheRepSeesAndTheBarLast) {
         go(StartPage);
         check(screens.front());
     }
+}
+
+TEST_F(KeyboardReachTest, WithTheMenuOpenNoKeyReachesWhatItCovers) {
+    // On every screen the rep opens the program menu from the keyboard: the menu has the keyboard, a ring
+    // marks its first entry, and the tab key goes round the menu and what stands beside it, never a
+    // control the menu covers or leaves no more of than a ring; Escape closes it and gives the focus back.
+    const std::vector<ShownScreen> screens = everyScreen();
+    const auto stacked = stackedPages(screens);
+    const int ring = FocusRingWidth / TwipsPerPixel;
+    const auto check = [&](const ShownScreen& screen) {
+        SCOPED_TRACE(screen.name);
+        ScreenForm& f = *screen.form;
+        openMenuByKeys(f);
+        EXPECT_EQ(focusedControl(f), &f.fraMenu);
+        EXPECT_EQ(f.fraMenu.markedEntry(), &f.lblMenuNewSelection);
+        EXPECT_NE(ringOn(f.lblMenuNewSelection), nullptr);
+        const auto round = tabRound(f);
+        const auto pages = stacked.count(&f) ? stacked.at(&f) : std::set<const Control*>{};
+        expectTabRoundOnThePageShown(screen, pages, round);
+        EXPECT_NE(std::find(round.begin(), round.end(), &f.fraMenu), round.end());
+        for (const Control* stop : round) {
+            if (!stop) continue;
+            SCOPED_TRACE(stop->path());
+            EXPECT_FALSE(f.covered(*stop));
+            // What the rep sees of it is more than the ring that would mark it.
+            const QRect seen = front_->widgetOf(*stop)->visibleRegion().boundingRect();
+            EXPECT_GT(seen.width(), 2 * ring);
+            EXPECT_GT(seen.height(), 2 * ring);
+        }
+        for (int b = 0; b <= 2; ++b)
+            EXPECT_EQ(std::find(round.begin(), round.end(), &f.cmdM(b)), round.end()) << b;
+        // Closed by Escape, the menu leaves everything as it was before it opened.
+        ASSERT_EQ(focusedControl(f), &f.fraMenu);
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(f.fraMenu.Visible());
+        EXPECT_EQ(f.fraMenu.markedEntry(), nullptr);
+        EXPECT_EQ(focusedControl(f), &f.cmdM(0));
+        EXPECT_NE(ringOn(f.cmdM(0)), nullptr);
+    };
+
+    auto& main = form<frmMain>();
+    check(screens.front());
+    std::size_t at = 1;
+    for (const ProductLine* l : productLines()) {
+        openLine(*l);
+        for (const LineScreen& s : l->screens) {
+            go(s.number);
+            ASSERT_EQ(visibleScreen(), s.number) << s.caption;
+            check(screens[at++]);
+        }
+        go(StartPage);
+        activate(main);
+    }
+}
+
+TEST_F(KeyboardReachTest, TheMenuIsWorkedByKeysAndChangesNothingWhenClosed) {
+    const ProductLine& id = line("ID");
+    openLine(id);
+    const LineScreen& engineering = *id.screen(ScreenKind::Engineering);
+    go(engineering.number);
+    ScreenForm& f = engineering.form();
+    std::vector<Color> colours;
+    for (const Label* item : f.menuItems())
+        colours.push_back(item->BackColor());
+    openMenuByKeys(f);
+
+    // Down and Up move the mark over the entries, top to bottom, and round past either end; the ring
+    // goes with it.
+    const std::vector<const Control*> entries = {
+        &f.lblMenuNewSelection, &f.lblMenuOpen,           &f.lblMenuSave,  &f.lblMenuData,
+        &f.lblMenuPrwksht,      &f.lblMenuPrwkshtnoprice, &f.lblMenuQuote, &f.lblMenuExit};
+    for (std::size_t n = 1; n <= entries.size(); ++n) {
+        press(Qt::Key_Down);
+        const Control* marked = entries[n % entries.size()];
+        EXPECT_EQ(f.fraMenu.markedEntry(), marked) << n;
+        EXPECT_NE(ringOn(*marked), nullptr) << n;
+    }
+    press(Qt::Key_Up);
+    EXPECT_EQ(f.fraMenu.markedEntry(), &f.lblMenuExit);
+    // The keys leave the entries' hover colours alone: the pointer's light is the pointer's.
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        EXPECT_EQ(f.menuItems()[i]->BackColor(), colours[i]) << f.menuItems()[i]->path();
+
+    // Enter runs the marked entry: PRINT WKSHEET, which asks for a model on this screen, and the menu
+    // closes with the keyboard back where it was before the menu opened.
+    for (int n = 0; n < 3; ++n)
+        press(Qt::Key_Up);
+    ASSERT_EQ(f.fraMenu.markedEntry(), &f.lblMenuPrwksht);
+    press(Qt::Key_Return);
+    EXPECT_EQ(services_->messages.texts(),
+              std::vector<std::string>{"You must make a Model Selection before attempting to print!"});
+    EXPECT_FALSE(f.fraMenu.Visible());
+    EXPECT_EQ(focusedControl(f), &f.cmdM(0));
+    EXPECT_NE(ringOn(f.cmdM(0)), nullptr);
+
+    // Closed, the menu takes no key: Up and Down on the control the focus went back to change nothing.
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    EXPECT_FALSE(f.fraMenu.Visible());
+    EXPECT_EQ(f.fraMenu.markedEntry(), nullptr);
+    EXPECT_EQ(visibleScreen(), engineering.number);
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        EXPECT_EQ(f.menuItems()[i]->BackColor(), colours[i]) << f.menuItems()[i]->path();
+
+    // Space runs the marked entry too: SAVE brings the job-file dialog.
+    openMenuByKeys(f);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(f.fraMenu.markedEntry(), &f.lblMenuSave);
+    press(Qt::Key_Space);
+    EXPECT_FALSE(f.fraMenu.Visible());
+    ASSERT_TRUE(Runtime::instance().isLoaded("DialogSave"));
+    EXPECT_TRUE(Runtime::instance().form("DialogSave").Visible());
+    EXPECT_EQ(Runtime::instance().form("DialogSave").Caption(), "Save Selection");
+}
+
+TEST_F(KeyboardReachTest, EachLinesJobReachesItsDocumentsByKeys) {
+    // The documents go into a program folder of the test's own, beside the shipped data.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("korvane-keys-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::create_directory_symlink(fs::absolute(fs::path(KORVANE_TEST_PROGRAM_FOLDER) / "data"),
+                                 folder / "data");
+    Runtime::instance().setProgramFolder(folder);
+    auto& main = form<frmMain>();
+    // The tab key until the focus is on the control; false when a round of the window never reaches it.
+    const auto tabTo = [&](const Control& c) {
+        for (int n = 0; n < 200 && focusedControl(main) != &c; ++n)
+            press(Qt::Key_Tab);
+        return focusedControl(main) == &c;
+    };
+    for (const ProductLine* l : productLines()) {
+        SCOPED_TRACE(l->unitType);
+        openLine(*l);
+        go(l->screen(ScreenKind::ChoiceOfUnits)->number);
+        activate(main);
+        // The first model chosen by keys, then the menu's PRINT WKSHEET.
+        ASSERT_TRUE(tabTo(main.optSelect(1)));
+        press(Qt::Key_Return);
+        ASSERT_TRUE(main.optSelect(1).Value());
+        ASSERT_TRUE(tabTo(main.cmdM(0)));
+        press(Qt::Key_Return);
+        for (int n = 0; n < 4; ++n)
+            press(Qt::Key_Down);
+        ASSERT_EQ(main.fraMenu.markedEntry(), &main.lblMenuPrwksht);
+        services_->shell.opened.clear();
+        press(Qt::Key_Return);
+        EXPECT_TRUE(services_->messages.shown.empty());
+        ASSERT_EQ(services_->shell.opened.size(), 1u);
+        EXPECT_EQ(fs::path(services_->shell.opened.front()).filename(), "KorvaneOutput.pdf");
+        go(StartPage);
+    }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+TEST_F(KeyboardReachTest, EnterPressesTheFocusedButton) {
+    auto& main = form<frmMain>();
+    // The start page's line button.
+    activate(main);
+    ASSERT_EQ(focusedControl(main), &main.cmdDF);
+    press(Qt::Key_Return);
+    const ProductLine& df = line("DF");
+    EXPECT_EQ(visibleScreen(), df.first().number);
+    byCode([] { testing::EnterDirectFiredJob("5000"); });
+
+    // A bar button: Forward, on the supplemental items as on any screen.
+    const LineScreen& specials = *df.screen(ScreenKind::SupplementalItems);
+    go(specials.number);
+    activate(specials.form());
+    focusOn(specials.form().cmdM(2));
+    press(Qt::Key_Return);
+    EXPECT_EQ(visibleScreen(), df.screen(ScreenKind::ChoiceOfUnits)->number);
+
+    // A choice button on the choice page: Enter chooses the model, its column lit.
+    activate(main);
+    ASSERT_TRUE(main.optSelect(1).Visible());
+    focusOn(main.optSelect(1));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(main.optSelect(1).Value());
+    EXPECT_EQ(main.grdKVSelect.ColSel(), 1);
+    // And a plain command button: the eliminated models.
+    focusOn(main.cmdEliminatedModels);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(Runtime::instance().isLoaded("frmElimination") &&
+                Runtime::instance().form("frmElimination").Visible());
 }
 
 TEST_F(KeyboardReachTest, CtrlTabLeavesTheFocusOnThePageShown) {

@@ -53,8 +53,12 @@ public:
     Label& lblLong = label("lblLong", {2400, 2880, 1500, 255}).caption("Requested Ship Date of the Unit:");
     CommandButton& cmdBar = commandButton("cmdBar", {6600, 120, 600, 450}).graphical().picture("none.jpg");
     // A grid a few pixels short of its cells, the way the job summary was, and one far too short.
-    Grid& grdSummary = grid("grdSummary", {120, 3480, 2205, 3435}).gridSize(13, 2, 0, 0);
+    Grid& grdSummary = grid("grdSummary", {120, 3480, 2205, 3435}).gridSize(13, 2, 0, 0)
+                           .font("Tahoma", 8.25, true);
     Grid& grdLong = grid("grdLong", {2700, 3480, 3000, 1500}).gridSize(40, 3);
+    // The choice page's grid, shown only where a case asks for it: more rows than its box holds.
+    Grid& grdChoices = grid("grdChoices", {3800, 1500, 5715, 4350}).gridSize(30, 4).font("Tahoma", 8.25, true)
+                           .hidden();
     // A box as narrow as the coil's static pressure, in its large face.
     TextBox& txtNarrow = textBox("txtNarrow", {7200, 1200, 570, 345}).font("Tahoma", 12, true).alignRight();
     // clang-format on
@@ -176,38 +180,47 @@ TEST_F(RendererLookTest, AGridShowsItsCellsWholeAndScrollsOnlyWhenItMust) {
     EXPECT_TRUE(widget<GridView>(f, "grdLong")->verticalScrollBar()->isVisible());
 }
 
-TEST_F(RendererLookTest, AGridValueIsNeverDrawnBelowEightPointsAndACutOneEndsInAnEllipsis) {
+TEST_F(RendererLookTest, AGridValueIsNeverDrawnBelowEightPointsAndTakesTheNarrowFaceBeforeItIsCut) {
     const QFont face = qfont(Font{.name = "Tahoma", .size = 8.25, .bold = true});
     const QString item = "Roof curb adaptor, 16 ga";
     const int whole = QFontMetrics(face).horizontalAdvance(item);
     QFont eight = face;
     eight.setPointSizeF(8);
     const int wholeAtEight = QFontMetrics(eight).horizontalAdvance(item);
+    QFont narrowEight = narrowFace(face);
+    narrowEight.setPointSizeF(8);
+    const int narrowAtEight = QFontMetrics(narrowEight).horizontalAdvance(item);
+    ASSERT_LT(narrowAtEight, wholeAtEight) << "no narrow face";
     const struct {
         const char* what;
         QString text;
         int room;
         bool smaller;
+        bool narrow;
         bool cut;
     } cases[] = {
-        {"room enough: as it is", item, whole, false, false},
-        {"room for 8 points: a smaller size, whole", item, wholeAtEight, wholeAtEight < whole, false},
-        {"a pixel short of 8 points: cut", item, wholeAtEight - 1, true, true},
-        {"far too short: cut at 8 points", item, whole / 2, true, true},
-        {"a short value in a narrow cell: cut", " Comb Nat Gas/Oil", 30, true, true},
-        {"nothing to show", "", 10, false, false},
+        {"room enough: as it is", item, whole, false, false, false},
+        {"room for 8 points: a smaller size, whole", item, wholeAtEight, wholeAtEight < whole, false, false},
+        {"a pixel short of 8 points: the narrow face, whole", item, wholeAtEight - 1, false, true, false},
+        {"a pixel short of the narrow face at 8 points: cut in it", item, narrowAtEight - 1, true, true,
+         true},
+        {"far too short: cut at 8 points", item, whole / 3, true, true, true},
+        {"a short value in a narrow cell: cut", " Comb Nat Gas/Oil", 30, true, true, true},
+        {"nothing to show", "", 10, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const CellText shown = cellText(face, c.text, c.room);
         EXPECT_GE(shown.font.pointSizeF(), 8.0);
         EXPECT_EQ(shown.font.pointSizeF() < face.pointSizeF(), c.smaller);
+        EXPECT_EQ(shown.font.families() != face.families(), c.narrow);
         EXPECT_EQ(shown.cut, c.cut);
         if (c.cut) {
             EXPECT_TRUE(shown.shown.endsWith(QChar(0x2026))) << shown.shown.toStdString();
             EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(shown.shown), c.room);
         } else {
             EXPECT_EQ(shown.shown, c.text);
+            EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(shown.shown), c.room);
         }
     }
 }
@@ -242,6 +255,56 @@ TEST_F(RendererLookTest, AGridColumnTakesTheBoxsRoomAndACutValueShowsWholeInItsT
     QHelpEvent help(QEvent::ToolTip, cell.center(), tight->viewport()->mapToGlobal(cell.center()));
     QApplication::sendEvent(tight->viewport(), &help);
     EXPECT_EQ(QToolTip::text(), item);
+    QToolTip::hideText();
+}
+
+TEST_F(RendererLookTest, TheChoiceGridKeepsEveryModelBesideItsScrollBarAndTheSummaryShowsEveryFuelWhole) {
+    auto& f = showLook();
+    // Three models, and a supplemental item whose title is far longer than its column.
+    byCode([&] {
+        Grid& g = f.grdChoices;
+        g.setColWidth(0, 1400);
+        for (int col = 1; col <= 3; ++col) {
+            g.setColWidth(col, 1200);
+            g.setTextMatrix(0, col, "TMA-" + std::to_string(100 + 50 * col));
+        }
+        for (int row = 0; row < 30; ++row) {
+            g.setRowHeight(row, 270);
+            g.setTextMatrix(row, 0, "Row " + std::to_string(row));
+        }
+        g.setTextMatrix(24, 0, "Stainless steel roof curb with vibration isolation rails and a 16 ga liner");
+        g.setVisible(true);
+    });
+    auto* choices = widget<GridView>(f, "grdChoices");
+    EXPECT_TRUE(choices->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(choices->horizontalScrollBar()->isVisible());
+    const QRect third = choices->cellRect(0, 3);
+    ASSERT_FALSE(third.isEmpty());
+    EXPECT_LE(third.right(), choices->viewport()->width() - 1);
+    EXPECT_GE(third.width(), 1200 / TwipsPerPixel - 1);
+    // The title column took what room there was beside the scroll bar.
+    EXPECT_GT(choices->cellRect(0, 0).width(), 1400 / TwipsPerPixel);
+
+    // The fuels the summary names stand whole in their column, in the narrow face where the grid's own is
+    // too wide; the one too long even for that at eight points is cut and shows whole in its tool tip.
+    auto* summary = widget<GridView>(f, "grdSummary");
+    const struct {
+        const char* fuel;
+        bool whole;
+    } fuels[] = {{" LP Gas", true},
+                 {" Natural Gas", true},
+                 {" Combo LP/Oil", true},
+                 {" Oil", true},
+                 {" Comb Nat Gas/Oil", false}};
+    for (const auto& [fuel, whole] : fuels) {
+        SCOPED_TRACE(fuel);
+        byCode([&] { f.grdSummary.setTextMatrix(7, 1, fuel); });
+        const QRect cell = summary->cellRect(7, 1);
+        ASSERT_FALSE(cell.isEmpty());
+        QHelpEvent help(QEvent::ToolTip, cell.center(), summary->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(summary->viewport(), &help);
+        EXPECT_EQ(QToolTip::text() == QString(fuel), !whole);
+    }
     QToolTip::hideText();
 }
 
@@ -304,7 +367,7 @@ TEST_F(RendererLookTest, TheRingStandsWhereTheButtonIsSeenAndADisabledFaceIsNoBr
     separator->setAutoFillBackground(true);
     separator->setGeometry(0, 0, 15, 100);
     window.show();
-    FocusRing ring;
+    FocusRing ring(2);
     ring.follow(button);
     EXPECT_EQ(ring.geometry(), QRect(5, 0, 55, 60));
     ring.follow(nullptr);

@@ -477,12 +477,14 @@ TEST_F(ShellChoicePageTest, NewSelectionPutsEveryScreenBackToItsDesign) {
     EXPECT_FALSE(m.optSelect(2).Value());
     EXPECT_EQ(form<frmDFEngineering>().txtCFM.Text(), "");
     EXPECT_EQ(form<frmShipping>().txtRepName.Text(), RepName.toText()) << "as after the agreement";
-    // The job's line, the candidates and the remembered choice outlive the reset.
+    // The job's line and the candidates outlive the reset; the model the last job remembered does not, so
+    // that the next job's choice page shows none chosen.
     EXPECT_EQ(UnitType, "DF");
     EXPECT_EQ(ChoiceTable(1, 1), Variant("T-350"));
     EXPECT_EQ(ChoiceCount, 1);
-    EXPECT_EQ(SavedChoice, 2);
-    EXPECT_EQ(SavedLargerHP, "5");
+    EXPECT_EQ(SavedChoice, 0);
+    EXPECT_EQ(SavedLargerHP, "");
+    EXPECT_EQ(ChosenColumn, 0);
 
     // The next screen stands where the reset put the main window.
     event([] { main().StartLine(main().cmdDF); });
