@@ -243,7 +243,17 @@ TEST_F(RendererTest, APasteKeepsTheTypingLimit) {
     EXPECT_EQ(cfm.Text(), "231");
     EXPECT_EQ(edit->text(), "231");
 
-    // A multi-line box has no limit of its own in the widget: the forms cut the text and it shows cut.
+    // A multi-line box has no limit of its own in the widget: the forms refuse a paste beyond theirs, with
+    // a message, and the widget shows the text the box kept.
+    struct Messages : MessageBoxService {
+        std::vector<std::string> shown;
+        Messages() { Runtime::instance().setMessageBoxService(this); }
+        ~Messages() override { Runtime::instance().setMessageBoxService(nullptr); }
+        int show(const MessageBoxRequest& request) override {
+            shown.push_back(request.text);
+            return vbOK;
+        }
+    } messages;
     auto& notes = f.txtNotes;
     byCode([&] {
         notes.setMaxLength(10);
@@ -252,6 +262,13 @@ TEST_F(RendererTest, APasteKeepsTheTypingLimit) {
     auto* plain = widget<QPlainTextEdit>(f, "txtNotes");
     plain->moveCursor(QTextCursor::End);
     plain->insertPlainText(QString(40, 'x'));
+    EXPECT_EQ(notes.Text(), "ab");
+    EXPECT_EQ(plain->toPlainText(), "ab");
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"The pasted text is too long for this box, which takes at "
+                                       "most 10 characters; the box keeps what it held."});
+    plain->moveCursor(QTextCursor::End);
+    plain->insertPlainText(QString(8, 'x'));
     EXPECT_EQ(notes.Text(), "abxxxxxxxx");
     EXPECT_EQ(plain->toPlainText(), "abxxxxxxxx");
 }
