@@ -153,6 +153,7 @@ TEST_F(ShellChoicePageTest, ANumberBeyondADoubleMeetsTheBoxesBoundsWithoutAMessa
         const char* whileIn;
         std::string firstRepPrice; // the first model's rep price while the entry stands
         const char* afterLeaving;
+        bool refused = false; // a paste longer than the box takes, refused whole with a message
     };
     // A multiplier beyond its bounds prices nothing until the rep leaves the box and it becomes 0.5.
     const std::vector<Case> cases = {
@@ -161,9 +162,9 @@ TEST_F(ShellChoicePageTest, ANumberBeyondADoubleMeetsTheBoxesBoundsWithoutAMessa
         {"txtFreight", std::string(330, '9'), false, "", "$5,000", ""},
         {"txtMultiplier", "9e999", false, "9e999", "", "0.5"},
         {"txtMultiplier", "-9e999", false, "-9e999", "", "0.5"},
-        {"txtMultiplier", std::string(330, '9'), false, "999999", "", "0.5"},
-        {"txtQty", std::string(330, '9'), false, "1", "$5,000", "1"},
-        {"txtQty", "1e400", false, "1", "$5,000", "1"},
+        {"txtMultiplier", std::string(330, '9'), false, "0.5", "$5,000", "0.5", true},
+        {"txtQty", std::string(330, '9'), false, "2", "$5,000", "2", true},
+        {"txtQty", "1e400", false, "2", "$5,000", "2", true},
         {"txtQty", "1e400", true, "1", "$5,000", "1"},
         {"txtFreight", "1e400", true, "", "$5,000", ""},
     };
@@ -185,7 +186,14 @@ TEST_F(ShellChoicePageTest, ANumberBeyondADoubleMeetsTheBoxesBoundsWithoutAMessa
         EXPECT_EQ(box.Text(), c.afterLeaving);
         EXPECT_EQ(gridRow(4), (Cells{"$5,000", "$6,000", "$7,500"}));
         EXPECT_FALSE(Runtime::instance().ended());
-        EXPECT_TRUE(services.messages.shown.empty());
+        EXPECT_EQ(
+            services.messages.texts(),
+            c.refused
+                ? std::vector<std::string>{"The pasted text is too long for this box, which takes at most " +
+                                           std::to_string(box.MaxLength()) +
+                                           " characters; the box keeps what it held."}
+                : std::vector<std::string>{});
+        services.messages.shown.clear();
     }
 }
 
