@@ -170,7 +170,8 @@ public:
 
     // --- Page "Special Requests" ---
     Label& lblNotes = fieldLabel("lblNotes", {120, 120, 3735, 255}, "Notes:").in(fraSpecial);
-    TextBox& txtNotes = entry("txtNotes", {120, 375, 7875, 2430}, LongestNotes).in(fraSpecial).multiLine().scrollBars(2);
+    TextBox& txtNotes = entry("txtNotes", {120, 375, 7875, 2430}, LongestNotes).in(fraSpecial).multiLine()
+                            .scrollBars(2);
     Label& lblSpecialShipping = fieldLabel("lblSpecialShipping", {120, 2985, 3735, 255},
                                            "Special Shipping Instructions:").in(fraSpecial);
     TextBox& txtSpecialShipping = entry("txtSpecialShipping", {120, 3240, 7875, 2400}, 0).in(fraSpecial)

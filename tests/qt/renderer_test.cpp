@@ -273,6 +273,20 @@ TEST_F(RendererTest, APasteKeepsTheTypingLimit) {
     EXPECT_EQ(plain->toPlainText(), "abxxxxxxxx");
 }
 
+// A line break pasted into a one-line box, a text box or a combo's field, is a blank there and in the
+// widget.
+TEST_F(RendererTest, APastedLineBreakIsABlankInAOneLineBox) {
+    auto& f = showForm();
+    auto* edit = widget<QLineEdit>(f, "txtCFM");
+    edit->insert("1\n2");
+    EXPECT_EQ(f.txtCFM.Text(), "1 2");
+    EXPECT_EQ(edit->text(), "1 2");
+    auto* field = widget<QComboBox>(f, "cboNote")->lineEdit();
+    field->insert("Depot\r\nPhase 2");
+    EXPECT_EQ(f.cboNote.Text(), "Depot Phase 2");
+    EXPECT_EQ(field->text(), "Depot Phase 2");
+}
+
 // A typed character the documents cannot print is refused, as a key beyond the typing limit is, in a text box
 // and in the field of a combo; the characters of the French, German and Scandinavian names go in.
 TEST_F(RendererTest, TypedCharactersGoThroughTheBoxesCodePageRule) {
