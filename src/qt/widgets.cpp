@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -20,6 +21,13 @@
 #include <numeric>
 
 namespace korvane {
+
+// --- Multi-line text boxes ---------------------------------------------------------------------
+
+void PlainTextWidget::insertFromMimeData(const QMimeData* source) {
+    if (takes && source->hasText() && !takes(source->text())) return;
+    QPlainTextEdit::insertFromMimeData(source);
+}
 
 // --- Captions that fit ------------------------------------------------------------------------
 

@@ -271,6 +271,28 @@ TEST_F(RendererTest, APasteKeepsTheTypingLimit) {
     plain->insertPlainText(QString(8, 'x'));
     EXPECT_EQ(notes.Text(), "abxxxxxxxx");
     EXPECT_EQ(plain->toPlainText(), "abxxxxxxxx");
+    // A paste that may pass the limit goes to the box before the widget lays it out: refused, it leaves
+    // the widget as it was; taken (a text set by code beyond the limit, shortened), the caret stands after
+    // it.
+    QApplication::clipboard()->setText(QString(40, 'y') + "\r\n" + QString(40, 'y'));
+    plain->document()->clearUndoRedoStacks();
+    plain->paste();
+    EXPECT_EQ(notes.Text(), "abxxxxxxxx");
+    EXPECT_EQ(plain->toPlainText(), "abxxxxxxxx");
+    EXPECT_FALSE(plain->document()->isUndoAvailable()) << "the widget never held the paste";
+    EXPECT_EQ(messages.shown.size(), 2u);
+    byCode([&] { notes.setText("abcdefghijkl"); });
+    QTextCursor some = plain->textCursor();
+    some.setPosition(1);
+    some.setPosition(5, QTextCursor::KeepAnchor);
+    plain->setTextCursor(some);
+    QApplication::clipboard()->setText("y\r\ny");
+    plain->paste();
+    EXPECT_EQ(notes.Text(), "ay\r\nyfghijkl");
+    EXPECT_EQ(plain->toPlainText(), "ay\nyfghijkl");
+    EXPECT_EQ(notes.SelStart(), 5);
+    EXPECT_EQ(plain->textCursor().position(), 4);
+    EXPECT_EQ(messages.shown.size(), 2u);
 }
 
 // A line break pasted into a one-line box, a text box or a combo's field, is a blank there and in the
