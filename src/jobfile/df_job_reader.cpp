@@ -26,9 +26,7 @@
 
 namespace korvane {
 
-namespace {
-// Why a job file was not read, as the job-file dialog tells the rep.
-std::string refusalOf(const FileContents& contents) {
+std::string JobFileRefusal(const FileContents& contents) {
     using enum FileContents::Failure;
     switch (contents.failure) {
     case Folder:
@@ -48,11 +46,10 @@ std::string refusalOf(const FileContents& contents) {
     }
     return {};
 }
-} // namespace
 
 JobFileLines::JobFileLines(const std::string& path) {
     FileContents contents = ReadRegularFile(path, LargestJobFileBytes);
-    if (!contents.ok()) throw JobFileRefused(refusalOf(contents));
+    if (!contents.ok()) throw JobFileRefused(JobFileRefusal(contents));
     bytes_ = std::move(contents.bytes);
 }
 
@@ -74,6 +71,18 @@ bool JobFileLines::next(std::string& line) {
 std::string UnquoteField(std::string_view line) {
     if (line.size() < 2) throw JobFileError("A line of the job file is too short for its field");
     return std::string(line.substr(1, line.size() - 2));
+}
+
+bool EndsMultiLineText(std::string_view line, std::span<const std::string_view> terminators) {
+    return line.size() >= 2 &&
+           std::ranges::find(terminators, line.substr(1, line.size() - 2)) != terminators.end();
+}
+
+std::string_view MultiLineTextPart(std::string_view line) {
+    const bool opens = !line.empty() && line.front() == '"';
+    const bool closes = !line.empty() && line.back() == '"';
+    if (line.size() <= 1 && (line.empty() || opens)) return {};
+    return line.substr(opens ? 1 : 0, line.size() - (opens ? 1 : 0) - (closes ? 1 : 0));
 }
 
 std::string CollapseDoubledQuotes(std::string_view line) {
@@ -186,25 +195,19 @@ private:
     // Lines up to the first one whose unquoted value is a terminator, as one text: each line without the
     // double quote that opens or closes the field, the lines joined by CR LF. The terminator line stays in
     // JobFileLine. Nothing follows the last line, so a text comes back exactly as it was saved.
-    std::string ReadMultiLineText(std::initializer_list<std::string_view> terminators);
+    std::string ReadMultiLineText(std::span<const std::string_view> terminators);
 
     JobFileLines& file_;
     std::string JobFileLine;
 };
 
-std::string DFJobReader::ReadMultiLineText(std::initializer_list<std::string_view> terminators) {
+std::string DFJobReader::ReadMultiLineText(std::span<const std::string_view> terminators) {
     std::string text;
     for (bool first = true;; first = false) {
         read();
-        const std::string_view line = JobFileLine;
-        if (line.size() >= 2 &&
-            std::ranges::find(terminators, line.substr(1, line.size() - 2)) != terminators.end())
-            return Windows1252ToUtf8(text);
+        if (EndsMultiLineText(JobFileLine, terminators)) return Windows1252ToUtf8(text);
         if (!first) text += "\r\n";
-        const bool opens = !line.empty() && line.front() == '"';
-        const bool closes = !line.empty() && line.back() == '"';
-        if (line.size() <= 1 && (line.empty() || opens)) continue;
-        text += line.substr(opens ? 1 : 0, line.size() - (opens ? 1 : 0) - (closes ? 1 : 0));
+        text += MultiLineTextPart(JobFileLine);
     }
 }
 
@@ -283,8 +286,7 @@ void DFJobReader::readRecord() {
     readTexts(CustomerTexts);
     readCombo(shp.cboShipTo);
     readTexts(ShipToTexts);
-    std::initializer_list<std::string_view> fuels = {FuelField.tokens[0].token, FuelField.tokens[1].token};
-    shp.txtNotes.setText(ReadMultiLineText(fuels));
+    shp.txtNotes.setText(ReadMultiLineText(NotesTerminators));
     applyOption(FuelField, token()); // the line that ended the notes
     readOption(GasTrainField);
     readOption(HighPressureRegulatorField);
@@ -322,13 +324,13 @@ void DFJobReader::readRecord() {
     readTexts(CallAheadTexts);
     if (readOption(ShipViaField)) read(); // the empty text behind a named ship-via choice
 
-    shp.txtFreightBillTo.setText(ReadMultiLineText({EndOfText}));
+    shp.txtFreightBillTo.setText(ReadMultiLineText(TextTerminators));
     read();
     shp.chkCurbShipSame.setValue(JobFileLine == "0" ? 0 : 1);
     readCombo(shp.cboShipAhead);
     readTexts(ShipAheadTexts);
     readText(shp.txtTag);
-    shp.txtSpecialShipping.setText(ReadMultiLineText({EndOfText}));
+    shp.txtSpecialShipping.setText(ReadMultiLineText(TextTerminators));
     // The chosen row again, bare; only a row the choice page can have is taken.
     read();
     const double saved = RoundHalfEven(Val(JobFileLine));

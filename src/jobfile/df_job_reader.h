@@ -1,9 +1,10 @@
 #pragma once
 #include "platform/errors.h"
+#include "platform/file_contents.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ struct JobFileHeader {
     std::string version;
 };
 std::optional<JobFileHeader> ReadJobFileHeader(const std::string& path, std::string* why = nullptr);
+
+// Why a file was not read as a job file, in a few words as the job-file dialog tells the rep ("it is a
+// pipe or a device, not a file"); empty for a file that was read.
+std::string JobFileRefusal(const FileContents& contents);
 
 // A job file that ends early or holds a line the record cannot have.
 class JobFileError : public RuntimeFailure {
@@ -61,6 +66,15 @@ private:
 // The value of a single-line field: the line without its first and its last character, whatever they are.
 // JobFileError for a line of fewer than two characters.
 std::string UnquoteField(std::string_view line);
+
+// The lines of a multi-line text (the notes, the freight bill-to address, the special shipping
+// instructions) run up to the first line whose characters inside its first and its last one are one of
+// the text's terminators (a fuel token after the notes, ";;;" after the others); the terminator line is
+// not part of the text.
+bool EndsMultiLineText(std::string_view line, std::span<const std::string_view> terminators);
+// What a line of a multi-line text gives the text: the line without a double quote that opens it and one
+// that closes it. A line of a single double quote gives nothing.
+std::string_view MultiLineTextPart(std::string_view line);
 
 // A description line of the supplemental items with doubled double quotes made single: scanning from its
 // second to its last-but-one position as the line first stood, a double quote followed by another loses

@@ -342,6 +342,11 @@ const BmsField BmsSignalField{{BmsSignals, "NO BMS SIGNAL COND"}, {BmsdSignals, 
 
 const std::span<const MotorConversion> MotorConversions = StandardMotors;
 
+namespace {
+const std::string_view FuelTokens[] = {Fuels[0].token, Fuels[1].token};
+} // namespace
+const std::span<const std::string_view> NotesTerminators = FuelTokens;
+
 const std::span<const CheckField> RemoteLightFields = RemoteLights;
 const std::span<const CheckField> ControlExtraFields = ControlExtras;
 const CheckField VfdUnitField{air("chkVFDUnit"), "VFD Unit", "No VFD Unit"};

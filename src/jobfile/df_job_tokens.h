@@ -132,6 +132,10 @@ inline constexpr std::string_view TermsNet30 = "Terms Net 30";
 inline constexpr std::string_view NoStarterHP = "N/A";
 // Ends the freight bill-to address and the special shipping instructions.
 inline constexpr std::string_view EndOfText = ";;;";
+// The lines that end the multi-line texts: a fuel token ends the notes, the end marker the freight
+// bill-to address and the special shipping instructions.
+extern const std::span<const std::string_view> NotesTerminators;
+inline constexpr std::string_view TextTerminators[] = {EndOfText};
 // Older files kept the control enclosure heater in the reserved field.
 inline constexpr std::string_view ReservedHeaterToken = "CE Heater SL";
 

@@ -8,8 +8,10 @@
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
+#include "platform/control.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
+#include "platform/file_contents.h"
 #include "platform/runtime.h"
 #include "platform/temporary_files.h"
 #include "platform/values.h"
@@ -24,6 +26,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace korvane {
 
@@ -31,16 +34,59 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The record as it grows, one line after the other, each ended by CR LF.
+// The record as it grows, one line after the other, each ended by CR LF, in the Windows code page. Every
+// text is written so that the reader gives it back as it stands: what the reader would take otherwise is
+// written in another form the reader already takes for the same text, so files written before read as
+// they always did.
 class RecordWriter {
 public:
-    // A text between double quotes; nothing inside it is escaped, so a text of several lines goes on over
-    // the next lines of the file.
+    // A text of one line between double quotes, its line breaks blanks as a one-line box holds them.
     void text(std::string_view t) {
         out_ += '"';
-        out_ += t;
+        out_ += Utf8ToWindows1252(HeldText(t, false));
         out_ += '"';
         endLine();
+    }
+    // A text of several lines, as the lines of the file from the double quote that opens it to the one
+    // that closes it. Each line is written as it stands where the reader gives it back so; a line that
+    // would lose a double quote at its start or its end, or would end the text early, is written between
+    // double quotes of its own, and a line that is a terminator itself is written bare.
+    void multiLineText(std::string_view t, std::span<const std::string_view> terminators) {
+        const std::string bytes = Utf8ToWindows1252(HeldText(t, true));
+        std::vector<std::string_view> lines;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = bytes.find("\r\n", start);
+            lines.push_back(std::string_view(bytes).substr(start, end - start));
+            if (end == std::string::npos) break;
+            start = end + 2;
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view line = lines[i];
+            const std::string open = i == 0 ? "\"" : "";
+            const std::string close = i + 1 == lines.size() ? "\"" : "";
+            const std::string forms[] = {open + std::string(line) + close, "\"" + std::string(line) + "\"",
+                                         std::string(line)};
+            const auto readsBack = [&](const std::string& form) {
+                return MultiLineTextPart(form) == line && !EndsMultiLineText(form, terminators);
+            };
+            const auto form = std::ranges::find_if(forms, readsBack);
+            if (form == std::end(forms))
+                throw RuntimeFailure("A line of a text cannot be written to a job file");
+            bare(*form);
+        }
+    }
+    // A supplemental item's description, which the reader reads with doubled double quotes made single:
+    // written as it stands where that leaves it whole, else with each of its double quotes doubled.
+    void description(std::string_view t) {
+        const std::string bytes = Utf8ToWindows1252(HeldText(t, false));
+        std::string doubled;
+        for (char c : bytes)
+            doubled += c == '"' ? std::string(2, c) : std::string(1, c);
+        for (const std::string& inner : {bytes, doubled}) {
+            const std::string line = '"' + inner + '"';
+            if (UnquoteField(CollapseDoubledQuotes(line)) == bytes) return bare(line);
+        }
+        throw RuntimeFailure("A supplemental item's description cannot be written to a job file");
     }
     // A line as it stands: a number, or a token written without quotes.
     void bare(std::string_view line) {
@@ -137,7 +183,7 @@ std::string recordOfJob() {
     w.texts(CustomerTexts);
     w.text(shp.cboShipTo.Text());
     w.texts(ShipToTexts);
-    w.text(shp.txtNotes.Text());
+    w.multiLineText(shp.txtNotes.Text(), NotesTerminators);
     for (const OptionField* field : {&FuelField, &GasTrainField, &HighPressureRegulatorField, &MotorTypeField,
                                      &LocationField, &InletDamperField, &DischargeDamperField,
                                      &InletHoodField, &FilterSectionField, &DischargeHeadField, &RemoteField})
@@ -157,7 +203,8 @@ std::string recordOfJob() {
         const frmSpecials::ItemRow item = specials.itemRow(r);
         // A row without a description holds no item, whatever its other boxes show.
         const bool holdsItem = !item.description.Text().empty();
-        for (const TextBox* box : {&item.description, &item.listPrice, &item.addedIsp, &item.weight})
+        w.description(holdsItem ? item.description.Text() : std::string());
+        for (const TextBox* box : {&item.listPrice, &item.addedIsp, &item.weight})
             w.text(holdsItem ? box->Text() : std::string());
     }
     w.option(ProjectStatusField);
@@ -169,13 +216,13 @@ std::string recordOfJob() {
     const std::string_view shipVia = RecordWriter::tokenOf(ShipViaField);
     w.text(shipVia);
     if (shipVia != ShipViaField.noneSet) w.text("");
-    w.text(shp.txtFreightBillTo.Text());
+    w.multiLineText(shp.txtFreightBillTo.Text(), TextTerminators);
     w.text(EndOfText);
     w.number(shp.chkCurbShipSame.Value());
     w.text(shp.cboShipAhead.Text());
     w.texts(ShipAheadTexts);
     w.text(shp.txtTag.Text());
-    w.text(shp.txtSpecialShipping.Text());
+    w.multiLineText(shp.txtSpecialShipping.Text(), TextTerminators);
     w.text(EndOfText);
     w.number(row);
     w.option(AirflowStyleField);
@@ -240,7 +287,12 @@ void replaceFile(const fs::path& named, const std::string& bytes) {
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     struct stat earlier {};
     const bool existed = ::stat(path.c_str(), &earlier) == 0;
-    if (existed && S_ISDIR(earlier.st_mode)) throw writeFailure(path, "a folder has that name");
+    if (existed) {
+        // The rename would put a file in place of a pipe or a device, which the opener refuses to read.
+        const FileContents::Failure kind = RefusalOfKind(earlier.st_mode);
+        if (kind == FileContents::Failure::Folder) throw writeFailure(path, "a folder has that name");
+        if (kind != FileContents::Failure::None) throw writeFailure(path, JobFileRefusal({kind, 0, {}}));
+    }
     // A rename would replace it whatever its permissions say.
     if (existed && ((earlier.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
         throw writeFailure(path, "the file is read-only");
@@ -283,7 +335,7 @@ void replaceFile(const fs::path& named, const std::string& bytes) {
 } // namespace
 
 void SaveDFJob(const std::string& path) {
-    const std::string bytes = Utf8ToWindows1252(recordOfJob());
+    const std::string bytes = recordOfJob();
     // Never a file the program would refuse to open again.
     if (bytes.size() > LargestJobFileBytes)
         throw writeFailure(path, std::string("the job would be larger than ") + LargestJobFileText +

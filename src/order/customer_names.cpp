@@ -57,15 +57,17 @@ struct Copy {
     TextBox& box;
 };
 
-// The row whose name is the text of the name box exactly, case included, copies its fields into the
-// boxes; where several rows carry the name, the last in table order wins. A Null name matches nothing;
-// an empty or Null field gives its box one blank. With no such row nothing changes.
+// The row whose name is the picked entry of the name box exactly, case included, copies its fields into
+// the boxes; where several rows carry the name, the last in table order wins. The entry is the name as
+// the table holds it, which the box's one line may show otherwise (a name of two lines). A Null name
+// matches nothing; an empty or Null field gives its box one blank. With no such row nothing changes.
 void fillFromMatchingRow(const ComboBox& nameBox, const std::vector<Copy>& copies) {
     std::string sql = "SELECT ";
     for (const Copy& copy : copies)
         sql += QuoteSqlName(copy.field) + (&copy == &copies.back() ? "" : ", ");
     sql += " FROM Customers WHERE CustomerName = ? COLLATE BINARY ORDER BY rowid DESC LIMIT 1";
-    const std::optional<Row> row = openCustomerDatabase().queryFirst(sql, {nameBox.Text()});
+    const std::string& name = nameBox.ListIndex() >= 0 ? nameBox.List(nameBox.ListIndex()) : nameBox.Text();
+    const std::optional<Row> row = openCustomerDatabase().queryFirst(sql, {name});
     if (!row) return;
     for (const Copy& copy : copies) {
         const Variant value = row->field(copy.field);

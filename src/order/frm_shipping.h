@@ -15,6 +15,10 @@ public:
     frmShipping();
     void Form_Load() override;
 
+    // The longest notes the notes box takes: ten thousand characters, some four pages of typed text, far
+    // more than a rep writes on an order, and short enough for the three documents to print them at once.
+    static constexpr int LongestNotes = 10000;
+
     // clang-format off
     // The four pages, each a borderless frame the load lays on the tab strip's client area.
     TabStrip& tsShipping = tabStrip("tsShipping", {60, 900, 8115, 6180})
@@ -166,7 +170,8 @@ public:
 
     // --- Page "Special Requests" ---
     Label& lblNotes = fieldLabel("lblNotes", {120, 120, 3735, 255}, "Notes:").in(fraSpecial);
-    TextBox& txtNotes = entry("txtNotes", {120, 375, 7875, 2430}, 0).in(fraSpecial).multiLine().scrollBars(2);
+    TextBox& txtNotes = entry("txtNotes", {120, 375, 7875, 2430}, LongestNotes).in(fraSpecial).multiLine()
+                            .scrollBars(2);
     Label& lblSpecialShipping = fieldLabel("lblSpecialShipping", {120, 2985, 3735, 255},
                                            "Special Shipping Instructions:").in(fraSpecial);
     TextBox& txtSpecialShipping = entry("txtSpecialShipping", {120, 3240, 7875, 2400}, 0).in(fraSpecial)

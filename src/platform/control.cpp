@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/values.h"
 
 #include <algorithm>
 #include <array>
@@ -220,6 +221,23 @@ TypableText KeepTypable(std::string_view text) {
     return out;
 }
 
+std::string HeldText(std::string_view text, bool multiLine) {
+    if (text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos) return std::string(text);
+    std::string held;
+    held.reserve(text.size() + (multiLine ? text.size() / 8 : 0));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\0') continue;
+        if (c != '\r' && c != '\n') {
+            held += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        held += multiLine ? "\r\n" : " ";
+    }
+    return held;
+}
+
 namespace {
 
 // The rep learns which characters of a text put in at once the box left out.
@@ -248,29 +266,34 @@ void TextBox::assign(std::string text) {
 }
 
 void TextBox::setText(const std::string& text) {
-    if (text == text_) return;
+    std::string next = HeldText(text, multiLine_);
+    if (next == text_) return;
     // The edit box puts the caret at the start of a text set by code.
     selStart_ = 0;
     selLength_ = 0;
-    assign(text);
+    assign(std::move(next));
 }
+
+namespace {
+// The number of characters of a text held as UTF-8.
+std::ptrdiff_t characterCount(const std::string& text) {
+    return std::count_if(text.begin(), text.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+} // namespace
 
 void TextBox::userSetText(const std::string& text) {
     TypableText typable = KeepTypable(text);
-    std::string next = std::move(typable.kept);
-    if (maxLength_ > 0) {
-        // The typing limit holds for a paste as for a key, counted in characters; a longer text set by code
-        // may be shortened but never grows. A text beyond it is refused whole, never cut: "4.9e-324" cut to
-        // six characters would be another number.
-        const auto isLead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
-        const auto limit =
-            std::max<std::ptrdiff_t>(maxLength_, std::count_if(text_.begin(), text_.end(), isLead));
-        if (std::count_if(next.begin(), next.end(), isLead) > limit) {
-            MsgBox("This box takes at most " + std::to_string(maxLength_) +
-                       " characters: the text was not put in.",
-                   vbExclamation, "Korvane Message");
-            return;
-        }
+    std::string next = HeldText(typable.kept, multiLine_);
+    // The typing limit holds for a paste as for a key, counted in characters; a longer text set by code may
+    // be shortened but never grows. A paste beyond it is not taken at all, as a key beyond it is not: cut
+    // short, it would be another text than the one the rep put in.
+    const std::ptrdiff_t length = characterCount(next);
+    if (maxLength_ > 0 && length > maxLength_ && length > characterCount(text_)) {
+        MsgBox("The pasted text is too long for this box, which takes at most " +
+                   FormatNumber(maxLength_, "#,##0") + " characters; the box keeps what it held.",
+               vbExclamation, "Korvane Message");
+        return;
     }
     if (next != text_) {
         selStart_ = static_cast<int>(next.size());
@@ -602,8 +625,9 @@ ComboBox::ComboBox(std::string name, int index) : ListBase(ControlKind::ComboBox
 }
 
 void ComboBox::setText(const std::string& text) {
-    if (text == text_) return;
-    update(text_, text);
+    std::string next = HeldText(text, false);
+    if (next == text_) return;
+    update(text_, std::move(next));
     raise(onChange);
 }
 

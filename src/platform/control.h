@@ -186,6 +186,15 @@ struct TypableText {
 };
 TypableText KeepTypable(std::string_view text);
 
+// --- What a box holds ------------------------------------------------------------------------
+// However a text reaches a box (typed, pasted, picked from a list, set by a rule or read from a job file),
+// a one-line box (a text box that is not multi-line, a combo box's edit field) holds one line: each line
+// break in it (CR LF, or a CR or a LF alone) becomes one blank, so that no word of it is lost and no part
+// of it stands apart as a field of its own in a job file. A multi-line box ends each of its lines with
+// CR LF, a CR or a LF alone included, as a job file gives its lines back. No box holds a NUL: the
+// documents would end the text there, so it is left out.
+std::string HeldText(std::string_view text, bool multiLine);
+
 // --- Text box ---------------------------------------------------------------------------------
 class TextBox : public Control {
 public:

@@ -14,6 +14,12 @@ namespace {
 constexpr std::uintmax_t ReservedAtOnce = 4u << 20;
 } // namespace
 
+FileContents::Failure RefusalOfKind(mode_t mode) {
+    using enum FileContents::Failure;
+    if (S_ISDIR(mode)) return Folder;
+    return S_ISREG(mode) ? None : NotAFile;
+}
+
 FileContents ReadRegularFile(const std::filesystem::path& file, std::uintmax_t largest) {
     using enum FileContents::Failure;
     // Opening without waiting: a pipe would otherwise wait for a writer for ever.
@@ -25,8 +31,7 @@ FileContents ReadRegularFile(const std::filesystem::path& file, std::uintmax_t l
     } closer{fd};
     struct stat status {};
     if (::fstat(fd, &status) != 0) return {CannotOpen, errno, {}};
-    if (S_ISDIR(status.st_mode)) return {Folder, 0, {}};
-    if (!S_ISREG(status.st_mode)) return {NotAFile, 0, {}};
+    if (const FileContents::Failure kind = RefusalOfKind(status.st_mode); kind != None) return {kind, 0, {}};
     const auto size = static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0));
     if (size > largest) return {TooLarge, 0, {}};
     FileContents contents;

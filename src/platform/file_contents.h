@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <sys/types.h>
 
 namespace korvane {
 
@@ -26,6 +27,10 @@ struct FileContents {
     std::string bytes;
     bool ok() const { return failure == Failure::None; }
 };
+// What the readers make of a file by its kind (its stat mode): a folder is Folder, a named pipe, a device or
+// a socket NotAFile, a regular file None.
+FileContents::Failure RefusalOfKind(mode_t mode);
+
 FileContents ReadRegularFile(const std::filesystem::path& file,
                              std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 

@@ -89,6 +89,9 @@ private:
     void ringAround(QWidget* focused);
     void focusIn(View& view, QWidget* widget);
     void textEdited(QWidget* widget);
+    // A paste into a multi-line box that may pass its typing limit goes to the box as the whole text it
+    // would give, and the widget takes nothing of it itself: false then.
+    bool pasteTaken(QWidget* widget, const QString& pasted);
     void caretMoved(QWidget* widget);
     void windowPlaced(FormView& fv);
     void windowActivated(FormView& fv);

@@ -72,8 +72,9 @@ QWidget* QtFrontEnd::create(View& view, QWidget* parent) {
     switch (c.kind()) {
     case ControlKind::TextBox: {
         if (static_cast<TextBox&>(c).MultiLine()) {
-            auto* e = new QPlainTextEdit(parent);
+            auto* e = new PlainTextWidget(parent);
             e->setTabChangesFocus(true);
+            e->takes = [this, e](const QString& pasted) { return pasteTaken(e, pasted); };
             connect(e, &QPlainTextEdit::textChanged, this, [this, e] { textEdited(e); });
             connect(e, &QPlainTextEdit::cursorPositionChanged, this, [this, e] { caretMoved(e); });
             connect(e, &QPlainTextEdit::selectionChanged, this, [this, e] { caretMoved(e); });

@@ -319,6 +319,28 @@ void QtFrontEnd::textEdited(QWidget* widget) {
     });
 }
 
+bool QtFrontEnd::pasteTaken(QWidget* widget, const QString& pasted) {
+    View* v = viewOf(widget);
+    if (!v || syncing_ || modal_ > 0) return true;
+    const auto& box = static_cast<const TextBox&>(*v->control);
+    const QString text = textOf(widget);
+    const Selection at = selectionOf(widget);
+    // The text would hold at least this many characters (the box counts a line end twice).
+    if (box.MaxLength() <= 0 || text.size() - at.length + pasted.size() <= box.MaxLength()) return true;
+    QString lines = pasted;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString head = text.left(at.start) + lines;
+    const std::string whole = modelText(head + text.mid(at.start + at.length), true);
+    const int caret = static_cast<int>(modelText(head, true).size());
+    act(widget, [&whole, caret](Control& control) {
+        auto& box = static_cast<TextBox&>(control);
+        box.userSetText(whole);
+        // Taken, the caret stands after what was put in, as after a paste the widget made.
+        if (box.Text() == whole) box.setSelStart(caret);
+    });
+    return false;
+}
+
 void QtFrontEnd::caretMoved(QWidget* widget) {
     if (syncing_ || modal_ > 0) return;
     View* v = viewOf(widget);

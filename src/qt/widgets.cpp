@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -21,6 +22,13 @@
 #include <numeric>
 
 namespace korvane {
+
+// --- Multi-line text boxes ---------------------------------------------------------------------
+
+void PlainTextWidget::insertFromMimeData(const QMimeData* source) {
+    if (takes && source->hasText() && !takes(source->text())) return;
+    QPlainTextEdit::insertFromMimeData(source);
+}
 
 // --- Captions that fit ------------------------------------------------------------------------
 

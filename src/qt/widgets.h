@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,19 @@ namespace korvane {
 
 // The widgets the toolkit has no ready equivalent for. Each holds a copy of what it draws (never a
 // pointer into the forms), so it paints safely even after its form has gone.
+
+// A multi-line text box. A text put in at once (a paste, a drop) is first offered to `takes`, which may
+// take it over: the widget then lays out nothing of it, so a paste of megabytes that the box refuses
+// costs no layout of megabytes.
+class PlainTextWidget : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    // False when the pasted text was dealt with and the widget is to put nothing in.
+    std::function<bool(const QString& pasted)> takes;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+};
 
 // A frame: an etched border with the caption set into its top edge, or nothing but its background.
 class FrameWidget : public QWidget {

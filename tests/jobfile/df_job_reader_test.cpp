@@ -9,6 +9,7 @@
 #include "state/choice_table.h"
 #include "state/job_state.h"
 
+#include <algorithm>
 #include <map>
 #include <sys/stat.h>
 
@@ -288,6 +289,18 @@ TEST_F(JobFileReader, TheScreensRulesRunWhileReading) {
 TEST_F(JobFileReader, TextsAreReadFromTheWindowsCodePage) {
     load(recordWith({{30, {"\"Caf\xE9 \x96 5 \x80\""}}}));
     EXPECT_EQ(form<frmShipping>().txtProject.Text(), "Café – 5 €");
+}
+
+// A NUL in a text of the file is no part of it: the box, and so the documents and the next save, hold the
+// text without it.
+TEST_F(JobFileReader, ANulInATextIsLeftOut) {
+    const std::string nul(1, '\0');
+    load(recordWith({{30, {"\"Depot" + nul + " 4\""}}, {38, {"\"a" + nul + "b", nul + "\""}}}));
+    EXPECT_EQ(form<frmShipping>().txtProject.Text(), "Depot 4");
+    EXPECT_EQ(form<frmShipping>().txtNotes.Text(), "ab\r\n");
+    EXPECT_EQ(services.messages.texts(), Lines{});
+    const Lines saved = save();
+    EXPECT_EQ(std::ranges::count(joined(saved), '\0'), 0);
 }
 
 // A file that stops early is restored as far as it goes; every later control keeps what it held, the

@@ -3,6 +3,7 @@
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
+#include "jobfile/df_job_tokens.h"
 #include "jobfile/dialog_save.h"
 #include "jobfile/job_file_fixture.h"
 #include "order/frm_shipping.h"
@@ -11,11 +12,13 @@
 #include "state/job_state.h"
 
 #include <map>
+#include <random>
 
 namespace korvane {
 namespace {
 
 using testing::JobFileTest;
+using Lines = std::vector<std::string>;
 
 // What every control of the job's screens holds: its value, and whether the rep can use it.
 using Snapshot = std::map<std::string, std::string>;
@@ -217,10 +220,9 @@ TEST_F(JobFileRoundTrip, EveryScreenComesBackAfterNewSelection) {
     EXPECT_EQ(UnitType, "DF");
     EXPECT_EQ(JobFileVersion, "NEW");
 
-    // What the file drops by design.
+    // What the file drops by design: the price of a row without a description is no item.
     Snapshot expected = before;
-    expected["frmSpecials.txtAddPr07"] = ""; // the price of a row without a description is no item
-    expected["frmSpecials.txtAdd03"] = "Extra \"quoted\" item"; // doubled quotes become single
+    expected["frmSpecials.txtAddPr07"] = "";
     const Snapshot after = snapshotOfJob();
     for (const auto& [name, state] : expected)
         EXPECT_EQ(after.at(name), state) << name;
@@ -230,6 +232,181 @@ TEST_F(JobFileRoundTrip, EveryScreenComesBackAfterNewSelection) {
         if (expectedTable.isGood(row))
             expectedTable.listTotal(row) = expectedTable.listTotal(row).toDouble() - 500;
     expectSameCandidates(expectedTable);
+}
+
+// Lines of the notes and of the freight bill-to address that read like the fuel or the end marker behind
+// them are written in a form the reader gives back whole: the fields after them keep their own boxes.
+TEST_F(JobFileRoundTrip, TextLinesThatReadAsMarkersComeBackWhole) {
+    struct Case {
+        std::string notes;
+        Lines notesLines;
+        std::string billTo;
+        Lines billToLines;
+    };
+    const Case cases[] = {
+        {"Natural Gas Fuel: none on site\r\nCall ahead",
+         {"\"Natural Gas Fuel: none on site", "Call ahead\""},
+         ";;;\r\nBox 12",
+         {"\";;;", "Box 12\""}},
+        {"Natural Gas Fuel:\r\nsecond", {"\"Natural Gas Fuel:\"", "second\""}, "x;;;y", {"\"x;;;y\""}},
+        {"a\r\n(Propane Fuel)\r\n Propane Fuel \r\nb",
+         {"\"a", "\"(Propane Fuel)\"", "\" Propane Fuel \"", "b\""},
+         "a\r\n;;;;;\r\n",
+         {"\"a", "\";;;;;\"", "\""}},
+        {"Propane Fuel", {"Propane Fuel"}, ";;;", {";;;"}},
+        {"(Natural Gas Fuel\r\n\"Propane Fuel", {"\"(Natural Gas Fuel", "\"\"Propane Fuel\""}, "", {"\"\""}},
+        // Double quotes that open or close an inner line, or close the first or open the last, stay.
+        {"size 12\"\r\n\"quoted\"\r\n\"\r\nend",
+         {"\"size 12\"\"", "\"\"quoted\"\"", "\"\"\"", "end\""},
+         "\"A\"\r\n\"B\"",
+         {"\"\"A\"\"", "\"\"B\"\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notes);
+        freshScreens();
+        event([&] {
+            auto& shp = form<frmShipping>();
+            form<frmDFEngineering>().optFuelPropane.setValue(true);
+            form<frmHousing>().optLegs46.setValue(true);
+            form<frmSpecials>().itemRow(1).description.setText("Roof curb adaptor");
+            shp.txtNotes.setText(c.notes);
+            shp.optCollect.setValue(true);
+            shp.txtFreightBillTo.setText(c.billTo);
+        });
+        const Lines lines = save();
+        const auto at = lines.begin() + 37;
+        EXPECT_EQ(Lines(at, at + c.notesLines.size()), c.notesLines);
+        EXPECT_EQ(at[c.notesLines.size()], "\"Propane Fuel\"");
+        const auto billTo = std::find(lines.begin(), lines.end(), "\"Ship Via Collect\"") + 2;
+        EXPECT_EQ(Lines(billTo, billTo + c.billToLines.size()), c.billToLines);
+        EXPECT_EQ(billTo[c.billToLines.size()], "\";;;\"");
+
+        freshScreens();
+        load(lines);
+        EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+        auto& shp = form<frmShipping>();
+        EXPECT_EQ(shp.txtNotes.Text(), c.notes);
+        EXPECT_EQ(shp.txtFreightBillTo.Text(), c.billTo);
+        EXPECT_TRUE(form<frmDFEngineering>().optFuelPropane.Value());
+        EXPECT_TRUE(form<frmHousing>().optLegs46.Value());
+        EXPECT_EQ(form<frmSpecials>().itemRow(1).description.Text(), "Roof curb adaptor");
+        EXPECT_TRUE(shp.optCollect.Value());
+    }
+}
+
+// A random text of the pieces a careless paste or an odd file brings: the fuel tokens and the end marker
+// inside and around other characters, double quotes, every kind of line break, tabs, NUL and the letters
+// of the code page beyond ASCII.
+std::string randomText(std::mt19937& random) {
+    static const std::string pieces[] = {
+        "Propane Fuel",
+        "Natural Gas Fuel",
+        "Natural Gas Fuel:",
+        "(Propane Fuel)",
+        " Propane Fuel ",
+        ";;;",
+        "x;;;",
+        "\"",
+        "\"\"",
+        "\r",
+        "\n",
+        "\r\n",
+        "\t",
+        std::string(1, '\0'),
+        "a",
+        "Depot",
+        " ",
+        "12",
+        "\u00E9",
+        "\u0152",
+        "\u2014",
+        "\u20AC",
+        "\u00FF",
+        "\u0160",
+        "\u2019",
+    };
+    std::string text;
+    for (int n = std::uniform_int_distribution(0, 8)(random); n > 0; --n)
+        text += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+    return text;
+}
+
+// Random jobs saved, opened on fresh screens and saved again: the two files are alike byte for byte, and
+// every box holds what it held before the first save.
+TEST_F(JobFileRoundTrip, RandomJobsComeBackWhole) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        const auto coin = [&] { return std::uniform_int_distribution(0, 1)(random) == 1; };
+        freshScreens();
+        event([&] {
+            form<frmMain>().txtMultiplier.setText("0.5");
+            auto& shp = form<frmShipping>();
+            auto& eng = form<frmDFEngineering>();
+            (coin() ? eng.optFuelPropane : eng.optFuelNat).setValue(true);
+            OptionButton* shipVias[] = {&shp.OptPickup, &shp.optCollect, &shp.optPPA, &shp.Opt3RDParty,
+                                        nullptr};
+            if (OptionButton* via = shipVias[std::uniform_int_distribution(0, 4)(random)])
+                via->setValue(true);
+            // Terms of Net 30 leave the other terms unsaved.
+            if (coin()) {
+                shp.optTermsOther.setValue(true);
+                shp.txtTermsOther.setText(randomText(random));
+            }
+            for (TextBox* box : {&shp.txtNotes, &shp.txtFreightBillTo, &shp.txtSpecialShipping, &shp.txtTag})
+                box->setText(randomText(random));
+            for (ComboBox* box : {&shp.cboCustName, &shp.cboShipTo, &shp.cboShipAhead})
+                box->setText(randomText(random));
+            for (auto run : {CustomerTexts, ShipToTexts, ProjectTexts, CallAheadTexts, ShipAheadTexts})
+                for (TextRef box : run)
+                    box().setText(randomText(random));
+            for (int row = 1; row <= 20; ++row)
+                if (coin()) form<frmSpecials>().itemRow(row).description.setText(randomText(random));
+        });
+        const Snapshot before = snapshotOfJob();
+        const std::string first = (save("first.KVN"), bytesOf(pathOf("first.KVN")));
+
+        freshScreens();
+        event([&] { LoadDFJob(pathOf("first.KVN")); });
+        EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+        const Snapshot after = snapshotOfJob();
+        for (const auto& [name, state] : before)
+            EXPECT_EQ(after.at(name), state) << name;
+        save("second.KVN");
+        EXPECT_EQ(bytesOf(pathOf("second.KVN")), first);
+    }
+}
+
+// The job files kept as fixtures of the tests, written by earlier versions of the program, read the same
+// before and after a save: the writer keeps everything they hold as the reader takes it.
+TEST_F(JobFileRoundTrip, TheFixtureFilesReadTheSameAfterASave) {
+    const std::filesystem::path source = KORVANE_SOURCE_DIR;
+    std::vector<std::filesystem::path> fixtures;
+    for (const auto& folder : {source / "tests/fuzz/corpus", source / "tests/scenarios"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().extension() == ".KVN" && entry.path().filename() != "indirect.KVN")
+                fixtures.push_back(entry.path());
+    int whole = 0;
+    for (const auto& fixture : fixtures) {
+        SCOPED_TRACE(fixture.string());
+        services.messages.shown.clear();
+        freshScreens();
+        event([&] { LoadDFJob(fixture.string()); });
+        // A file cut short is read as far as it goes and priced no more: no saved file can be like it.
+        const std::vector<std::string> messages = services.messages.texts();
+        if (std::ranges::count(messages, "The job file could not be read completely.") > 0) continue;
+        ++whole;
+        const Snapshot read = snapshotOfJob();
+        const std::string saved = (save("saved.KVN"), bytesOf(pathOf("saved.KVN")));
+        freshScreens();
+        event([&] { LoadDFJob(pathOf("saved.KVN")); });
+        const Snapshot again = snapshotOfJob();
+        for (const auto& [name, state] : read)
+            EXPECT_EQ(again.at(name), state) << name;
+        save("again.KVN");
+        EXPECT_EQ(bytesOf(pathOf("again.KVN")), saved);
+    }
+    EXPECT_EQ(whole, static_cast<int>(fixtures.size()) - 1) << "only the file cut short reads in part";
 }
 
 } // namespace

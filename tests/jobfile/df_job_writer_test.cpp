@@ -375,6 +375,27 @@ TEST_F(JobFileWriter, SavingOverALinkWritesThroughIt) {
     EXPECT_FALSE(std::filesystem::exists(folder / "nowhere.KVN"));
 }
 
+// A save that would put a file in place of a pipe or a device, named or reached through a link, is
+// refused with the reason the opener gives for it; the pipe stays.
+TEST_F(JobFileWriter, APipeIsNotReplacedByASave) {
+    ASSERT_EQ(::mkfifo(pathOf("pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink(folder / "pipe", folder / "link.KVN");
+    for (const char* name : {"link.KVN", "pipe"}) {
+        SCOPED_TRACE(name);
+        std::string failure;
+        try {
+            SaveDFJob(pathOf(name));
+        } catch (const RuntimeFailure& e) {
+            failure = e.what();
+        }
+        EXPECT_EQ(failure, "The job file \"" + std::filesystem::canonical(folder / "pipe").string() +
+                               "\" could not be written: it is a pipe or a device, not a file");
+        EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.KVN"));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "no file was left behind";
+}
+
 // A job larger than the program would open again is not saved: the earlier file stays.
 TEST_F(JobFileWriter, AJobTooLargeToOpenAgainIsNotSaved) {
     writeBytes(pathOf("job.KVN"), "an earlier job");

@@ -196,6 +196,20 @@ TEST_F(CustomerNamesTest, APickedCustomerFillsTheCustomerBoxesFromTheLastRowName
     }
 }
 
+// A customer written into the table by another program with line breaks in its name and address is shown
+// and filled in as one line each, and still found by its pick.
+TEST_F(CustomerNamesTest, APickedNameOfTwoLinesFillsTheBoxesWithOneLineEach) {
+    addCustomers({{.name = "Depot\r\nPhase 2", .contact = "Ann\nLee", .address1 = "1 Main St\r\nDock 3"}});
+    startAndAccept();
+    pick(shipping().cboCustName, "Depot\r\nPhase 2");
+    EXPECT_EQ(shipping().cboCustName.Text(), "Depot Phase 2");
+    EXPECT_EQ(customerBoxes(),
+              (std::vector<std::string>{"Ann Lee", "1 Main St Dock 3", " ", " ", " ", " ", " ", " "}));
+    pick(shipping().cboShipTo, "Depot\r\nPhase 2");
+    EXPECT_EQ(shipping().cboShipTo.Text(), "Depot Phase 2");
+    EXPECT_EQ(shipToBoxes(), (std::vector<std::string>{"1 Main St Dock 3", " ", " ", " ", " "}));
+}
+
 TEST_F(CustomerNamesTest, APickedShipToFillsOnlyTheShipToAddress) {
     addCustomers(Fixture);
     startAndAccept();

@@ -69,6 +69,27 @@ TEST_F(OrderScreenTest, EachTabShowsItsPageOnly) {
     }
 }
 
+// The notes take at most LongestNotes characters, typed or pasted: a longer paste is refused whole with a
+// message and the notes stay as they were. A job file's longer notes are kept whole.
+TEST_F(OrderScreenTest, TheNotesTakeAtMostTheLongestNotes) {
+    startAndAccept();
+    auto& notes = shipping().txtNotes;
+    EXPECT_EQ(notes.MaxLength(), frmShipping::LongestNotes);
+    const std::string longest(frmShipping::LongestNotes - 2, 'n');
+    event([&] { notes.userSetText(longest + "\r\n"); });
+    EXPECT_EQ(notes.Text(), longest + "\r\n");
+    EXPECT_TRUE(services.messages.shown.empty());
+    event([&] { notes.userSetText(longest + "\r\nn"); });
+    event([&] { notes.userSetText(std::string(10 << 20, 'x')); });
+    EXPECT_EQ(notes.Text(), longest + "\r\n");
+    EXPECT_EQ(services.messages.texts(),
+              std::vector<std::string>(2,
+                                       "The pasted text is too long for this box, which takes at most 10,000 "
+                                       "characters; the box keeps what it held."));
+    event([&] { notes.setText(std::string(frmShipping::LongestNotes + 1, 'r')); });
+    EXPECT_EQ(notes.Text().size(), frmShipping::LongestNotes + 1u);
+}
+
 TEST_F(OrderScreenTest, CheckingShipAheadCopiesTheDestinationAsItStandsThen) {
     startAndAccept();
     auto& f = shipping();

@@ -25,6 +25,7 @@ public:
     frmProbe() : Form(Name, {.caption = "Probe", .width = 4000, .height = 3000}) {}
 
     TextBox& txtEntry = textBox("txtEntry", {0, 0, 1000, 300}).maxLength(3).text("1");
+    TextBox& txtMemo = textBox("txtMemo", {0, 3000, 1000, 900}).multiLine().maxLength(12);
     Label& lblInfo = label("lblInfo", {0, 400, 1000, 300}).caption("design");
     Frame& fraOne = frame("fraOne", {0, 800, 2000, 1000});
     OptionButton& optA = optionButton("optA", {0, 0, 900, 300}).in(fraOne).set();
@@ -224,8 +225,8 @@ TEST_F(FormsTest, TypingAppliesKeyPressAndTheTypingLimit) {
     }
 }
 
-// A text put in at once that is longer than the typing limit is refused whole, with a message, and the box
-// keeps its text: cut, "4.9e-324" would be another number.
+// A paste the typing limit cannot take whole is refused whole, with a message, as a key beyond the limit
+// is refused: cut short, it would be another text or another number than the one the rep put in.
 TEST_F(FormsTest, APasteLongerThanTheTypingLimitIsRefusedWhole) {
     struct Case {
         std::string before;
@@ -242,7 +243,10 @@ TEST_F(FormsTest, APasteLongerThanTheTypingLimitIsRefusedWhole) {
         {"123456", "12345", "12345", false},   // a longer text set by code may be shortened
         {"123456", "1234567", "123456", true}, // but never grows
         {"123", "1234", "123", true},
+        {"", "1\r\n2", "1 2", false}, // counted as the box holds it
     };
+    const std::string refused = "The pasted text is too long for this box, which takes at most 3 characters; "
+                                "the box keeps what it held.";
     for (const auto& c : cases) {
         SCOPED_TRACE("pasted \"" + c.pasted + "\" over \"" + c.before + '"');
         auto& box = probe().txtEntry;
@@ -252,9 +256,7 @@ TEST_F(FormsTest, APasteLongerThanTheTypingLimitIsRefusedWhole) {
         box.userSetText(c.pasted);
         EXPECT_EQ(box.Text(), c.expected);
         if (c.refused) {
-            EXPECT_EQ(
-                services.messages.texts(),
-                std::vector<std::string>{"This box takes at most 3 characters: the text was not put in."});
+            EXPECT_EQ(services.messages.texts(), std::vector<std::string>{refused});
             EXPECT_TRUE(probe().events.empty()) << "no Change for a text that stays";
         } else {
             EXPECT_TRUE(services.messages.shown.empty());
@@ -264,6 +266,58 @@ TEST_F(FormsTest, APasteLongerThanTheTypingLimitIsRefusedWhole) {
             EXPECT_EQ(box.SelStart(), static_cast<int>(c.expected.size()));
         }
     }
+}
+
+// However a text reaches a box, a one-line box holds one line (each line break one blank) and a multi-line
+// box ends its lines with CR LF; no box holds a NUL.
+TEST_F(FormsTest, AOneLineBoxHoldsOneLineHoweverTheTextArrives) {
+    struct Case {
+        std::string text, oneLine, multiLine;
+    };
+    const std::string nul(1, '\0');
+    const Case cases[] = {
+        {"Depot\r\nPhase 2", "Depot Phase 2", "Depot\r\nPhase 2"},
+        {"a\rb\nc", "a b c", "a\r\nb\r\nc"},
+        {"a\r\r\nb\n\rc", "a  b  c", "a\r\n\r\nb\r\n\r\nc"},
+        {"\r\n", " ", "\r\n"},
+        {"a" + nul + "b" + nul, "ab", "ab"},
+        {"tab\there \"quoted\" \xC3\xA9", "tab\there \"quoted\" \xC3\xA9", "tab\there \"quoted\" \xC3\xA9"},
+    };
+    auto& f = probe();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oneLine);
+        EXPECT_EQ(HeldText(c.text, false), c.oneLine);
+        EXPECT_EQ(HeldText(c.text, true), c.multiLine);
+        // Set by code or read from a job file, and pasted.
+        f.txtEntry.setMaxLength(0);
+        f.txtEntry.setText(c.text);
+        EXPECT_EQ(f.txtEntry.Text(), c.oneLine);
+        f.txtEntry.setText("");
+        f.txtEntry.userSetText(c.text);
+        EXPECT_EQ(f.txtEntry.Text(), c.oneLine);
+        f.txtMemo.setText(c.text);
+        EXPECT_EQ(f.txtMemo.Text(), c.multiLine);
+        // A combo box's edit field: set, pasted, and picked from its list.
+        f.cboPick.setText(c.text);
+        EXPECT_EQ(f.cboPick.Text(), c.oneLine);
+        f.cboPick.setText("");
+        f.cboPick.userSetText(c.text);
+        EXPECT_EQ(f.cboPick.Text(), c.oneLine);
+        f.cboPick.AddItem(c.text, 0);
+        f.cboPick.setText("");
+        f.cboPick.userPick(0);
+        EXPECT_EQ(f.cboPick.Text(), c.oneLine);
+    }
+    // Enter types nothing into a one-line box, and a line break into a multi-line one.
+    f.txtMemo.setText("ab");
+    f.txtMemo.setSelStart(1);
+    f.txtMemo.typeKey(13);
+    EXPECT_EQ(f.txtMemo.Text(), "a\r\nb");
+    // A text the box holds already as given raises no Change.
+    f.txtEntry.setText("x y");
+    f.events.clear();
+    f.txtEntry.setText("x\r\ny");
+    EXPECT_TRUE(f.events.empty());
 }
 
 // The boxes take only what the documents can print: Windows-1252, which holds the letters of the French,

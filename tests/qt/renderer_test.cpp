@@ -243,7 +243,8 @@ TEST_F(RendererTest, APasteLongerThanTheTypingLimitIsRefusedWhole) {
     auto& f = showForm();
     auto& cfm = f.txtCFM;
     auto* edit = widget<QLineEdit>(f, "txtCFM");
-    const std::vector<std::string> refused{"This box takes at most 3 characters: the text was not put in."};
+    const std::vector<std::string> refused{"The pasted text is too long for this box, which takes at most 3 "
+                                           "characters; the box keeps what it held."};
     QApplication::clipboard()->setText(QString(330, '9'));
     edit->paste();
     EXPECT_EQ(cfm.Text(), "");
@@ -276,6 +277,48 @@ TEST_F(RendererTest, APasteLongerThanTheTypingLimitIsRefusedWhole) {
     EXPECT_EQ(notes.Text(), "ab");
     EXPECT_EQ(plain->toPlainText(), "ab");
     EXPECT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown.back(), "The pasted text is too long for this box, which takes at most 10 "
+                                     "characters; the box keeps what it held.");
+    plain->moveCursor(QTextCursor::End);
+    plain->insertPlainText(QString(8, 'x'));
+    EXPECT_EQ(notes.Text(), "abxxxxxxxx");
+    EXPECT_EQ(plain->toPlainText(), "abxxxxxxxx");
+    // A paste that may pass the limit goes to the box before the widget lays it out: refused, it leaves
+    // the widget as it was; taken (a text set by code beyond the limit, shortened), the caret stands after
+    // it.
+    QApplication::clipboard()->setText(QString(40, 'y') + "\r\n" + QString(40, 'y'));
+    plain->document()->clearUndoRedoStacks();
+    plain->paste();
+    EXPECT_EQ(notes.Text(), "abxxxxxxxx");
+    EXPECT_EQ(plain->toPlainText(), "abxxxxxxxx");
+    EXPECT_FALSE(plain->document()->isUndoAvailable()) << "the widget never held the paste";
+    EXPECT_EQ(messages.shown.size(), 4u);
+    byCode([&] { notes.setText("abcdefghijkl"); });
+    QTextCursor some = plain->textCursor();
+    some.setPosition(1);
+    some.setPosition(5, QTextCursor::KeepAnchor);
+    plain->setTextCursor(some);
+    QApplication::clipboard()->setText("y\r\ny");
+    plain->paste();
+    EXPECT_EQ(notes.Text(), "ay\r\nyfghijkl");
+    EXPECT_EQ(plain->toPlainText(), "ay\nyfghijkl");
+    EXPECT_EQ(notes.SelStart(), 5);
+    EXPECT_EQ(plain->textCursor().position(), 4);
+    EXPECT_EQ(messages.shown.size(), 4u);
+}
+
+// A line break pasted into a one-line box, a text box or a combo's field, is a blank there and in the
+// widget.
+TEST_F(RendererTest, APastedLineBreakIsABlankInAOneLineBox) {
+    auto& f = showForm();
+    auto* edit = widget<QLineEdit>(f, "txtCFM");
+    edit->insert("1\n2");
+    EXPECT_EQ(f.txtCFM.Text(), "1 2");
+    EXPECT_EQ(edit->text(), "1 2");
+    auto* field = widget<QComboBox>(f, "cboNote")->lineEdit();
+    field->insert("Depot\r\nPhase 2");
+    EXPECT_EQ(f.cboNote.Text(), "Depot Phase 2");
+    EXPECT_EQ(field->text(), "Depot Phase 2");
 }
 
 // A typed character the documents cannot print is refused, as a key beyond the typing limit is, in a text box

@@ -228,7 +228,8 @@ TEST_F(ShellChoicePageTest, AMultiplierIsAPlainDecimalAndALongPasteIsRefusedWhol
         "Your Multiplier must be a number above 0 and below 1, written with a decimal "
         "point.  It has been set to 0.5.";
     const auto tooLong = [](int limit) {
-        return "This box takes at most " + std::to_string(limit) + " characters: the text was not put in.";
+        return "The pasted text is too long for this box, which takes at most " + std::to_string(limit) +
+               " characters; the box keeps what it held.";
     };
     struct Case {
         const char* box;
