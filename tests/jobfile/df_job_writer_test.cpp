@@ -5,8 +5,10 @@
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "state/choice_table.h"
+#include "support/system_errors.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
@@ -302,7 +304,8 @@ TEST_F(JobFileWriter, AFailedSaveKeepsTheEarlierFile) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previous);
 
-    EXPECT_EQ(failure, "The job file \"" + pathOf("job.KVN") + "\" could not be written: File too large");
+    EXPECT_EQ(failure,
+              "The job file \"" + pathOf("job.KVN") + "\" could not be written: " + SystemErrorText(EFBIG));
     EXPECT_EQ(bytesOf(pathOf("job.KVN")), "an earlier job");
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
