@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -204,8 +205,10 @@ std::string recordOfJob() {
         // A row without a description holds no item, whatever its other boxes show.
         const bool holdsItem = !item.description.Text().empty();
         w.description(holdsItem ? item.description.Text() : std::string());
-        for (const TextBox* box : {&item.listPrice, &item.addedIsp, &item.weight})
-            w.text(holdsItem ? box->Text() : std::string());
+        // A price or weight still being typed is written as the box leaves it.
+        for (const std::string& text : {SupplementalAmountText(item.listPrice), item.addedIsp.Text(),
+                                        SupplementalAmountText(item.weight)})
+            w.text(holdsItem ? text : std::string());
     }
     w.option(ProjectStatusField);
     w.texts(ProjectTexts);

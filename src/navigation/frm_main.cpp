@@ -41,19 +41,6 @@ bool typedZeroFreight(const std::string& text) {
 
 void refuseEntry(const std::string& message) { MsgBox(message, vbCritical, "Korvane Message"); }
 
-// A typed character that cannot stand where the caret puts it is refused with the box's message, and the
-// text stays as it was: a reset would turn the rep's next keys into another number ("1500.50" into 50).
-// Backspace and the other control keys edit as usual; the box's change rule judges what they leave.
-void refuseUntakenKey(const TextBox& box, const EntryBounds& bounds, const char* rule, int& keyAscii) {
-    if (keyAscii < ' ' && keyAscii != '\t') return;
-    std::string typed = box.Text();
-    const auto start = std::min<std::size_t>(static_cast<std::size_t>(box.SelStart()), typed.size());
-    typed.replace(start, static_cast<std::size_t>(box.SelLength()), 1, static_cast<char>(keyAscii));
-    if (TypedEntryFits(typed, bounds)) return;
-    keyAscii = 0;
-    refuseEntry(rule);
-}
-
 // A text the one rule reads as a whole number, whatever its size.
 bool isWholeNumber(const std::string& text) {
     const std::optional<double> value = ReadEntryNumber(text);
@@ -237,7 +224,7 @@ bool frmMain::largerMotorListed(const std::string& text) const {
 }
 
 void frmMain::txtQty_KeyPress(int& keyAscii) {
-    refuseUntakenKey(txtQty, QuantityBounds, QuantityRule, keyAscii);
+    RefuseUntakenKey(txtQty, QuantityBounds, QuantityRule, keyAscii);
 }
 
 void frmMain::txtQty_Change() {
@@ -256,7 +243,7 @@ void frmMain::txtQty_Change() {
 
 // Any plain decimal may stand while the rep types: the bounds are the box's when the focus leaves it.
 void frmMain::txtMultiplier_KeyPress(int& keyAscii) {
-    refuseUntakenKey(txtMultiplier, PlainDecimal, MultiplierRule, keyAscii);
+    RefuseUntakenKey(txtMultiplier, PlainDecimal, MultiplierRule, keyAscii);
 }
 
 void frmMain::txtMultiplier_Change() { UpdateChoicePrices(); }
@@ -274,7 +261,7 @@ void frmMain::txtMultiplier_LostFocus() {
 }
 
 void frmMain::txtFreight_KeyPress(int& keyAscii) {
-    refuseUntakenKey(txtFreight, FreightBounds, FreightRule, keyAscii);
+    RefuseUntakenKey(txtFreight, FreightBounds, FreightRule, keyAscii);
 }
 
 // While the rep types, a comma may stand before its three digits have come ("1,") and a 0 before its point
