@@ -146,15 +146,6 @@ private:
     std::string out_;
 };
 
-// The index of the set choice button, the last one found when more are set; 0 when none is.
-int chosenRow() {
-    auto& main = form<frmMain>();
-    int row = 0;
-    for (int i = 1; i <= 10; ++i)
-        if (main.optSelect(i).Value()) row = i;
-    return row;
-}
-
 std::string recordOfJob() {
     auto& main = form<frmMain>();
     auto& eng = form<frmDFEngineering>();
@@ -162,7 +153,7 @@ std::string recordOfJob() {
     auto& ctl = form<frmControls>();
     auto& shp = form<frmShipping>();
     auto& specials = form<frmSpecials>();
-    const int row = chosenRow();
+    const int row = GetSelectedRow();
 
     RecordWriter w;
     w.text("DF");

@@ -114,9 +114,7 @@ void frmMain::leavingByBar(int b, const ProductLine* jumpLine) {
     }
     if (!jumpLine || !jumpLine->keepsChoiceForOrder) return;
     SavedLargerHP = cboLargerHP.Text();
-    SavedChoice = 0;
-    for (int i = 1; i <= 10; ++i)
-        if (optSelect(i).Value()) SavedChoice = static_cast<std::int16_t>(i);
+    SavedChoice = GetSelectedRow();
 }
 
 // While a line's form that keeps the program open is shown (the air-turnover screen), closing the main
@@ -152,9 +150,7 @@ void frmMain::StartLine(CommandButton& button) {
 
 void frmMain::optSelect_Click(int) {
     ChosenColumn = 0;
-    int k = 0;
-    for (int i = 1; i <= 10 && k == 0; ++i)
-        if (optSelect(i).Value()) k = i;
+    const int k = GetSelectedRow();
     if (k != 0) {
         // The chosen model's column is highlighted from the top row to the last, when the grid has that
         // column: a button set while the grid still shows fewer models (a job file being read) is chosen
@@ -334,6 +330,14 @@ void HideChoiceButtons() {
     auto& main = form<frmMain>();
     for (int i = 1; i <= 10; ++i)
         main.optSelect(i).setVisible(false);
+}
+
+std::int16_t GetSelectedRow() {
+    const auto& main = form<frmMain>();
+    std::int16_t row = 0;
+    for (std::int16_t i = 1; i <= 10; ++i)
+        if (main.optSelect(i).Value()) row = i;
+    return row;
 }
 
 void DropUnreadableChoices(const ProductLine& line, Screen shown, const ProductDatabaseUnreadable& failure) {
