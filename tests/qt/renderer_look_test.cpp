@@ -303,14 +303,15 @@ TEST_F(RendererLookTest, TheChoiceGridKeepsEveryModelBesideItsScrollBarAndTheSum
                  {" Combo LP/Oil", true},
                  {" Oil", true},
                  {" Comb Nat Gas/Oil", true}};
-    for (const auto& [fuel, whole] : fuels) {
+    for (const auto& c : fuels) {
+        const char* fuel = c.fuel;
         SCOPED_TRACE(fuel);
         byCode([&] { f.grdSummary.setTextMatrix(7, 1, fuel); });
         const QRect cell = summary->cellRect(7, 1);
         ASSERT_FALSE(cell.isEmpty());
         QHelpEvent help(QEvent::ToolTip, cell.center(), summary->viewport()->mapToGlobal(cell.center()));
         QApplication::sendEvent(summary->viewport(), &help);
-        EXPECT_EQ(QToolTip::text() == QString(fuel), !whole);
+        EXPECT_EQ(QToolTip::text() == QString(fuel), !c.whole);
     }
     QToolTip::hideText();
 }
