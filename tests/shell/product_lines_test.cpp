@@ -1,6 +1,7 @@
 #include "navigation/product_line.h"
 #include "platform/errors.h"
 #include "shell/product_lines.h"
+#include "support/passing_jobs.h"
 #include "support/source_files.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -265,23 +267,131 @@ TEST(ProductLines, TheScreenNumberCheckFindsWhatCreepsBack) {
 // What a new line touches, as README.md's "Adding a product line" lists it: its folder src/<line>/, with its
 // descriptor in <prefix>_product_line.h and .cpp; one entry in the shell's list of the lines
 // (src/shell/product_lines.cpp: the descriptor's header and its name); one korvane_layer line in
-// CMakeLists.txt; its tests in tests/<line>/; its data and pictures. Everywhere else the program, its build
+// CMakeLists.txt; its data and pictures; its tests in tests/<line>/. Everywhere else the program, its build
 // and the tests every line shares name no line: no header of a line's folder, no line's folder, and outside
 // the lines' folders no line's unit type.
 struct NamedLine {
     std::string folder;
     std::string unitType;
+    // The beginning of its descriptor's file name ("df" for df_product_line.cpp).
+    std::string prefix;
 };
 
-// The line's unit type as its descriptor writes it (".unitType = \"DF\""); empty when the folder holds no
-// descriptor or it writes none.
-std::string unitTypeOf(const std::string& folder) {
+// The line of a folder as its descriptor writes it (".unitType = \"DF\""); the unit type stays empty when the
+// folder holds no descriptor or it writes none.
+NamedLine namedLine(const std::string& folder) {
     static const std::regex unitType(R"re(\.unitType\s*=\s*"(\w+)")re");
+    NamedLine line{folder, {}, {}};
     for (const auto& [path, code] : programSources()) {
         std::smatch m;
-        if (isLineDescriptor(path, {folder}) && std::regex_search(code, m, unitType)) return m[1];
+        if (!isLineDescriptor(path, {folder}) || !std::regex_search(code, m, unitType)) continue;
+        line.unitType = m[1];
+        const std::string file = std::filesystem::path(path).filename().string();
+        line.prefix = file.substr(0, file.size() - std::string_view("_product_line.cpp").size());
     }
-    return {};
+    return line;
+}
+
+std::vector<NamedLine> namedLines() {
+    std::vector<NamedLine> lines;
+    for (const std::string& folder : testing::ProductLineFolders())
+        lines.push_back(namedLine(folder));
+    return lines;
+}
+
+// The items of README.md's "Adding a product line", each by the first code span of its bullet.
+std::vector<std::string> readmeItemsOfANewLine() {
+    const std::string readme = testing::RepositoryFile("README.md");
+    const std::size_t start = readme.find("\n## Adding a product line\n");
+    if (start == std::string::npos) return {};
+    const std::size_t end = readme.find("\n## ", start + 1);
+    std::istringstream section(readme.substr(start, end == std::string::npos ? end : end - start));
+    static const std::regex item(R"(^- [^`]*`([^`]+)`)");
+    std::vector<std::string> items;
+    for (std::string text; std::getline(section, text);) {
+        std::smatch m;
+        if (std::regex_search(text, m, item)) items.push_back(m[1]);
+    }
+    return items;
+}
+
+std::string replacedAll(std::string text, std::string_view what, const std::string& by) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+        text.replace(at, what.size(), by);
+    return text;
+}
+
+bool inRepository(const std::string& path) {
+    return std::filesystem::is_regular_file(std::filesystem::path(KORVANE_SOURCE_DIR) / path);
+}
+
+// What is missing of one README item for a line of the program (empty when nothing is), by the item's place.
+using ItemCheck = std::string (*)(const NamedLine& named, const ProductLine& line);
+const std::map<std::string, ItemCheck>& itemChecks() {
+    static const std::map<std::string, ItemCheck> checks = {
+        {"src/<line>/",
+         [](const NamedLine& named, const ProductLine&) -> std::string {
+             const std::string descriptor = "src/" + named.folder + "/" + named.prefix + "_product_line";
+             return inRepository(descriptor + ".h") && inRepository(descriptor + ".cpp")
+                        ? ""
+                        : "no descriptor " + descriptor + ".h and .cpp";
+         }},
+        {"src/shell/product_lines.cpp",
+         [](const NamedLine& named, const ProductLine&) -> std::string {
+             const std::string header =
+                 "#include \"" + named.folder + "/" + named.prefix + "_product_line.h\"";
+             return testing::RepositoryFile("src/shell/product_lines.cpp").find(header) != std::string::npos
+                        ? ""
+                        : "the shell's list includes no " + header;
+         }},
+        {"korvane_layer(<line> PRODUCT_LINE USES documents)",
+         [](const NamedLine& named, const ProductLine&) -> std::string {
+             const std::string call =
+                 replacedAll("korvane_layer(<line> PRODUCT_LINE USES documents)", "<line>", named.folder);
+             return testing::RepositoryFile("CMakeLists.txt").find(call) != std::string::npos
+                        ? ""
+                        : "CMakeLists.txt has no " + call;
+         }},
+        {"data/",
+         [](const NamedLine&, const ProductLine& line) -> std::string {
+             const std::string picture = std::string("data/") + line.startPage.picture;
+             return inRepository(picture) ? "" : "no start-button picture " + picture;
+         }},
+        {"tests/<line>/",
+         [](const NamedLine& named, const ProductLine& line) -> std::string {
+             const std::string job = "tests/" + named.folder + "/" + named.prefix + "_passing_job.cpp";
+             return inRepository(job) && testing::HasPassingJob(line) ? ""
+                                                                      : job + " registers no passing job";
+         }},
+    };
+    return checks;
+}
+
+// The list is the README's: each item it names is one the check knows and stands for every line of the
+// program, and every line of the program is a folder the build marks as a line.
+TEST(ProductLines, EveryLineTouchesWhatTheReadmeListsForANewLine) {
+    InstallKorvaneProductLines();
+    const std::vector<std::string> items = readmeItemsOfANewLine();
+    std::vector<std::string> known;
+    for (const auto& [place, check] : itemChecks())
+        known.push_back(place);
+    EXPECT_EQ(std::set<std::string>(items.begin(), items.end()),
+              std::set<std::string>(known.begin(), known.end()))
+        << "README.md's \"Adding a product line\" lists other items than the check knows";
+    EXPECT_EQ(items.size(), known.size()) << "an item listed twice";
+
+    const std::vector<NamedLine> lines = namedLines();
+    ASSERT_EQ(lines.size(), productLines().size())
+        << "a line of the program that is no folder marked as a line";
+    for (const NamedLine& named : lines) {
+        SCOPED_TRACE(named.folder);
+        const ProductLine* line = lineOfUnitType(named.unitType);
+        ASSERT_NE(line, nullptr) << "src/" << named.folder << " holds no descriptor of an installed line";
+        for (const std::string& item : items)
+            if (const auto check = itemChecks().find(item); check != itemChecks().end()) {
+                EXPECT_EQ(check->second(named, *line), "") << item;
+            }
+    }
 }
 
 // The files the check reads, by their path from the repository's root: every source file of the program,
@@ -341,18 +451,11 @@ std::vector<std::string> lineLeaks(const std::string& path, const std::string& c
 }
 
 TEST(ProductLines, ALineIsNamedOnlyWhereTheReadmeSaysANewLineTouches) {
-    std::vector<NamedLine> lines;
-    for (const std::string& folder : testing::ProductLineFolders()) {
-        lines.push_back({folder, unitTypeOf(folder)});
-        EXPECT_FALSE(lines.back().unitType.empty())
-            << "src/" << folder << " holds no descriptor with a unit type";
-    }
+    const std::vector<NamedLine> lines = namedLines();
     ASSERT_FALSE(lines.empty());
-    // The README lists what a new line touches where it says so.
-    const std::string readme = testing::RepositoryFile("README.md");
-    for (const char* place : {"src/<line>/", "<prefix>_product_line", "src/shell/product_lines.cpp",
-                              "korvane_layer(<line> PRODUCT_LINE USES documents)", "tests/<line>/"})
-        EXPECT_NE(readme.find(place), std::string::npos) << place;
+    for (const NamedLine& line : lines)
+        EXPECT_FALSE(line.unitType.empty())
+            << "src/" << line.folder << " holds no descriptor with a unit type";
 
     std::vector<std::string> leaks;
     for (const auto& [path, code] : checkedFiles())
@@ -362,7 +465,7 @@ TEST(ProductLines, ALineIsNamedOnlyWhereTheReadmeSaysANewLineTouches) {
 }
 
 TEST(ProductLines, TheLineCheckFindsWhatCreepsBack) {
-    const std::vector<NamedLine> lines = {{"tyre_line", "TL"}, {"rim_line", "RL"}};
+    const std::vector<NamedLine> lines = {{"tyre_line", "TL", "tl"}, {"rim_line", "RL", "rl"}};
     struct Case {
         const char* path;
         std::string code;

@@ -15,6 +15,8 @@ std::map<const ProductLine*, PassingJobEntry>& registered() {
 
 PassingJob::PassingJob(const ProductLine& line, PassingJobEntry enter) { registered()[&line] = enter; }
 
+bool HasPassingJob(const ProductLine& line) { return registered().count(&line) != 0; }
+
 void EnterPassingJob(const ProductLine& line, const std::string& cfm) {
     const auto job = registered().find(&line);
     if (job == registered().end()) {

@@ -15,6 +15,9 @@ public:
     PassingJob(const ProductLine& line, PassingJobEntry enter);
 };
 
+// Whether the line's test folder registers a passing job.
+bool HasPassingJob(const ProductLine& line);
+
 // Enters the line's passing job at the CFM given; a test failure for a line whose test folder registers
 // none.
 void EnterPassingJob(const ProductLine& line, const std::string& cfm = "5000");
