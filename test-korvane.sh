@@ -22,8 +22,22 @@ ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 "$build/tests/korvane_tests" --gtest_shuffle
 
 # The Release configuration with its tests, as a user or packager builds it, also without a warning (GCC's
-# optimiser warns of things the Debug build never sees), and its unit tests run on the optimised code.
+# optimiser warns of things the Debug build never sees).
 release="$here/build/test-release"
 cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=ON -DKORVANE_WERROR=ON >/dev/null
 cmake --build "$release" --parallel "$(nproc)"
-"$release/tests/korvane_tests" --gtest_brief=1
+# Its unit tests run on the optimised code in German, a language that writes a decimal comma and says the
+# system's errors in its own words: the program's figures, documents and job files do not depend on the
+# machine's language, and neither may a test. The locale is made in the build folder from Debian's locale
+# sources, so the machine's own list of locales stays as it is.
+locales="$release/locales"
+if [ ! -f "$locales/de_DE.UTF-8/LC_CTYPE" ]; then
+    mkdir -p "$locales"
+    localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1 || true
+fi
+if [ -f "$locales/de_DE.UTF-8/LC_CTYPE" ]; then
+    LOCPATH="$locales" LC_ALL=de_DE.UTF-8 "$release/tests/korvane_tests" --gtest_brief=1
+else
+    echo "No German locale could be made here: the optimised unit tests run in the machine's language."
+    "$release/tests/korvane_tests" --gtest_brief=1
+fi

@@ -4,8 +4,6 @@
 #include "direct_fired_bench_job.h"
 #include "document_folder.h"
 #include "platform/runtime.h"
-#include "state/choice_table.h"
-#include "state/job_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +16,7 @@ void enterJob() {
     EnterDirectFiredBenchOptions();
     EnterPricedItemsAndNotes("Harbor Street Kitchen",
                              "Roof unit over the kitchen line.\r\nCrane on site May 4.");
-    const std::pair<int, Variant> fields[] = {
-        {1, "T-2000"}, {3, 0.4},  {4, 1.2},    {7, 5},     {10, 14250}, {12, 980},   {54, 610},
-        {56, 720},     {57, 540}, {150, 2100}, {183, 450}, {198, 1.25}, {199, 2900}, {200, 24810}};
-    for (const auto& [field, value] : fields)
-        ChoiceTable(1, field) = value;
-    AltitudeRatio = 1;
+    PriceBenchModelOfColumnOne();
     ChooseTwoUnitsOfColumnOne();
 }
 

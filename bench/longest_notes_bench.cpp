@@ -6,8 +6,6 @@
 #include "document_folder.h"
 #include "order/frm_shipping.h"
 #include "platform/runtime.h"
-#include "state/choice_table.h"
-#include "state/job_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,12 +33,7 @@ std::function<void()> jobWithNotes(int shape) {
         EnterDirectFiredBenchOptions();
         EnterPricedItemsAndNotes("Harbor Street Kitchen", longestNotes(shape));
         EnterBenchCustomer("Harbor Street Kitchen");
-        const std::pair<int, Variant> fields[] = {
-            {1, "T-2000"}, {3, 0.4},  {4, 1.2},    {7, 5},     {10, 14250}, {12, 980},   {54, 610},
-            {56, 720},     {57, 540}, {150, 2100}, {183, 450}, {198, 1.25}, {199, 2900}, {200, 24810}};
-        for (const auto& [field, value] : fields)
-            ChoiceTable(1, field) = value;
-        AltitudeRatio = 1;
+        PriceBenchModelOfColumnOne();
         ChooseTwoUnitsOfColumnOne();
     };
 }

@@ -15,14 +15,16 @@ run_packages=(
     fonts-liberation fonts-dejavu-core
 )
 # Checking it: the unit-test and benchmark libraries, the format checker, a clang with libFuzzer for the
-# fuzz target, the PDF tools the document tests read their output with, and a virtual X screen to time the
-# program on as a rep sees it.
+# fuzz target, the PDF tools the document tests read their output with, a virtual X screen to time the
+# program on as a rep sees it, and the locale sources and the system's messages in other languages, for a
+# run of the unit tests in German.
 test_packages=(
     libgtest-dev googletest libbenchmark-dev
     clang-format
     clang-14 libclang-rt-14-dev
     poppler-utils
     xvfb xauth
+    locales libc-l10n
 )
 
 case "$purpose" in

@@ -104,13 +104,13 @@ const std::vector<Check>& optionChecks() {
 
 int CheckATInputs() {
     auto& at = form<frmAT>();
-    // The derived values come first. A caption of one blank (no air volume or no rise) gives no output:
-    // the job is never checked, selected or priced on an earlier job's figure. A caption without a number
-    // (an output below half a BTUH) is 0 too, and every conversion stops at its type's limits, so an entry
-    // of any size reaches the checks and their messages.
-    BtuhOutput = CLngLngSaturated(ParseNumber(RemoveCommas(at.lblBTUH.Caption())).value_or(0));
-    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / BurnerEfficiency);
-    OilGph = CIntSaturated(static_cast<double>(BtuhInput) / BtuPerGallonOfOil);
+    // The derived values come first. No air volume or no rise gives no output: the job is never checked,
+    // selected or priced on an earlier job's figure. Every conversion stops at its type's limits, so an
+    // entry of any size reaches the checks and their messages.
+    const HeatingFigures heating = HeatingFiguresOf(at.txtCFM.Text(), at.txtTempRise.Text());
+    BtuhOutput = heating.output;
+    BtuhInput = heating.input;
+    OilGph = heating.oilGph;
     InputMbh = static_cast<double>(BtuhInput) / 1000;
     GasPressureWc =
         CLngSaturated(EntryValue(at.txtInletGas.Text()) * (at.optInletWC.Value() ? 1 : InchesWcPerPsi));

@@ -4,6 +4,7 @@
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/entry_bounds.h"
+#include "state/heating_figures.h"
 
 namespace korvane {
 
@@ -64,10 +65,7 @@ void frmAT::afterBarPress() {
 }
 
 void frmAT::ComputeBtuh() {
-    // Read as selection and pricing read them: "10,000" is ten thousand, as the heating output must be.
-    const double cfm = EntryValue(txtCFM.Text());
-    const double rise = EntryValue(txtTempRise.Text());
-    lblBTUH.setCaption(cfm != 0 && rise != 0 ? FormatNumber(cfm * rise * 1.08, "###,###,###") : " ");
+    lblBTUH.setCaption(HeatingOutputCaption(txtCFM.Text(), txtTempRise.Text()).value_or(" "));
 }
 
 void frmAT::ApplyVoltageToMotors(Supply supply) {

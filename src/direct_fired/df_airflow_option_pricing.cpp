@@ -5,7 +5,7 @@
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "platform/runtime.h"
-#include "platform/values.h"
+#include "state/job_state.h"
 
 namespace korvane {
 
@@ -17,8 +17,8 @@ frmDFEngineering& engineering() { return form<frmDFEngineering>(); }
 frmAirflow& airflow() { return form<frmAirflow>(); }
 bool disposable() { return airflow().optFiltDisposable.Value(); }
 
-// The job's capacity in MBH as the BTUH caption shows it.
-double captionMbh() { return Val(RemoveCommas(engineering().lblBTUH.Caption())) / 1000; }
+// The job's heating output in MBH, as the input checks derived it.
+double outputMbh() { return static_cast<double>(BtuhOutput) / 1000; }
 bool regulator() { return engineering().optInletHighReg.Value(); }
 
 bool styleMuaOrVav() { return engineering().optMUA.Value() || engineering().optVAV.Value(); }
@@ -35,7 +35,7 @@ constexpr DFModelSet UpToT1000 = {"T-350", "T-650", "T-1000"};
 
 // clang-format off
 constexpr DFOptionRule Regulator[] = {
-    {T3000, [](Row) { return regulator() && captionMbh() > 3000; }, "HGPR7000", DFField::GasRegulator},
+    {T3000, [](Row) { return regulator() && outputMbh() > 3000; }, "HGPR7000", DFField::GasRegulator},
     {T3000, [](Row) { return regulator(); }, "HGPR3000", DFField::GasRegulator},
     {AllButT3000, [](Row) { return regulator(); }, "HGPR", DFField::GasRegulator},
 };

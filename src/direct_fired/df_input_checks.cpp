@@ -39,19 +39,6 @@ struct DFInputs {
 
 using Check = InputCheck<DFInputs>;
 
-// The heating output the engineering screen shows. A caption without a number never keeps another job's
-// figure: one blank (CFM or rise 0) and the empty caption (an output below half a BTUH) are 0, and a
-// caption the width guard replaced is the output computed again from the CFM and the rise.
-std::int64_t heatingOutput(const frmDFEngineering& eng) {
-    const std::string& caption = eng.lblBTUH.Caption();
-    if (const auto number = ParseNumber(RemoveCommas(caption))) return CLngLngSaturated(*number);
-    if (caption.empty() || caption == " ") return 0;
-    return CLngLngSaturated(EntryValue(eng.txtCFM.Text()) * EntryValue(eng.txtTempRise.Text()) * 1.08);
-}
-
-constexpr double FivePsi = 137.92;
-constexpr double TenPsi = 275.84;
-
 // The note of checks 10 and 13.
 constexpr const char* RegulatorNote =
     "High gas pressure regulators for Model T-350 can only accept a maximum gas inlet pressure of 5 PSI. For "
@@ -87,23 +74,25 @@ const std::vector<Check>& checks() {
              return (in.eng.optInletHighReg.Value() || in.eng.optInletHighRegOther.Value()) && in.G >= 7 && in.G <= 14;
          }, Warning,
          "All manifolds can accept a maximum of 14\" W.C. without the use of a regulator."},
-        {8, [](In in) { return in.G > 14 && in.G <= FivePsi; }, Warning,
+        {8, [](In in) { return in.G > 14 && in.G <= FivePsiWc; }, Warning,
          "T-350 to T-3000 ANSI-compliant manifolds can accept a maximum of 14\" W.C. while T-4000 and T-5000 "
          "ANSI-compliant manifolds and all FM-Compliant manifolds (regardless of model) can accept a maximum of 5 "
          "PSI. Insure an appropriate regulator is used if necessary."},
-        {9, [](In in) { return in.G > FivePsi && in.G <= TenPsi && in.eng.optInletHighReg.Value(); }, Warning,
+        {9, [](In in) { return in.G > FivePsiWc && in.G <= TenPsiWc && in.eng.optInletHighReg.Value(); }, Warning,
          "High gas pressure regulators for Model T-350 can only accept a maximum gas inlet pressure of 5 PSI. If "
          "choosing a 2005 with a gas pressure of more than 5 PSI, choose the \"Regulator by Others\" option. For all "
          "other Models, the high gas pressure regulator can accept a maximum gas inlet pressure of 10 PSI. Insure an "
          "appropriate regulator is used if necessary."},
-        {10, [](In in) { return in.G > FivePsi && in.G <= TenPsi && in.eng.optInletHighRegOther.Value(); }, Warning,
+        {10, [](In in) { return in.G > FivePsiWc && in.G <= TenPsiWc && in.eng.optInletHighRegOther.Value(); },
+         Warning,
          RegulatorNote},
-        {11, [](In in) { return in.G > FivePsi && in.G <= TenPsi && in.eng.optInletHighRegNo.Value(); }, Error,
+        {11, [](In in) { return in.G > FivePsiWc && in.G <= TenPsiWc && in.eng.optInletHighRegNo.Value(); }, Error,
          "For gas inlet pressure over 5 PSI, the \"Regulator\" or \"Regulator by Others\" option must be selected."},
-        {12, [](In in) { return in.G > TenPsi && (in.eng.optInletHighRegNo.Value() || in.eng.optInletHighReg.Value()); },
-         Error,
+        {12, [](In in) {
+             return in.G > TenPsiWc && (in.eng.optInletHighRegNo.Value() || in.eng.optInletHighReg.Value());
+         }, Error,
          "For gas inlet pressures over 10 PSI, the \"Regulator by Others\" option must be selected."},
-        {13, [](In in) { return in.G > TenPsi && in.eng.optInletHighRegOther.Value(); }, Warning,
+        {13, [](In in) { return in.G > TenPsiWc && in.eng.optInletHighRegOther.Value(); }, Warning,
          RegulatorNote},
         {14, [](In in) { return in.eng.optVol2301.Value() && in.eng.optMtrTEFCStd.Value(); }, Error,
          "You've selected a 230/1/60 Voltage with a TEFC Motor. Please contact factory for pricing."},
@@ -182,8 +171,10 @@ const std::vector<Check>& checks() {
 
 int CheckDFInputs() {
     auto& eng = form<frmDFEngineering>();
-    // The derived values come first; checks 1 to 4 read none of them.
-    BtuhOutput = heatingOutput(eng);
+    // The derived values come first; checks 1 to 4 read none of them. The output is the figure of the
+    // CFM and the rise, whatever the caption holds: no number (CFM or rise 0, an output below half a
+    // BTUH), the width guard's reset mark, or a caption restored from a job file.
+    BtuhOutput = HeatingFiguresOf(eng.txtCFM.Text(), eng.txtTempRise.Text()).output;
     InputMbh = static_cast<double>(BtuhOutput) / 1000;
     GasPressureWc =
         CLngSaturated(EntryValue(eng.txtInletDFGas.Text()) * (eng.optInletWC.Value() ? 1 : InchesWcPerPsi));

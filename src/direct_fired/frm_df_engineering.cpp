@@ -2,7 +2,7 @@
 
 #include "platform/runtime.h"
 
-#include "platform/values.h"
+#include "state/heating_figures.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -66,13 +66,7 @@ void frmDFEngineering::Form_Load() {
 }
 
 void frmDFEngineering::ComputeBtuh() {
-    // Read as selection and pricing read them: "10,000" is ten thousand, as the heating output must be.
-    const double cfm = EntryValue(txtCFM.Text());
-    const double rise = EntryValue(txtTempRise.Text());
-    if (cfm != 0 && rise != 0)
-        lblBTUH.setCaption(FormatNumber(cfm * rise * 1.08, "###,###,###"));
-    else
-        lblBTUH.setCaption(" ");
+    lblBTUH.setCaption(HeatingOutputCaption(txtCFM.Text(), txtTempRise.Text()).value_or(" "));
 }
 
 void frmDFEngineering::GuardBtuhWidth() {

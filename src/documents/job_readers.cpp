@@ -1,17 +1,9 @@
 #include "documents/job_readers.h"
 
 #include "navigation/frm_main.h"
-#include "platform/runtime.h"
 #include "state/choice_table.h"
 
 namespace korvane {
-
-std::int16_t GetSelectedRow() {
-    std::int16_t row = 0;
-    for (std::int16_t i = 1; i <= 10; ++i)
-        if (form<frmMain>().optSelect(i).Value()) row = i;
-    return row;
-}
 
 std::string ChosenFieldText(int field) {
     const Variant& v = ChoiceTable(GetSelectedRow(), field);

@@ -11,6 +11,8 @@
 #include "state/choice_table.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace korvane {
 
@@ -291,8 +293,10 @@ void DrawSupplementalItems(const SupplementalItemsLayout& layout) {
     for (int n : described) {
         const frmSpecials::ItemRow item = specials.itemRow(n);
         std::optional<std::string> weight, price;
-        if (!item.weight.Text().empty()) weight = item.weight.Text();
-        if (!item.listPrice.Text().empty()) price = SupplementalItemPriceText(item, "$###,###");
+        if (std::string typed = SupplementalAmountText(item.weight); !typed.empty())
+            weight = std::move(typed);
+        if (std::string priced = SupplementalItemPriceText(item, "$###,###"); !priced.empty())
+            price = std::move(priced);
         const bool wide = std::find(layout.wideWeightItems.begin(), layout.wideWeightItems.end(), n) !=
                           layout.wideWeightItems.end();
         DrawOptionEntry({item.description.Text()}, weight, price, true, std::nullopt, 140, false,

@@ -75,8 +75,7 @@ void TypeLetterLine(const std::string& text, int breaks) {
 }
 
 bool OpenQuoteLetter() {
-    for (std::int16_t i = 1; i <= 10; ++i)
-        if (form<frmMain>().optSelect(i).Value()) QuoteRow = i;
+    if (const std::int16_t row = GetSelectedRow(); row != 0) QuoteRow = row;
 
     WordApp = wordKit().CreateApplication();
     WordApp->Options().setOvertype(false);

@@ -4,6 +4,7 @@
 #include "documents/important_notes.h"
 #include "documents/job_readers.h"
 #include "documents/page_frame.h"
+#include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "platform/dates.h"
@@ -135,14 +136,11 @@ std::string SheetFieldFormatted(int field, std::string_view pattern) {
     return FormatText(SheetFieldText(field), pattern);
 }
 
-HeatingMbh SetBtuhFromHeatingCaption(const std::string& caption) {
-    if (Val(caption) == 0) {
-        BtuhOutput = 0;
-        BtuhInput = 0;
-        return {};
-    }
-    BtuhOutput = CLngLngSaturated(Val(RemoveCommas(caption)));
-    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / BurnerEfficiency);
+HeatingMbh SetBtuhFromEntries(std::string_view cfm, std::string_view rise) {
+    const HeatingFigures heating = HeatingFiguresOf(cfm, rise);
+    BtuhOutput = heating.output;
+    BtuhInput = heating.input;
+    if (BtuhOutput == 0) return {};
     return {FormatNumber(static_cast<double>(BtuhOutput) / 1000, "#,###.#"),
             FormatNumber(static_cast<double>(BtuhInput) / 1000, "#,###.#")};
 }

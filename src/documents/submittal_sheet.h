@@ -7,7 +7,7 @@
 namespace korvane {
 
 // What the submittals of the product lines share: the cover, the data sheet's header and its tables of
-// framed cells, the motor's amperage, the heating figures read back from the engineering screen, the list
+// framed cells, the motor's amperage, the heating figures of the engineering screen's entries, the list
 // "Selected Options and Accessories" in the data sheet's right column, and the notes page. Each line draws
 // its own tables, construction features and option lines with these pieces.
 
@@ -36,15 +36,14 @@ std::string SheetFieldText(int field);
 // A field written with a pattern; an empty field stays empty.
 std::string SheetFieldFormatted(int field, std::string_view pattern);
 
-// Sets the job's BtuhOutput from the engineering screen's heating caption (its commas taken out first, so a
-// caption restored from a job file with text after the figure still gives the figure) and BtuhInput from
-// the output at 80% efficiency, and gives both in MBH ("#,###.#") for the data sheet. A caption without a
-// figure sets both to 0 and gives no text for either.
+// Sets the job's BtuhOutput and BtuhInput to the heating figures of the engineering screen's CFM and
+// temperature rise (HeatingFiguresOf), and gives both in MBH ("#,###.#") for the data sheet. An output of
+// 0 sets both to 0 and gives no text for either.
 struct HeatingMbh {
     std::optional<std::string> output;
     std::optional<std::string> input;
 };
-HeatingMbh SetBtuhFromHeatingCaption(const std::string& caption);
+HeatingMbh SetBtuhFromEntries(std::string_view cfm, std::string_view rise);
 
 // One column of a data-sheet table: a header cell above a value cell, both centred Helvetica 10 unless the
 // value says otherwise. A value of none draws the cell's frame with no text in it.

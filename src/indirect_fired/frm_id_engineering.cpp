@@ -2,7 +2,7 @@
 
 #include "indirect_fired/id_screen_look.h"
 #include "platform/runtime.h"
-#include "platform/values.h"
+#include "state/heating_figures.h"
 
 namespace korvane {
 
@@ -63,11 +63,8 @@ void frmIDEngineering::Form_Load() {
 }
 
 void frmIDEngineering::ComputeBtuh() {
-    // Read as selection and pricing read them: "10,000" is ten thousand, as the heating output must be.
-    const double cfm = EntryValue(txtCFM.Text());
-    const double rise = EntryValue(txtTempRise.Text());
-    if (cfm == 0 || rise == 0) return;
-    lblBTUH.setCaption(FormatNumber(cfm * rise * 1.08, "###,###,###"));
+    if (const auto caption = HeatingOutputCaption(txtCFM.Text(), txtTempRise.Text()))
+        lblBTUH.setCaption(*caption);
 }
 
 void frmIDEngineering::ApplyVoltageToMotors(Supply supply) {

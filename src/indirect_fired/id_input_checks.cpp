@@ -59,15 +59,6 @@ struct IDInputs {
 using Check = InputCheck<IDInputs>;
 using In = const IDInputs&;
 
-// The heating output of the job. The label keeps its last figure when the CFM or the rise is made 0, but a
-// job with no air volume or no rise has no output: it is never sized on the earlier figure. A caption that
-// holds no number (the product rounded to nothing) is 0 as well.
-std::int64_t heatingOutput(const frmIDEngineering& eng) {
-    if (EntryValue(eng.txtCFM.Text()) == 0 || EntryValue(eng.txtTempRise.Text()) == 0) return 0;
-    const auto number = ParseNumber(RemoveCommas(eng.lblBTUH.Caption()));
-    return number ? CLngLngSaturated(*number) : 0;
-}
-
 // Steps 3 to 10: the firing-rate window of oil, the entries every job needs, the gas pressure.
 const std::vector<Check>& entryChecks() {
     using enum CheckKind;
@@ -168,10 +159,13 @@ int CheckIDInputs() {
     auto& airflow = form<frmIDAirflow>();
     auto& housing = form<frmIDHousing>();
     // The derived values come first and whatever the checks find; every conversion stops at its type's
-    // limits, so an entry of any size reaches the checks and their messages.
-    BtuhOutput = heatingOutput(eng);
-    BtuhInput = CLngLngSaturated(static_cast<double>(BtuhOutput) / BurnerEfficiency);
-    OilGph = CIntSaturated(static_cast<double>(BtuhInput) / BtuPerGallonOfOil);
+    // limits, so an entry of any size reaches the checks and their messages. The label keeps its last
+    // figure when the CFM or the rise is made 0, but a job with no air volume or no rise has no output: it
+    // is never sized on the earlier figure.
+    const HeatingFigures heating = HeatingFiguresOf(eng.txtCFM.Text(), eng.txtTempRise.Text());
+    BtuhOutput = heating.output;
+    BtuhInput = heating.input;
+    OilGph = heating.oilGph;
     InputMbh = static_cast<double>(BtuhInput) / 1000;
     GasPressureWc =
         CLngSaturated(EntryValue(eng.txtInletGas.Text()) * (eng.optInletWC.Value() ? 1 : InchesWcPerPsi));

@@ -41,19 +41,6 @@ bool typedZeroFreight(const std::string& text) {
 
 void refuseEntry(const std::string& message) { MsgBox(message, vbCritical, "Korvane Message"); }
 
-// A typed character that cannot stand where the caret puts it is refused with the box's message, and the
-// text stays as it was: a reset would turn the rep's next keys into another number ("1500.50" into 50).
-// Backspace and the other control keys edit as usual; the box's change rule judges what they leave.
-void refuseUntakenKey(const TextBox& box, const EntryBounds& bounds, const char* rule, int& keyAscii) {
-    if (keyAscii < ' ' && keyAscii != '\t') return;
-    std::string typed = box.Text();
-    const auto start = std::min<std::size_t>(static_cast<std::size_t>(box.SelStart()), typed.size());
-    typed.replace(start, static_cast<std::size_t>(box.SelLength()), 1, static_cast<char>(keyAscii));
-    if (TypedEntryFits(typed, bounds)) return;
-    keyAscii = 0;
-    refuseEntry(rule);
-}
-
 // A text the one rule reads as a whole number, whatever its size.
 bool isWholeNumber(const std::string& text) {
     const std::optional<double> value = ReadEntryNumber(text);
@@ -144,9 +131,7 @@ void frmMain::leavingByBar(int b, const ProductLine* jumpLine) {
     }
     if (!jumpLine || !jumpLine->keepsChoiceForOrder) return;
     SavedLargerHP = cboLargerHP.Text();
-    SavedChoice = 0;
-    for (int i = 1; i <= 10; ++i)
-        if (optSelect(i).Value()) SavedChoice = static_cast<std::int16_t>(i);
+    SavedChoice = GetSelectedRow();
 }
 
 // While a line's form that keeps the program open is shown (the air-turnover screen), closing the main
@@ -182,9 +167,7 @@ void frmMain::StartLine(CommandButton& button) {
 
 void frmMain::optSelect_Click(int) {
     ChosenColumn = 0;
-    int k = 0;
-    for (int i = 1; i <= 10 && k == 0; ++i)
-        if (optSelect(i).Value()) k = i;
+    const int k = GetSelectedRow();
     if (k != 0) {
         // The chosen model's column is highlighted from the top row to the last, when the grid has that
         // column: a button set while the grid still shows fewer models (a job file being read) is chosen
@@ -254,7 +237,7 @@ bool frmMain::largerMotorListed(const std::string& text) const {
 }
 
 void frmMain::txtQty_KeyPress(int& keyAscii) {
-    refuseUntakenKey(txtQty, QuantityBounds, QuantityRule, keyAscii);
+    RefuseUntakenKey(txtQty, QuantityBounds, QuantityRule, keyAscii);
 }
 
 void frmMain::txtQty_Change() {
@@ -273,7 +256,7 @@ void frmMain::txtQty_Change() {
 
 // Any plain decimal may stand while the rep types: the bounds are the box's when the focus leaves it.
 void frmMain::txtMultiplier_KeyPress(int& keyAscii) {
-    refuseUntakenKey(txtMultiplier, PlainDecimal, MultiplierRule, keyAscii);
+    RefuseUntakenKey(txtMultiplier, PlainDecimal, MultiplierRule, keyAscii);
 }
 
 void frmMain::txtMultiplier_Change() { UpdateChoicePrices(); }
@@ -291,7 +274,7 @@ void frmMain::txtMultiplier_LostFocus() {
 }
 
 void frmMain::txtFreight_KeyPress(int& keyAscii) {
-    refuseUntakenKey(txtFreight, FreightBounds, FreightRule, keyAscii);
+    RefuseUntakenKey(txtFreight, FreightBounds, FreightRule, keyAscii);
 }
 
 // While the rep types, a comma may stand before its three digits have come ("1,") and a 0 before its point
@@ -364,6 +347,14 @@ void HideChoiceButtons() {
     auto& main = form<frmMain>();
     for (int i = 1; i <= 10; ++i)
         main.optSelect(i).setVisible(false);
+}
+
+std::int16_t GetSelectedRow() {
+    const auto& main = form<frmMain>();
+    std::int16_t row = 0;
+    for (std::int16_t i = 1; i <= 10; ++i)
+        if (main.optSelect(i).Value()) row = i;
+    return row;
 }
 
 void DropUnreadableChoices(const ProductLine& line, Screen shown, const ProductDatabaseUnreadable& failure) {

@@ -3,6 +3,7 @@
 #include "platform/grid.h"
 #include "state/product_database.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -144,6 +145,11 @@ std::optional<double> ChoiceFreight();
 // Hides the ten choice buttons until a grid fill captions and shows those of the new candidates, so that
 // no button of an earlier page leads to an empty row.
 void HideChoiceButtons();
+
+// The chosen model: the index (1 to 10) of the set choice button of the main window, which is also the
+// candidate table row of the model; 0 when none is set (row 0 holds no model). The buttons are one
+// exclusive group, so at most one is set; were two, the higher index would win.
+std::int16_t GetSelectedRow();
 
 // A run of the choice page (the selection and pricing, or a pricing again for a larger motor) that could
 // not read the product database though it read it afresh: the run's models are dropped, so that nothing

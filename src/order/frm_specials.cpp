@@ -6,6 +6,7 @@
 #include "state/input_checks.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -47,18 +48,58 @@ Rules frmSpecials::rules() {
     Rules rules = {on(tsSpecials).click(&frmSpecials::tsSpecials_Click)};
     for (int n = 1; n <= 20; ++n) {
         const ItemRow row = itemRow(n);
-        rules.push_back(
-            on(row.listPrice).change(&frmSpecials::EmptyOutOfBounds, row.listPrice, MaxListPrice));
-        rules.push_back(on(row.weight).change(&frmSpecials::EmptyOutOfBounds, row.weight, MaxWeight));
+        for (const auto& [box, amount] :
+             {std::pair{&row.listPrice, Amount::Price}, std::pair{&row.weight, Amount::Weight}}) {
+            rules.push_back(on(*box).keyPress(&frmSpecials::RefuseUntakenKey, *box, amount));
+            rules.push_back(on(*box).change(&frmSpecials::EmptyOutOfBounds, *box, amount));
+            rules.push_back(on(*box).lostFocus(&frmSpecials::EmptyOutOfBoundsOnLeaving, *box, amount));
+        }
     }
     return rules;
 }
 
-// The number is read as the totals read it, so "1,500,000" is above the price bound. A leading "$", "0",
-// "." or "-" alone reads as 0 and empties the box while the rep types. The bound itself stays.
-void frmSpecials::EmptyOutOfBounds(TextBox& box, double bound) {
-    const double value = EntryValue(box.Text());
-    if (value == 0 || value > bound) box.setText("");
+namespace {
+
+// What a price or weight box takes, and the message that tells the rep so.
+struct AmountBox {
+    EntryBounds bounds;
+    const char* rule;
+};
+
+const AmountBox& amountBox(frmSpecials::Amount amount) {
+    static constexpr AmountBox Price{frmSpecials::PriceBounds,
+                                     "Your Supplemental Item List Price must be a number of dollars from "
+                                     "-1,000,000 to 1,000,000, with commas only between thousands."};
+    static constexpr AmountBox Weight{frmSpecials::WeightBounds,
+                                      "Your Supplemental Item Weight must be a number of pounds from -10,000 "
+                                      "to 10,000, with commas only between thousands."};
+    return amount == frmSpecials::Amount::Price ? Price : Weight;
+}
+
+// The number is read as the totals read it, so "1,500,000" is above the price bound. The bound itself stays.
+bool outOfBounds(double value, const EntryBounds& bounds) { return value == 0 || value > bounds.highest; }
+
+} // namespace
+
+void frmSpecials::RefuseUntakenKey(TextBox& box, Amount amount, int& keyAscii) {
+    const AmountBox& taken = amountBox(amount);
+    korvane::RefuseUntakenKey(box, taken.bounds, taken.rule, keyAscii);
+}
+
+void frmSpecials::EmptyOutOfBounds(TextBox& box, Amount amount) {
+    const EntryBounds& bounds = amountBox(amount).bounds;
+    const std::string& text = box.Text();
+    const double value = EntryValue(text);
+    if (!outOfBounds(value, bounds)) return;
+    // Emptied while the rep types, a "-" or "0." would turn the next keys into another number: "-50" into
+    // 50, "0.5" into 5. A paste of one lands where the rep is typing and stays the same way, as does what
+    // Backspace or Delete leaves of "-5".
+    const bool typing = ActiveControl() == &box && value == 0 && TypedEntryFits(text, bounds);
+    if (!typing) box.setText("");
+}
+
+void frmSpecials::EmptyOutOfBoundsOnLeaving(TextBox& box, Amount amount) {
+    if (outOfBounds(EntryValue(box.Text()), amountBox(amount).bounds)) box.setText("");
 }
 
 // Only the page of the selected tab can be seen and used; any other index changes nothing.
@@ -113,17 +154,17 @@ SupplementalAmounts SupplementalItemAmounts() {
 
 int CheckSupplementalItemEntries() {
     auto& specials = form<frmSpecials>();
-    // A credit or a weight below the negative of its box's bound is a slip: a pasted "-1e308" would run
-    // every total to hundreds of digits.
-    constexpr EntryBounds Price{-frmSpecials::MaxListPrice, true, frmSpecials::MaxListPrice, true, false};
-    constexpr EntryBounds Weight{-frmSpecials::MaxWeight, true, frmSpecials::MaxWeight, true, false};
     constexpr EntryBounds AddedIsp{0, true, frmSpecials::MaxAddedIsp, true, false};
     std::vector<NumberBox> boxes;
     for (int n = 1; n <= 20; ++n) {
         const frmSpecials::ItemRow item = specials.itemRow(n);
         boxes.push_back({"Add'l ISP", item.addedIsp, AddedIsp, true});
-        boxes.push_back({"Supplemental Item List Price", item.listPrice, Price});
-        boxes.push_back({"Supplemental Item Weight", item.weight, Weight});
+        // A credit or a weight below the negative of its box's bound is a slip: a pasted "-1e308" would run
+        // every total to hundreds of digits. A figure still being typed ("-") is no entry yet.
+        if (!SupplementalAmountText(item.listPrice).empty())
+            boxes.push_back({"Supplemental Item List Price", item.listPrice, frmSpecials::PriceBounds});
+        if (!SupplementalAmountText(item.weight).empty())
+            boxes.push_back({"Supplemental Item Weight", item.weight, frmSpecials::WeightBounds});
     }
     return CheckNumberBoxes(boxes);
 }
@@ -138,9 +179,14 @@ void AppendSupplementalItemRows(ChoiceGridWriter& rows) {
     }
 }
 
+// Set by code or left by the rep, a text that reads 0 is emptied: only one being typed stands in a box.
+std::string SupplementalAmountText(const TextBox& box) {
+    return EntryValue(box.Text()) == 0 ? std::string() : box.Text();
+}
+
 // The price as the totals count it, so no grid or document shows an amount they do not add.
 std::string SupplementalItemPriceText(const frmSpecials::ItemRow& item, std::string_view pattern) {
-    const std::string& text = item.listPrice.Text();
+    const std::string text = SupplementalAmountText(item.listPrice);
     return text.empty() ? std::string() : FormatNumber(EntryValue(text), pattern);
 }
 

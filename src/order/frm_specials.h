@@ -2,6 +2,7 @@
 #include "navigation/choice_grid.h"
 #include "navigation/screen_form.h"
 #include "state/candidate_totals.h"
+#include "state/entry_bounds.h"
 
 #include <vector>
 
@@ -127,13 +128,26 @@ public:
     // clang-format on
 
     // The bounds of the entry rules: a price or weight whose number (EntryValue) is 0 or above its bound is
-    // emptied as soon as it is there.
+    // emptied.
     static constexpr double MaxListPrice = 1'000'000;
     static constexpr double MaxWeight = 10'000;
     // The static pressure one item adds, in inches W.C.: ten inches is beyond any fan of the three lines,
     // so a larger figure is a slip that would otherwise print as the unit's total static pressure.
     static constexpr double MaxAddedIsp = 10;
-    static Reaction EmptyOutOfBounds(TextBox& box, double bound);
+    // The two boxes of a row with rules: each holds a number, a credit or a negative weight included, no
+    // further from 0 than its bound either way, with commas only between thousands.
+    enum class Amount { Price, Weight };
+    static constexpr EntryBounds PriceBounds{-MaxListPrice, true, MaxListPrice, true, false, true};
+    static constexpr EntryBounds WeightBounds{-MaxWeight, true, MaxWeight, true, false, true};
+    // A typed key the box cannot take is refused with the box's message, the text standing as it was.
+    Reaction RefuseUntakenKey(TextBox& box, Amount amount, int& keyAscii);
+    // After every change of the text, typed, pasted or set by code (a job file read back): a number above
+    // the bound empties the box. So does a text that reads 0 ("$500", "-", "0."), except a number the rep
+    // is still typing in the box ("-" on its way to "-50", "0." to "0.5"): it stays until the focus leaves.
+    Reaction EmptyOutOfBounds(TextBox& box, Amount amount);
+    // The focus leaves the box: a number left reading 0 is emptied, as the rule empties it at once when the
+    // rep is not typing.
+    Reaction EmptyOutOfBoundsOnLeaving(TextBox& box, Amount amount);
     // The rep picked a tab: its page is shown, the other hidden.
     Reaction tsSpecials_Click();
 
@@ -167,8 +181,14 @@ SupplementalAmounts SupplementalItemAmounts();
 // checks, one row per box of the shared number-box checks: each box's text must be wholly a number, an
 // "Add'l ISP:" with no comma (a decimal comma would end its number), from 0 (below it would lower the total
 // static pressure and undersize the motor) to MaxAddedIsp, and a price or weight no lower than the negative
-// of its box's bound (the box keeps a negative number as a credit). 1 when one was refused, else 0.
+// of its box's bound (the box keeps a negative number as a credit); a figure still being typed is the empty
+// box it becomes (SupplementalAmountText). 1 when one was refused, else 0.
 int CheckSupplementalItemEntries();
+
+// The text of an item's price or weight box as the checks, the grid, the documents and the job file take it:
+// the empty text while the rep is still typing a number that so far reads 0 ("-", "0."), which the box
+// empties if the focus leaves it so; else the text as the rule left it.
+std::string SupplementalAmountText(const TextBox& box);
 
 // One row of a choice grid for each item with a description, first to last, below the last row written: the
 // description as its title and, in every candidate column, the item's list price as a price ("2,500" shows
@@ -177,7 +197,8 @@ int CheckSupplementalItemEntries();
 void AppendSupplementalItemRows(ChoiceGridWriter& rows);
 
 // The item's list price as the grid and the worksheet show it: the amount the totals count, written with
-// the pattern ("1 250" gives "$1,250"); the empty text for an empty box.
+// the pattern ("1 250" gives "$1,250"); the empty text for an empty box, or one whose number is still being
+// typed (SupplementalAmountText).
 std::string SupplementalItemPriceText(const frmSpecials::ItemRow& item, std::string_view pattern);
 
 } // namespace korvane

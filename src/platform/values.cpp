@@ -71,11 +71,14 @@ Decimal toDecimal(double value) {
     return d;
 }
 
+// The double of a decimal; one beyond the largest double is the largest (the 15 digits the largest is
+// written with round up past it), as the readers saturate there, and one too small is 0.
 double toDouble(const Decimal& d) {
     if (d.digits.empty()) return 0.0;
     std::string text = d.digits + "e" + std::to_string(d.point - static_cast<int>(d.digits.size()));
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) value = d.point > 0 ? Largest : 0.0;
     return d.negative ? -value : value;
 }
 
@@ -315,6 +318,10 @@ double RoundHalfEven(double value, int decimals) {
     const Decimal rounded = roundDecimal(d, decimals, Halves::ToEven);
     if (rounded.digits == d.digits && rounded.point == d.point) return value;
     return toDouble(rounded);
+}
+
+double RoundAsWritten(double value) {
+    return toDouble(roundDecimal(toDecimal(value), 0, Halves::AwayFromZero));
 }
 
 std::int16_t CInt(double value) {

@@ -50,6 +50,13 @@ double EntryValue(std::string_view text);
 // goes to 2.68 as the rep would expect from the figure on screen.
 double RoundHalfEven(double value, int decimals = 0);
 
+// The whole number FormatNumber writes for the value with a pattern without decimals ("###,###"), as a
+// number: a half goes away from zero, from the 15 significant digits a value is written with (so beyond
+// 15 digits it is the figure the text shows, zeros after them), and an infinity is the largest double of
+// its sign. NaN throws RuntimeFailure("Overflow"), as FormatNumber does. A rule that must agree with a
+// figure the rep sees rounds by this, never by reading the text back.
+double RoundAsWritten(double value);
+
 // Conversions to the 16-bit and 32-bit whole numbers: halves to even; a result out of range throws
 // RuntimeFailure("Overflow"). For values the program computes, where going out of range is a fault to
 // report.

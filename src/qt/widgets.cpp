@@ -75,9 +75,15 @@ CellText cellText(const QFont& font, const QString& text, int room) {
     result.font = fittedFont(font, fits, SmallestReadableSize);
     if (fits(QFontMetrics(result.font))) return result;
     // The narrow face before any letter is lost.
-    result.font = fittedFont(narrowFace(font), fits, SmallestReadableSize);
+    const QFont narrow = narrowFace(font);
+    result.font = fittedFont(narrow, fits, SmallestReadableSize);
+    if (fits(QFontMetrics(result.font))) return result;
+    // A value that misses by a few pixels still, whole a size smaller.
+    if (const QFont smaller = fittedFont(narrow, fits, SmallestWholeValueSize); fits(QFontMetrics(smaller))) {
+        result.font = smaller;
+        return result;
+    }
     const QFontMetrics metrics(result.font);
-    if (fits(metrics)) return result;
     result.shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, room));
     result.cut = true;
     return result;

@@ -64,6 +64,9 @@ QFont fittedFont(const QFont& font, const std::function<bool(const QFontMetrics&
 
 // Values the rep reads (a grid's cells, an entry box's text) are never drawn smaller than this.
 inline constexpr double SmallestReadableSize = 8;
+// Save for a short value that the narrow face at that size still misses by a few pixels: it is drawn whole
+// down to this, since a fuel or a model cut to "Comb Nat…" says less than the same letters a size smaller.
+inline constexpr double SmallestWholeValueSize = 7;
 // The air an edit field leaves on either side of its text.
 inline constexpr int LineEditMargin = 2;
 
@@ -297,8 +300,9 @@ private:
     // Widens the columns too narrow for their texts by the room the box has beyond all columns.
     void widenToTexts(int room);
     void updateScrollBars();
-    // The room a cell leaves its text: a little air on either side.
-    static constexpr int TextAir = 4;
+    // The room a cell leaves its text: a pixel of air on either side (values carry a leading blank of their
+    // own where they sit beside a label).
+    static constexpr int TextAir = 2;
     static QRect textRoom(const QRect& cell) { return cell.adjusted(TextAir / 2, 0, -TextAir / 2, 0); }
     GridLook look_;
     // The row heights and column widths as drawn: the look's, or made to fit a box they nearly fit.

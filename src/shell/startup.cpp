@@ -20,13 +20,7 @@ class KorvaneServices : public ProgramServices {
 public:
     void showScreen() override { ShowScreen(); }
     void startNewSelection() override { StartNewSelection(); }
-    bool modelChosen() override {
-        auto& main = form<frmMain>();
-        bool chosen = false;
-        for (int i = 1; i <= 10; ++i)
-            chosen = main.optSelect(i).Value() || chosen;
-        return chosen;
-    }
+    bool modelChosen() override { return GetSelectedRow() != 0; }
     void showCustomerList() override {
         form<frmCustomers>().Show();
         LoadCustomerNames();

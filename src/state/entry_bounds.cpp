@@ -1,7 +1,10 @@
 #include "state/entry_bounds.h"
 
+#include "platform/control.h"
+#include "platform/services.h"
 #include "platform/values.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvane {
@@ -24,21 +27,37 @@ std::optional<double> BoundedEntry(std::string_view text, const EntryBounds& bou
 }
 
 bool TypedEntryFits(std::string_view text, const EntryBounds& bounds) {
+    const bool signedBox = bounds.lowest < 0 && !bounds.plain;
     bool point = false;
     char previous = 0;
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '.') {
             if (bounds.whole || point) return false;
             point = true;
         } else if (c == ',') {
             if (!bounds.thousands || point || !isDigit(previous)) return false;
+        } else if (c == '-') {
+            if (!signedBox || i > 0) return false;
         } else if (!isDigit(c)) {
             return false;
         }
         previous = c;
     }
+    // Each digit still to come takes the number further from 0, whichever its sign.
     const double value = Val(RemoveCommas(text));
-    return value < bounds.highest || (value == bounds.highest && bounds.highestTaken);
+    if (value > bounds.highest || (value == bounds.highest && !bounds.highestTaken)) return false;
+    return value >= 0 || value > bounds.lowest || (value == bounds.lowest && bounds.lowestTaken);
+}
+
+void RefuseUntakenKey(const TextBox& box, const EntryBounds& bounds, const std::string& rule, int& keyAscii) {
+    if (keyAscii < ' ' && keyAscii != '\t') return;
+    std::string typed = box.Text();
+    const auto start = std::min<std::size_t>(static_cast<std::size_t>(box.SelStart()), typed.size());
+    typed.replace(start, static_cast<std::size_t>(box.SelLength()), 1, static_cast<char>(keyAscii));
+    if (TypedEntryFits(typed, bounds)) return;
+    keyAscii = 0;
+    MsgBox(rule, vbCritical, "Korvane Message");
 }
 
 std::string CountText(std::string_view text, const EntryBounds& bounds) {

@@ -6,6 +6,8 @@
 
 namespace korvane {
 
+class TextBox;
+
 // The range a number box keeps its value in. Every box is read by the one rule of ReadEntryNumber; a
 // value outside the range, or a fraction where the box counts pieces, is refused like a text that is no
 // number at all.
@@ -49,9 +51,18 @@ inline constexpr EntryBounds PlainDecimal{-Unbounded, true, Unbounded, true, fal
 std::optional<double> BoundedEntry(std::string_view text, const EntryBounds& bounds);
 
 // Whether a text the rep is typing key by key can still become an entry of the box: digits only, with a
-// point where the box takes fractions and commas after a digit of the whole part where it takes thousands
-// separators, and a number so far not above the box's highest. A 0 on its way to "0.5" or "05" fits.
+// point where the box takes fractions, commas after a digit of the whole part where it takes thousands
+// separators and a leading minus sign where it takes numbers below 0 (a plain decimal takes none), and a
+// number so far neither above the box's highest nor below its lowest. A 0 on its way to "0.5" or "05"
+// fits, and so does a "-" on its way to "-50".
 bool TypedEntryFits(std::string_view text, const EntryBounds& bounds);
+
+// The rep types a key into a number box (keyAscii as its KeyPress gets it): a printable character that
+// would leave a text the box cannot take (TypedEntryFits, where the caret puts it) is refused with the
+// box's rule as a critical message, and the text stays as it was: a reset would turn the rep's next keys
+// into another number ("1500.50" into 50, "-50" into 50). Backspace and the other control keys edit as
+// usual; the box's change rule judges what they leave.
+void RefuseUntakenKey(const TextBox& box, const EntryBounds& bounds, const std::string& rule, int& keyAscii);
 
 // A quantity or count as the documents print it and the job file keeps it: the whole number its box
 // states ("1D3" is "1000", "1 0" "10", "9.99999999999999999" "10"), when the one rule reads it within the

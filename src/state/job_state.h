@@ -43,7 +43,7 @@ namespace korvane {
     X(std::string, RepMultiplier, )                                                                        \
     X(double, RepCanMult, 1.0)                                                                             \
     /* The engineering values the input checks derive and the selection, pricing and documents read. The   \
-       heating output is held in 64 bits: a caption restored from a job file may hold any figure. */       \
+       heating output is held in 64 bits: nothing limits the size of the CFM and the rise. */              \
     X(std::int64_t, BtuhOutput, 0)                                                                         \
     X(std::int64_t, BtuhInput, 0)                                                                          \
     X(double, InputMbh, 0)                                                                                 \

@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(ATInputChecks, DerivedValuesFromTheOutputShown) {
+TEST_F(ATInputChecks, DerivedValuesFromTheEntries) {
     EXPECT_EQ(check(passing).result, 0);
     EXPECT_EQ(at().lblBTUH.Caption(), "540,000");
     EXPECT_EQ(BtuhOutput, 540000);
@@ -66,18 +66,22 @@ TEST_F(ATInputChecks, DerivedValuesFromTheOutputShown) {
     EXPECT_EQ(GasPressureWc, 7);
 
     struct Case {
-        const char* caption;
+        const char* cfm;
+        const char* rise;
         std::int64_t input;
         std::int16_t gph; // halves go to the even neighbour
     };
+    // Outputs of 280,000, 392,000 and 200,000 BTUH; none; one below half a BTUH.
     const std::vector<Case> cases = {
-        {"280,000", 350000, 2}, {"392,000", 490000, 4}, {"200,000", 250000, 2}, {"00000", 0, 0}, {"", 0, 0},
+        {"259259", "1", 350000, 2}, {"362963", "1", 490000, 4}, {"185185", "1", 250000, 2},
+        {"0", "50", 0, 0},          {"0.1", "1", 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption);
+        SCOPED_TRACE(::testing::Message() << c.cfm << " CFM, rise " << c.rise);
         check([&](frmAT& f) {
             passing(f);
-            f.lblBTUH.setCaption(c.caption);
+            f.txtCFM.setText(c.cfm);
+            f.txtTempRise.setText(c.rise);
         });
         EXPECT_EQ(BtuhInput, c.input);
         EXPECT_EQ(OilGph, c.gph);
@@ -191,7 +195,7 @@ TEST_F(ATInputChecks, EveryFailedCheckInOrderAndOnlyTheFirstOfTheChain) {
              passing(f);
              f.optGasLPOil.setValue(true);
              f.txtInletGas.setText("7");
-             f.lblBTUH.setCaption("1,736,000");
+             f.txtCFM.setText("32150"); // 1,736,100 BTUH
          },
          {"You have selected an Combination propane/oil Burner with an On/Off Burner Type, and your GPH is "
           "16, "
@@ -202,7 +206,7 @@ TEST_F(ATInputChecks, EveryFailedCheckInOrderAndOnlyTheFirstOfTheChain) {
              passing(f);
              f.optGasNatOil.setValue(true);
              f.txtInletGas.setText("7");
-             f.lblBTUH.setCaption("1,736,000");
+             f.txtCFM.setText("32150"); // 1,736,100 BTUH
          },
          {"You have selected an Combination natural gas/oil burner with an On/Off Burner Type, and your GPH "
           "is 16, "

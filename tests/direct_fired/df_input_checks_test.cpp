@@ -134,6 +134,12 @@ frmAirflow& airflow() { return form<frmAirflow>(); }
 frmHousing& housing() { return form<frmHousing>(); }
 frmControls& controls() { return form<frmControls>(); }
 
+// The air volume and the temperature rise of the job.
+void airAndRise(const char* cfm, const char* rise) {
+    eng().txtCFM.setText(cfm);
+    eng().txtTempRise.setText(rise);
+}
+
 void gas(const char* pressure, bool psi, OptionButton& regulator) {
     eng().txtInletDFGas.setText(pressure);
     (psi ? eng().optInletPSI : eng().optInletWC).setValue(true);
@@ -189,8 +195,9 @@ TEST_F(DFInputChecksTest, EachCheckFiresWithItsMessageInOrder) {
          },
          {},
          0},
-        {"capacity at the limit", [] { eng().lblBTUH.setCaption("6,500,000"); }, {}, 0},
-        {"capacity above it", [] { eng().lblBTUH.setCaption("6,500,001"); }, {M6(" 6500.001")}, 1},
+        // 6,500,000 and 6,500,001 BTUH.
+        {"capacity at the limit", [] { airAndRise("60185.185", "100"); }, {}, 0},
+        {"capacity above it", [] { airAndRise("60185.19", "100"); }, {M6(" 6500.001")}, 1},
         {"230/1/60 with a TEFC motor",
          [] {
              eng().optVol2301.setValue(true);
@@ -365,20 +372,29 @@ TEST_F(DFInputChecksTest, DerivedValues) {
         std::int32_t gasWc;
     };
     const std::vector<Case> cases = {
-        {"the caption of the screen", [] { gas("7", false, eng().optInletHighRegNo); }, 270000, 7},
-        {"the design caption", [] { eng().lblBTUH.setCaption("00000"); }, 0, 7},
+        {"the figure of the screen", [] { gas("7", false, eng().optInletHighRegNo); }, 270000, 7},
+        {"no CFM", [] { airAndRise("0", "50"); }, 0, 7},
         {"0.25 PSI", [] { gas(".25", true, eng().optInletHighRegNo); }, 270000, 7},
         {"5 PSI", [] { gas("5", true, eng().optInletHighRegNo); }, 270000, 138},
         {"10 PSI", [] { gas("10", true, eng().optInletHighRegOther); }, 270000, 276},
-        {"an output below half a BTUH", [] { eng().lblBTUH.setCaption(""); }, 0, 7},
-        // The width guard's caption: the output is computed again from the CFM and the rise.
+        {"an output below half a BTUH", [] { airAndRise("0.1", "1"); }, 0, 7},
+        // 40.5 BTUH shows as 41, and is 41.
+        {"a half", [] { airAndRise("37.5", "1"); }, 41, 7},
+        // The width guard's caption shows no figure; the output is the CFM's and the rise's all the same.
         {"the width guard's caption",
          [] {
-             eng().txtCFM.setText("999999");
-             eng().txtTempRise.setText("9999");
-             eng().lblBTUH.setCaption("- - reset - -");
+             airAndRise("999999", "9999");
+             ASSERT_EQ(eng().lblBTUH.Caption(), "- - reset - -");
          },
          10798909201, 7},
+        // A caption a job file restored (one an older program computed from "5" for "5,000" CFM) is only
+        // shown: the output is the CFM's and the rise's.
+        {"a restored caption",
+         [] {
+             airAndRise("5,000", "50");
+             eng().lblBTUH.setCaption("270");
+         },
+         270000, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,13 +434,14 @@ TEST_F(DFInputChecksTest, NumbersBeyondAnyRangeGetTheirMessagesInsteadOfEndingTh
 
     services.messages.shown.clear();
     eng().txtTempRise.setText("50");
-    // A caption no rise and CFM give, as a job file may restore it.
+    // A caption no rise and CFM give, as a job file may restore it, is only shown: the capacity is the
+    // job's own.
     eng().lblBTUH.setCaption("9e99");
     gas("-9e99", false, eng().optInletHighRegNo);
     EXPECT_EQ(CheckDFInputs(), 1);
-    EXPECT_EQ(BtuhOutput, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(BtuhOutput, 270000);
     EXPECT_EQ(GasPressureWc, std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(services.messages.texts(), (std::vector<std::string>{M5, M6(" 9.22337203685478E+15")}));
+    EXPECT_EQ(services.messages.texts(), (std::vector<std::string>{M5}));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "direct_fired/df_pricing_fixture.h"
+#include "state/job_state.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,19 +44,20 @@ protected:
 };
 
 TEST_F(DFOptionPricingTest, HighPressureRegulator) {
-    const auto regulator = [](const char* btuh) {
+    // The heating output as the input checks derived it; the caption is only shown.
+    const auto regulator = [](std::int64_t btuh) {
         return [btuh] {
             engineering().optInletHighReg.setValue(true);
-            engineering().lblBTUH.setCaption(btuh);
+            BtuhOutput = btuh;
         };
     };
     check(
         {
-            {"T-3000 at 3,000,000 BTUH", "T-3000", regulator("3,000,000"), "HGPR3000", 43},
-            {"T-3000 at 3,000,001 BTUH", "T-3000", regulator("3,000,001"), "HGPR7000", 43},
-            {"T-3000 with a blank caption", "T-3000", regulator(" "), "HGPR3000", 43},
-            {"T-2000 at any BTUH", "T-2000", regulator("9,000,000"), "HGPR", 43},
-            {"T-5000", "T-5000", regulator("5,000,000"), "HGPR", 43},
+            {"T-3000 at 3,000,000 BTUH", "T-3000", regulator(3000000), "HGPR3000", 43},
+            {"T-3000 at 3,000,001 BTUH", "T-3000", regulator(3000001), "HGPR7000", 43},
+            {"T-3000 with no output", "T-3000", regulator(0), "HGPR3000", 43},
+            {"T-2000 at any BTUH", "T-2000", regulator(9000000), "HGPR", 43},
+            {"T-5000", "T-5000", regulator(5000000), "HGPR", 43},
             {"by others", "T-2000", [] { engineering().optInletHighRegOther.setValue(true); }, nullptr, 43},
             {"not required", "T-2000", [] {}, nullptr, 43},
         },

@@ -4,6 +4,7 @@
 #include "documents/page_frame.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
+#include "platform/runtime.h"
 #include "state/choice_table.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -290,6 +292,36 @@ TEST_F(OptionListTest, SupplementalItemsEndTheListUnderOther) {
               }));
     EXPECT_EQ(ListY, 268);
     EXPECT_EQ(ListRowCount, 8);
+}
+
+// A price or weight the rep is still typing ("-", "0." so far) prints as the empty box it becomes when the
+// focus leaves it: no "$" for a price of nothing.
+TEST_F(OptionListTest, AFigureStillBeingTypedPrintsAsNoFigure) {
+    auto& s = form<frmSpecials>();
+    s.txtAdd01.setText("Roof curb adapter");
+    s.txtAddWt01.setText("85");
+    s.txtAddPr01.setText("300");
+    for (auto [box, keys] : {std::pair{&s.txtAddPr01, "-"}, std::pair{&s.txtAddWt01, "0."}}) {
+        SCOPED_TRACE(box->Name());
+        box->SetFocus();
+        box->setSelStart(0);
+        box->setSelLength(static_cast<int>(box->Text().size()));
+        for (const char* key = keys; *key; ++key)
+            box->typeKey(*key);
+        ASSERT_EQ(box->Text(), keys);
+        startListPage();
+        DrawSupplementalItems();
+        const std::vector<Placed> texts = placedTexts(document().pages.at(0));
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts.back(),
+                  box == &s.txtAddPr01 ? listText("85", 160, 190, 35) : listText("$300", 205, 190, 40));
+        EXPECT_EQ(texts.end()[-2], listText("Roof curb adapter", 10, 190, 140));
+        // Left, the box is emptied; the other box of the row gets its figure back for the next case.
+        Runtime::instance().leaveFocus();
+        EXPECT_EQ(box->Text(), "");
+        s.txtAddPr01.setText("300");
+        s.txtAddWt01.setText("85");
+    }
 }
 
 TEST_F(OptionListTest, WithNoSupplementalItemTheListStillEndsWithABlankRowAndOther) {

@@ -3,6 +3,7 @@
 #include "documents/important_notes.h"
 #include "documents/job_readers.h"
 #include "documents/page_frame.h"
+#include "navigation/frm_main.h"
 #include "navigation/screen_form.h"
 #include "order/frm_shipping.h"
 #include "platform/dates.h"

@@ -181,41 +181,39 @@ TEST_F(SubmittalSheetTest, ThePerformanceMotorAndHeatingTablesCellByCell) {
     EXPECT_EQ(page().findText("XL Compliant"), centred("XL Compliant", 295, 411, 55, 24));
 }
 
-TEST_F(SubmittalSheetTest, TheHeatingCaptionSetsTheJobsFiguresAndGivesThemInMBH) {
+TEST_F(SubmittalSheetTest, TheEntriesSetTheJobsFiguresAndGiveThemInMBH) {
     struct Case {
-        const char* caption;
+        const char* cfm;
+        const char* rise;
         std::optional<std::string> output, input;
         std::int64_t btuhOutput, btuhInput;
     };
     const std::int64_t most = std::numeric_limits<std::int64_t>::max();
     const Case cases[] = {
-        {"453,600", "453.6", "567.", 453600, 567000},
-        {"1,296,000", "1,296.", "1,620.", 1296000, 1620000},
+        {"4200", "100", "453.6", "567.", 453600, 567000},
+        {"24,000", "50", "1,296.", "1,620.", 1296000, 1620000},
         // A whole thousand keeps its point.
-        {"1,000,000", "1,000.", "1,250.", 1000000, 1250000},
+        {"925926", "1", "1,000.", "1,250.", 1000000, 1250000},
         // An input of a half rounds to even.
-        {"2", ".", ".", 2, 2},
-        // A caption restored from a job file may carry text after its figure.
-        {"453,600 B", "453.6", "567.", 453600, 567000},
+        {"2", "1", ".", ".", 2, 2},
+        // The widest figure the screen shows.
+        {"925925925", "1", "1,000,000.", "1,250,000.", 999999999, 1249999999},
         // No figure: no text, and both figures 0.
-        {" ", std::nullopt, std::nullopt, 0, 0},
-        {"- - reset - -", std::nullopt, std::nullopt, 0, 0},
+        {"0", "50", std::nullopt, std::nullopt, 0, 0},
+        {"4200", "", std::nullopt, std::nullopt, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption);
+        SCOPED_TRACE(::testing::Message() << c.cfm << " CFM, rise " << c.rise);
         BtuhOutput = -1;
         BtuhInput = -1;
-        const HeatingMbh mbh = SetBtuhFromHeatingCaption(c.caption);
+        const HeatingMbh mbh = SetBtuhFromEntries(c.cfm, c.rise);
         EXPECT_EQ(mbh.output, c.output);
         EXPECT_EQ(mbh.input, c.input);
         EXPECT_EQ(BtuhOutput, c.btuhOutput);
         EXPECT_EQ(BtuhInput, c.btuhInput);
     }
-    // The widest figure the screen shows, and one beyond any whole number, which stops at the largest.
-    SetBtuhFromHeatingCaption("999999999");
-    EXPECT_EQ(BtuhOutput, 999999999);
-    EXPECT_EQ(BtuhInput, 1249999999);
-    SetBtuhFromHeatingCaption("1E999");
+    // A rise beyond any whole number stops at the largest.
+    SetBtuhFromEntries("1000", "1E999");
     EXPECT_EQ(BtuhOutput, most);
     EXPECT_EQ(BtuhInput, most);
 }

@@ -229,24 +229,16 @@ int ScenarioDriver::run(std::istream& script) {
 }
 
 void ScenarioDriver::execute(std::string_view line) {
-    static const std::array<Command, 18> Commands{{
-        {"click", &ScenarioDriver::click},
-        {"invoke", &ScenarioDriver::invoke},
-        {"dblclick", &ScenarioDriver::dblclick},
-        {"hover", &ScenarioDriver::hover},
-        {"type", &ScenarioDriver::type},
-        {"set", &ScenarioDriver::set},
-        {"pick", &ScenarioDriver::pick},
-        {"tab", &ScenarioDriver::tab},
-        {"focus", &ScenarioDriver::focus},
-        {"leave", &ScenarioDriver::leave},
-        {"close", &ScenarioDriver::close},
-        {"answer", &ScenarioDriver::answer},
-        {"show", &ScenarioDriver::show},
-        {"grid", &ScenarioDriver::grid},
-        {"table", &ScenarioDriver::table},
-        {"global", &ScenarioDriver::global},
-        {"screen", &ScenarioDriver::screen},
+    static const std::array<Command, 19> Commands{{
+        {"click", &ScenarioDriver::click},       {"invoke", &ScenarioDriver::invoke},
+        {"dblclick", &ScenarioDriver::dblclick}, {"hover", &ScenarioDriver::hover},
+        {"type", &ScenarioDriver::type},         {"paste", &ScenarioDriver::paste},
+        {"set", &ScenarioDriver::set},           {"pick", &ScenarioDriver::pick},
+        {"tab", &ScenarioDriver::tab},           {"focus", &ScenarioDriver::focus},
+        {"leave", &ScenarioDriver::leave},       {"close", &ScenarioDriver::close},
+        {"answer", &ScenarioDriver::answer},     {"show", &ScenarioDriver::show},
+        {"grid", &ScenarioDriver::grid},         {"table", &ScenarioDriver::table},
+        {"global", &ScenarioDriver::global},     {"screen", &ScenarioDriver::screen},
         {"file", &ScenarioDriver::file},
     }};
     line = trimLeft(line);
@@ -362,6 +354,19 @@ void ScenarioDriver::type(std::string_view rest) {
             else
                 combo->typeKey(key);
         }
+    });
+}
+
+void ScenarioDriver::paste(std::string_view rest) {
+    auto [target, argument] = splitArgument(rest);
+    auto path = parseControlPath(target);
+    std::string text(argument.value_or(""));
+    event([&] {
+        Control& c = resolve(path);
+        auto* box = dynamic_cast<TextBox*>(&c);
+        if (!box)
+            throw ScriptError{"cannot paste into " + path.text + ", a " + std::string(kindName(c.kind()))};
+        if (reach(c, "paste", path)) box->userSetText(text);
     });
 }
 

@@ -45,6 +45,9 @@ private:
     void dblclick(std::string_view rest);
     void hover(std::string_view rest);
     void type(std::string_view rest);
+    // The rep pastes a text over the whole text of a text box: reached as for typing, the text goes in at
+    // once, as the edit field hands a paste over, without a key.
+    void paste(std::string_view rest);
     void set(std::string_view rest);
     void pick(std::string_view rest);
     void tab(std::string_view rest);

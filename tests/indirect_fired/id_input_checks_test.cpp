@@ -113,11 +113,17 @@ frmIDAirflow& airflow() { return form<frmIDAirflow>(); }
 frmIDHousing& housing() { return form<frmIDHousing>(); }
 frmIDControls& controls() { return form<frmIDControls>(); }
 
-// An oil burner whose heating output the screen shows as the caption given.
-void oilJob(const char* output, bool onOff = true) {
+// The air volume of the job at a rise of 50 degrees: the heating output is the CFM times 54.
+void airAt50(const char* cfm) {
+    eng().txtCFM.setText(cfm);
+    eng().txtTempRise.setText("50");
+}
+
+// An oil burner for the air volume given, at a rise of 50 degrees.
+void oilJob(const char* cfm, bool onOff = true) {
     eng().optGasOil.setValue(true);
     (onOff ? eng().optBurnOnOff : eng().optBurnHighLow).setValue(true);
-    eng().lblBTUH.setCaption(output);
+    airAt50(cfm);
 }
 
 struct IDInputs {
@@ -143,21 +149,19 @@ TEST_F(IDInputChecksTest, OilFiringRateAndCapacity) {
     run({
         {"a passing gas job", [] {}, {}, 0},
         // Input 1,875,000 is not above 1,875 MBH and 13.39 GPH rounds to 13.
-        {"oil on/off at the capacity limit", [] { oilJob("1,500,000"); }, {}, 0},
-        {"oil on/off one above it", [] { oilJob("1,500,001"); }, {OilOnOffOutput("1,500,001")}, 1},
+        // Outputs of 1,500,000 and 1,500,001 BTUH.
+        {"oil on/off at the capacity limit", [] { oilJob("27777.78"); }, {}, 0},
+        {"oil on/off one above it", [] { oilJob("27777.79"); }, {OilOnOffOutput("1,500,001")}, 1},
         // 13.5 GPH rounds to 14: the on/off limit and the capacity rule both report.
-        {"oil on/off at 14 GPH",
-         [] { oilJob("1,512,000"); },
-         {OilOnOff(" 14"), OilOnOffOutput("1,512,000")},
-         1},
+        {"oil on/off at 14 GPH", [] { oilJob("28000"); }, {OilOnOff(" 14"), OilOnOffOutput("1,512,000")}, 1},
         // The figure after two blanks, in both messages.
-        {"oil at 1 GPH", [] { oilJob("108,000"); }, {OilWindow(" 1"), OilRate(" 1")}, 1},
-        {"oil at 2 GPH", [] { oilJob("250,000"); }, {OilRate(" 2")}, 1},
-        {"oil with a rise and no gas pressure", [] { oilJob("1,000,000"); }, {}, 0},
+        {"oil at 1 GPH", [] { oilJob("2000"); }, {OilWindow(" 1"), OilRate(" 1")}, 1},
+        {"oil at 2 GPH", [] { oilJob("4629.63"); }, {OilRate(" 2")}, 1},
+        {"oil with a rise and no gas pressure", [] { oilJob("18518.52"); }, {}, 0},
         // No rise message and no gas pressure message; without a rise the job has no output to fire.
         {"oil without a rise",
          [] {
-             oilJob("1,000,000");
+             oilJob("18518.52");
              eng().txtTempRise.setText("");
          },
          {OilWindow(" 0"), OilRate(" 0")},
@@ -168,19 +172,16 @@ TEST_F(IDInputChecksTest, OilFiringRateAndCapacity) {
              eng().optGasLPOil.setValue(true);
              eng().txtInletGas.setText("14");
              eng().optInletWC.setValue(true);
-             eng().lblBTUH.setCaption("1,749,600");
+             airAt50("32400");
          },
          {PropaneOilOnOffRate(" 16")},
          1},
         // Both the on/off limit and the natural-gas limit hold: only the first reports.
-        {"natural gas on/off above both limits",
-         [] { eng().lblBTUH.setCaption("5,000,000"); },
-         {NaturalOnOff("5,000,000")},
-         1},
+        {"natural gas on/off above both limits", [] { airAt50("92592.6"); }, {NaturalOnOff("5,000,000")}, 1},
         {"natural gas high/low above 5,600 MBH",
          [] {
              eng().optBurnHighLow.setValue(true);
-             eng().lblBTUH.setCaption("4,480,001");
+             airAt50("82962.98");
          },
          {Natural("4,480,001")},
          1},
@@ -190,7 +191,7 @@ TEST_F(IDInputChecksTest, OilFiringRateAndCapacity) {
 TEST_F(IDInputChecksTest, DerivedValuesOfTheJob) {
     event([] {
         testing::EnterIndirectFiredJob("4000");
-        oilJob("1,512,000");
+        oilJob("28000");
         airflow().optFiltPerm.setValue(true);
         housing().optCoilHousing.setValue(true);
         airflow().optMixingBoxLowLeak.setValue(true);

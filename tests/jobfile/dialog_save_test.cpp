@@ -5,7 +5,9 @@
 #include "navigation/frm_main.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "support/system_errors.h"
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -152,7 +154,8 @@ TEST_F(JobFileDialog, AFailedSaveIsReportedAndTheEarlierFileStays) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previous);
 
-    expectOneMessage("The job file \"" + pathOf("job.KVN") + "\" could not be written: File too large");
+    expectOneMessage("The job file \"" + pathOf("job.KVN") +
+                     "\" could not be written: " + SystemErrorText(EFBIG));
     EXPECT_EQ(bytesOf(pathOf("job.KVN")), earlier);
     EXPECT_EQ(filesInFolder(), Lines{"job.KVN"});
     EXPECT_FALSE(Runtime::instance().ended());
@@ -220,7 +223,7 @@ TEST_F(JobFileDialog, UnreadableFilesAreRefusedWithTheirReason) {
     const std::pair<const char*, std::string> cases[] = {
         {"dir.KVN", refused("it is a folder")},
         {"fifo.KVN", refused("it is a pipe or a device, not a file")},
-        {"failing.KVN", refused("it cannot be read to its end (Input/output error)")},
+        {"failing.KVN", refused("it cannot be read to its end (" + SystemErrorText(EIO) + ")")},
         {"huge.KVN", refused("it is larger than 8 MB, more than any job file holds")},
         // Whoever may read every file (the system's administrator) reads this one too.
         {"locked.KVN", ::geteuid() == 0 ? "" : refused("you may not read it")},

@@ -1,5 +1,6 @@
 #include "navigation/frm_main.h"
 #include "order/frm_specials.h"
+#include "platform/runtime.h"
 #include "shell/screen_dispatcher.h"
 #include "support/korvane_fixture.h"
 
@@ -113,6 +114,166 @@ TEST_F(SpecialsScreen, PricesAndWeightsOutsideTheirBoundsAreEmptied) {
             EXPECT_EQ(row.description.Text(), c.text);
             EXPECT_EQ(row.addedIsp.Text(), c.text);
         }
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// What a price or weight box holds after each typed sequence (tabbed into, so the first key replaces the
+// whole text, or with the caret before the text) and after the focus leaves it: what was typed, or the key
+// refused with the box's message, the text standing as it was. A number on its way from 0 stays while the
+// rep types and is emptied when the focus leaves the box if it still reads 0; never a reset that turns the
+// next keys into another number.
+TEST_F(SpecialsScreen, EveryKeyGivesWhatWasTypedOrARefusal) {
+    const char* price = "Your Supplemental Item List Price must be a number of dollars from -1,000,000 to "
+                        "1,000,000, with commas only between thousands.";
+    const char* weight = "Your Supplemental Item Weight must be a number of pounds from -10,000 to 10,000, "
+                         "with commas only between thousands.";
+    enum Box { Price, Weight };
+    struct Case {
+        int row;
+        Box box;
+        const char* before;
+        const char* keys; // '\b' is Backspace
+        const char* typed;
+        const char* left;
+        const char* message; // the one message shown, if any
+        bool caretAtStart = false;
+    };
+    const std::vector<Case> cases = {
+        // A credit, and the figures on their way from 0 that stay until the focus leaves.
+        {1, Price, "", "-50", "-50", "-50", nullptr},
+        {1, Price, "", "-", "-", "", nullptr},
+        {1, Price, "", "0", "0", "", nullptr},
+        {1, Price, "", "0.", "0.", "", nullptr},
+        {1, Price, "", ".", ".", "", nullptr},
+        {1, Price, "", "-0.", "-0.", "", nullptr},
+        {1, Price, "", "0.5", "0.5", "0.5", nullptr},
+        {1, Price, "", "-.5", "-.5", "-.5", nullptr},
+        {1, Price, "", "-5\b", "-", "", nullptr},
+        {1, Price, "300", "\b", "", "", nullptr},
+        {1, Price, "50", "-", "-50", "-50", nullptr, true},
+        // The bounds, either way, and thousands commas.
+        {1, Price, "", "1000000", "1000000", "1000000", nullptr},
+        {1, Price, "", "1000001", "100000", "100000", price},
+        {1, Price, "", "1,500", "1,500", "1,500", nullptr},
+        {1, Price, "", "-1,000,000", "-1,000,000", "-1,000,000", nullptr},
+        {1, Price, "", "-1000001", "-100000", "-100000", price},
+        // Keys that make no number.
+        {1, Price, "", "$750", "750", "750", price},
+        {1, Price, "", " 75", "75", "75", price},
+        {1, Price, "", "5-", "5", "5", price},
+        {1, Price, "", "2.5.", "2.5", "2.5", price},
+        {1, Price, "", "25x", "25", "25", price},
+        {1, Price, "50", "5", "550", "550", nullptr, true},
+        {1, Price, "-50", "5", "-50", "-50", price, true},
+        {1, Weight, "", "10000", "10000", "10000", nullptr},
+        {1, Weight, "", "10001", "1000", "1000", weight},
+        {1, Weight, "", "10000.5", "10000.", "10000.", weight},
+        {1, Weight, "", "0250", "0250", "0250", nullptr},
+        {1, Weight, "", "-0.5", "-0.5", "-0.5", nullptr},
+        {1, Weight, "", "0.", "0.", "", nullptr},
+        {1, Weight, "", "-10,000", "-10,000", "-10,000", nullptr},
+        // The last row on the second page keeps the same rules.
+        {20, Price, "", "-50", "-50", "-50", nullptr},
+        {20, Price, "", "0.", "0.", "", nullptr},
+        {20, Price, "", "1000001", "100000", "100000", price},
+        {20, Weight, "", "$10", "10", "10", weight},
+    };
+    go(6);
+    auto& s = f();
+    for (const Case& c : cases) {
+        const auto row = s.itemRow(c.row);
+        TextBox& box = c.box == Price ? row.listPrice : row.weight;
+        SCOPED_TRACE(box.Name() + " \"" + c.before + "\" typed " + c.keys);
+        event([&] {
+            s.tsSpecials.userSelectTab(c.row <= 10 ? 1 : 2);
+            box.setText(c.before);
+        });
+        services.messages.shown.clear();
+        event([&] {
+            box.SetFocus();
+            box.setSelStart(0);
+            box.setSelLength(c.caretAtStart ? 0 : static_cast<int>(box.Text().size()));
+            for (char key : std::string(c.keys))
+                box.typeKey(key == '\b' ? 8 : static_cast<unsigned char>(key));
+        });
+        EXPECT_EQ(box.Text(), c.typed);
+        if (c.message)
+            EXPECT_EQ(services.messages.texts(), std::vector<std::string>{c.message});
+        else
+            EXPECT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
+        event([] { Runtime::instance().leaveFocus(); });
+        EXPECT_EQ(box.Text(), c.left);
+    }
+}
+
+// A text put in at once meets the rule at once, unless it lands where the rep is typing: a paste of a
+// number on its way from 0 stays as a typed one does, until the focus leaves. A text set by code while the
+// rep is elsewhere (a job file read back from the file dialog) is judged as it comes.
+TEST_F(SpecialsScreen, PastedAndSetTexts) {
+    struct Case {
+        const char* text;
+        bool pasted;
+        const char* held;
+        const char* left;
+    };
+    const std::vector<Case> cases = {
+        {"-", true, "-", ""},
+        {"0.", true, "0.", ""},
+        {"$500", true, "", ""},
+        {"25 each", true, "25 each", "25 each"},
+        {"-2,500", true, "-2,500", "-2,500"},
+        {"1,500,000", true, "", ""},
+        {"-", false, "", ""},
+        {"0.", false, "", ""},
+        {"-2,500", false, "-2,500", "-2,500"},
+    };
+    go(6);
+    auto& box = f().txtAddPr03;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pasted ? "pasted " : "set ") + c.text);
+        event([&] {
+            box.setText("");
+            if (c.pasted) {
+                box.SetFocus();
+                box.userSetText(c.text);
+            } else {
+                f().txtAdd03.SetFocus();
+                box.setText(c.text);
+            }
+        });
+        EXPECT_EQ(box.Text(), c.held);
+        event([] { Runtime::instance().leaveFocus(); });
+        EXPECT_EQ(box.Text(), c.left);
+    }
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// While a figure on its way from 0 stands in a box, the totals count no amount for it, and the grid, the
+// documents and the job file take it as the empty box it becomes when the focus leaves.
+TEST_F(SpecialsScreen, AFigureStillBeingTypedIsNoAmount) {
+    go(6);
+    auto& s = f();
+    const auto row = s.itemRow(1);
+    for (TextBox* typing : {&row.listPrice, &row.weight}) {
+        SCOPED_TRACE(typing->Name());
+        event([&] {
+            row.description.setText("Trade-in allowance");
+            row.listPrice.setText("-50");
+            row.weight.setText("85");
+            typing->SetFocus();
+            typing->setSelStart(0);
+            typing->setSelLength(static_cast<int>(typing->Text().size()));
+            typing->typeKey('-');
+        });
+        ASSERT_EQ(typing->Text(), "-");
+        const SupplementalAmounts amounts = SupplementalItemAmounts();
+        EXPECT_EQ(amounts.prices[0], typing == &row.listPrice ? 0 : -50);
+        EXPECT_EQ(amounts.weights[0], typing == &row.weight ? 0 : 85);
+        EXPECT_EQ(SupplementalAmountText(*typing), "");
+        EXPECT_EQ(SupplementalItemPriceText(row, "$###,###"), typing == &row.listPrice ? "" : "-$50");
+        EXPECT_EQ(CheckSupplementalItemEntries(), 0);
+        event([] { Runtime::instance().leaveFocus(); });
     }
     EXPECT_TRUE(services.messages.shown.empty());
 }

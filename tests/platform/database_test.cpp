@@ -1,4 +1,5 @@
 #include "platform/database.h"
+#include "platform/values.h"
 
 #include <gtest/gtest.h>
 
@@ -481,7 +482,8 @@ TEST(DataFolder, TheProductDatabaseMarksExactlyOneRep) {
             EXPECT_TRUE(row.field(field).isText()) << field;
         EXPECT_FALSE(row.field("RepName").toText().empty());
         EXPECT_TRUE(row.field("Multiplier").isText());
-        EXPECT_GT(std::stod(row.field("Multiplier").toText()), 0.0);
+        // Read as the program reads it, with the point whatever the machine's language.
+        EXPECT_GT(Val(row.field("Multiplier").toText()), 0.0);
         EXPECT_TRUE(row.field("CanMult").isNumber());
         EXPECT_NE(row.field("CanMult").toDouble(), 0.0);
     }

@@ -2,7 +2,9 @@
 #include "platform/errors.h"
 #include "support/package_parts.h"
 #include "support/recording_word_kit.h"
+#include "support/system_errors.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -289,13 +291,13 @@ TEST_F(DocxWordKitTest, AnUnwritableFolderFailsNamingTheFileAndLeavesNothing) {
     };
     std::ofstream(folder / "plain-file") << "x";
     std::vector<Case> cases = {
-        {folder / "missing", "No such file or directory"},
-        {folder / "plain-file", "Not a directory"},
+        {folder / "missing", SystemErrorText(ENOENT)},
+        {folder / "plain-file", SystemErrorText(ENOTDIR)},
     };
     if (::geteuid() != 0) { // the superuser writes into read-only folders
         fs::create_directory(folder / "read-only");
         fs::permissions(folder / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
-        cases.push_back({folder / "read-only", "Permission denied"});
+        cases.push_back({folder / "read-only", SystemErrorText(EACCES)});
     }
     for (const auto& c : cases) {
         DocxWordKit unwritable(

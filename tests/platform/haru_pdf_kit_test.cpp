@@ -3,7 +3,9 @@
 #include "platform/errors.h"
 #include "support/pdf_tools.h"
 #include "support/recording_pdf_kit.h"
+#include "support/system_errors.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -291,8 +293,9 @@ TEST(HaruPdfKit, ReplacesAnEarlierFileOnlyOnceTheNewOneIsWritten) {
         doc->DrawToFile(target);
         ADD_FAILURE() << "no failure";
     } catch (const RuntimeFailure& e) {
-        EXPECT_NE(std::string(e.what()).find("KorvaneOutput.pdf\" could not be written: File too large"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("KorvaneOutput.pdf\" could not be written: " + SystemErrorText(EFBIG)),
+            std::string::npos)
             << e.what();
     }
     ::setrlimit(RLIMIT_FSIZE, &saved);
@@ -337,8 +340,8 @@ TEST(HaruPdfKit, AnUnwritableDestinationThrowsAndLeavesNoFile) {
         fs::path target;
         std::string reason;
     } cases[] = {
-        {folder / "missing folder" / "out.pdf", "No such file or directory"},
-        {folder / "a file" / "out.pdf", "Not a directory"},
+        {folder / "missing folder" / "out.pdf", SystemErrorText(ENOENT)},
+        {folder / "a file" / "out.pdf", SystemErrorText(ENOTDIR)},
         {folder / "a folder", "\" could not be written: "}, // a folder in the way is not replaced
         {folder.path() / "", "the path names no file"},
     };

@@ -259,6 +259,31 @@ TEST(FormatNumber, InfinityIsWrittenAsTheLargestDouble) {
     EXPECT_THROW(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "#"), RuntimeFailure);
 }
 
+TEST(RoundAsWritten, IsTheNumberAWholeNumberPatternWrites) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    // Halves away from zero where RoundHalfEven goes to the even neighbour; binary noise below the 15
+    // significant digits counts as the half it is written as; beyond 15 digits the digits written.
+    const std::vector<std::pair<double, double>> cases = {
+        {40.5, 41},
+        {-40.5, -41},
+        {41.5, 42},
+        {0.3, 0},
+        {-0.3, 0},
+        {0.5, 1},
+        {37.5 * 1.08, 41},
+        {4050000040.5, 4050000041},
+        {1234567890123456789.0, 1234567890123460000.0},
+        {kInfinity, std::numeric_limits<double>::max()},
+        {-kInfinity, -std::numeric_limits<double>::max()},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(RoundAsWritten(value), expected) << value;
+        const std::optional<double> written = ParseNumber(FormatNumber(value, "###,###,###"));
+        EXPECT_EQ(written.value_or(0), expected) << value;
+    }
+    EXPECT_THROW(RoundAsWritten(std::numeric_limits<double>::quiet_NaN()), RuntimeFailure);
+}
+
 TEST(FormatText, FormatsTheNumberATextStates) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", ""},       {"1,234.6", "$1,235"}, {" 2500 ", "$2,500"}, {"0", "$"},

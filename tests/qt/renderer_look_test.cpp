@@ -180,7 +180,9 @@ TEST_F(RendererLookTest, AGridShowsItsCellsWholeAndScrollsOnlyWhenItMust) {
     EXPECT_TRUE(widget<GridView>(f, "grdLong")->verticalScrollBar()->isVisible());
 }
 
-TEST_F(RendererLookTest, AGridValueIsNeverDrawnBelowEightPointsAndTakesTheNarrowFaceBeforeItIsCut) {
+// A value is drawn whole where it can be read (the narrow face, and for a few pixels more a size smaller
+// still), and cut only at eight points.
+TEST_F(RendererLookTest, AGridValueTakesTheNarrowFaceAndASizeLessBeforeItIsCutAtEightPoints) {
     const QFont face = qfont(Font{.name = "Tahoma", .size = 8.25, .bold = true});
     const QString item = "Roof curb adaptor, 16 ga";
     const int whole = QFontMetrics(face).horizontalAdvance(item);
@@ -191,6 +193,10 @@ TEST_F(RendererLookTest, AGridValueIsNeverDrawnBelowEightPointsAndTakesTheNarrow
     narrowEight.setPointSizeF(8);
     const int narrowAtEight = QFontMetrics(narrowEight).horizontalAdvance(item);
     ASSERT_LT(narrowAtEight, wholeAtEight) << "no narrow face";
+    QFont narrowSeven = narrowEight;
+    narrowSeven.setPointSizeF(7);
+    const int narrowAtSeven = QFontMetrics(narrowSeven).horizontalAdvance(item);
+    ASSERT_LT(narrowAtSeven, narrowAtEight);
     const struct {
         const char* what;
         QString text;
@@ -202,8 +208,9 @@ TEST_F(RendererLookTest, AGridValueIsNeverDrawnBelowEightPointsAndTakesTheNarrow
         {"room enough: as it is", item, whole, false, false, false},
         {"room for 8 points: a smaller size, whole", item, wholeAtEight, wholeAtEight < whole, false, false},
         {"a pixel short of 8 points: the narrow face, whole", item, wholeAtEight - 1, false, true, false},
-        {"a pixel short of the narrow face at 8 points: cut in it", item, narrowAtEight - 1, true, true,
-         true},
+        {"a pixel short of the narrow face at 8 points: whole a size smaller", item, narrowAtEight - 1, true,
+         true, false},
+        {"a pixel short of the narrow face at 7 points: cut at 8", item, narrowAtSeven - 1, true, true, true},
         {"far too short: cut at 8 points", item, whole / 3, true, true, true},
         {"a short value in a narrow cell: cut", " Comb Nat Gas/Oil", 30, true, true, true},
         {"nothing to show", "", 10, false, false, false},
@@ -211,7 +218,7 @@ TEST_F(RendererLookTest, AGridValueIsNeverDrawnBelowEightPointsAndTakesTheNarrow
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const CellText shown = cellText(face, c.text, c.room);
-        EXPECT_GE(shown.font.pointSizeF(), 8.0);
+        EXPECT_GE(shown.font.pointSizeF(), c.cut ? 8.0 : 7.0);
         EXPECT_EQ(shown.font.pointSizeF() < face.pointSizeF(), c.smaller);
         EXPECT_EQ(shown.font.families() != face.families(), c.narrow);
         EXPECT_EQ(shown.cut, c.cut);
@@ -286,7 +293,7 @@ TEST_F(RendererLookTest, TheChoiceGridKeepsEveryModelBesideItsScrollBarAndTheSum
     EXPECT_GT(choices->cellRect(0, 0).width(), 1400 / TwipsPerPixel);
 
     // The fuels the summary names stand whole in their column, in the narrow face where the grid's own is
-    // too wide; the one too long even for that at eight points is cut and shows whole in its tool tip.
+    // too wide, and the longest a size smaller still: none is cut.
     auto* summary = widget<GridView>(f, "grdSummary");
     const struct {
         const char* fuel;
@@ -295,7 +302,7 @@ TEST_F(RendererLookTest, TheChoiceGridKeepsEveryModelBesideItsScrollBarAndTheSum
                  {" Natural Gas", true},
                  {" Combo LP/Oil", true},
                  {" Oil", true},
-                 {" Comb Nat Gas/Oil", false}};
+                 {" Comb Nat Gas/Oil", true}};
     for (const auto& [fuel, whole] : fuels) {
         SCOPED_TRACE(fuel);
         byCode([&] { f.grdSummary.setTextMatrix(7, 1, fuel); });

@@ -43,6 +43,19 @@ protected:
         event([] { Runtime::instance().leaveFocus(); });
     }
 
+    // Focuses a box of the page and puts a text in it, as the program does (a job file) or as a paste.
+    TextBox& enterInBox(const char* name, const std::string& text, bool byCode) {
+        auto& box = dynamic_cast<TextBox&>(main().control(name));
+        event([&] {
+            box.SetFocus();
+            if (byCode)
+                box.setText(text);
+            else
+                box.userSetText(text);
+        });
+        return box;
+    }
+
     // Three direct-fired models with the list totals of the worked example.
     static void threeModels(const std::string& designation = "T-350") {
         const double totals[] = {10000, 12000, 15000};
@@ -253,14 +266,7 @@ TEST_F(ShellChoicePageTest, ANumberBeyondADoubleMeetsTheBoxesBoundsWithoutAMessa
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.box << (c.byCode ? " set to " : " pasted ") << c.entered);
         enterPrices("0.5", "2", "300");
-        auto& box = dynamic_cast<TextBox&>(main().control(c.box));
-        event([&] {
-            box.SetFocus();
-            if (c.byCode)
-                box.setText(c.entered);
-            else
-                box.userSetText(c.entered);
-        });
+        auto& box = enterInBox(c.box, c.entered, c.byCode);
         EXPECT_EQ(box.Text(), c.whileIn);
         EXPECT_EQ(gridRow(4)[0], c.firstRepPrice);
         leave();
@@ -305,14 +311,7 @@ TEST_F(ShellChoicePageTest, AMultiplierIsAPlainDecimalAndALongPasteIsRefusedWhol
         SCOPED_TRACE(::testing::Message() << c.box << (c.byCode ? " set to " : " pasted ") << c.entered);
         enterPrices("0.5", "2", "300");
         services.messages.shown.clear();
-        auto& box = dynamic_cast<TextBox&>(main().control(c.box));
-        event([&] {
-            box.SetFocus();
-            if (c.byCode)
-                box.setText(c.entered);
-            else
-                box.userSetText(c.entered);
-        });
+        auto& box = enterInBox(c.box, c.entered, c.byCode);
         EXPECT_EQ(box.Text(), c.whileIn);
         leave();
         EXPECT_EQ(box.Text(), c.afterLeaving);

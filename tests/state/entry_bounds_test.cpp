@@ -105,34 +105,45 @@ TEST(NumberEntry, OneRuleForEveryBox) {
 }
 
 // While the rep types key by key, a text fits a box when more keys can still make it an entry of the box:
-// its characters are the box's, and its number so far is not above the box's highest. The multiplier takes
-// any plain decimal while the rep types.
+// its characters are the box's, and its number so far is neither above the box's highest nor below its
+// lowest. The multiplier takes any plain decimal while the rep types; a box that takes credits takes a
+// leading minus sign.
 TEST(NumberEntry, WhatATypedTextCanStillBecome) {
+    constexpr EntryBounds Credit{-1000, true, 1000, true, false, true};
     struct Case {
         std::string text;
-        bool quantity, plainDecimal, multiplierBounds, freight;
+        bool quantity, plainDecimal, multiplierBounds, freight, credit;
     };
     // clang-format off
     const std::vector<Case> cases = {
-        {"",         true,  true,  true,  true},
-        {"0",        true,  true,  true,  true},
-        {"05",       true,  true,  false, true},
-        {"1000",     true,  true,  false, true},
-        {"1001",     false, true,  false, true},
-        {".",        false, true,  true,  true},
-        {"0.",       false, true,  true,  true},
-        {"0.99",     false, true,  true,  true},
-        {"0.5.",     false, false, false, false},
-        {"1,",       false, false, false, true},
-        {"1,500.5",  false, false, false, true},
-        {"1.5,",     false, false, false, false},
-        {",",        false, false, false, false},
-        {"1,,",      false, false, false, false},
-        {"100000.",  false, true,  false, true},
-        {"100000.1", false, true,  false, false},
-        {"1e",       false, false, false, false},
-        {"-",        false, false, false, false},
-        {" 1",       false, false, false, false},
+        {"",         true,  true,  true,  true,  true},
+        {"0",        true,  true,  true,  true,  true},
+        {"05",       true,  true,  false, true,  true},
+        {"1000",     true,  true,  false, true,  true},
+        {"1001",     false, true,  false, true,  false},
+        {".",        false, true,  true,  true,  true},
+        {"0.",       false, true,  true,  true,  true},
+        {"0.99",     false, true,  true,  true,  true},
+        {"0.5.",     false, false, false, false, false},
+        {"1,",       false, false, false, true,  true},
+        {"1,500.5",  false, false, false, true,  false},
+        {"1.5,",     false, false, false, false, false},
+        {",",        false, false, false, false, false},
+        {"1,,",      false, false, false, false, false},
+        {"100000.",  false, true,  false, true,  false},
+        {"100000.1", false, true,  false, false, false},
+        {"1e",       false, false, false, false, false},
+        {"-",        false, false, false, false, true},
+        {"-0.",      false, false, false, false, true},
+        {"-.5",      false, false, false, false, true},
+        {"-1,000",   false, false, false, false, true},
+        {"-1000.5",  false, false, false, false, false},
+        {"-1001",    false, false, false, false, false},
+        {"--",       false, false, false, false, false},
+        {"5-",       false, false, false, false, false},
+        {"-,",       false, false, false, false, false},
+        {"+5",       false, false, false, false, false},
+        {" 1",       false, false, false, false, false},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -141,6 +152,7 @@ TEST(NumberEntry, WhatATypedTextCanStillBecome) {
         EXPECT_EQ(TypedEntryFits(c.text, PlainDecimal), c.plainDecimal);
         EXPECT_EQ(TypedEntryFits(c.text, MultiplierBounds), c.multiplierBounds);
         EXPECT_EQ(TypedEntryFits(c.text, FreightBounds), c.freight);
+        EXPECT_EQ(TypedEntryFits(c.text, Credit), c.credit);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/package_parts.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <spawn.h>
 #include <stdexcept>
@@ -86,6 +87,17 @@ std::string xmlUnescaped(std::string s) {
     return s;
 }
 
+namespace {
+// A coordinate as pdftotext writes it, with a point whatever the machine's language.
+double coordinate(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::runtime_error("pdftotext wrote a coordinate that is no number: " + text);
+    return value;
+}
+} // namespace
+
 std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
     const std::string html = runProgram({"pdftotext", "-bbox", "-enc", "UTF-8", pdf.string(), "-"});
     std::vector<PdfWord> words;
@@ -97,8 +109,8 @@ std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
         auto end = html.find("</word>", close);
         std::string tag = html.substr(at, close - at);
         words.push_back({page, xmlUnescaped(html.substr(close + 1, end - close - 1)),
-                         std::stod(attribute(tag, "xMin")), std::stod(attribute(tag, "yMin")),
-                         std::stod(attribute(tag, "xMax")), std::stod(attribute(tag, "yMax"))});
+                         coordinate(attribute(tag, "xMin")), coordinate(attribute(tag, "yMin")),
+                         coordinate(attribute(tag, "xMax")), coordinate(attribute(tag, "yMax"))});
     }
     return words;
 }

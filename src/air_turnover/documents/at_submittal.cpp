@@ -41,7 +41,7 @@ void drawDataSheetTables() {
     const std::string model = ChosenFieldText(ATField::Model);
     const MotorAmperage motor =
         SupplyMotorAmperage(voltage, ChosenFieldNumber(ATField::MotorHP), ATMotorCount(model));
-    const HeatingMbh mbh = SetBtuhFromHeatingCaption(f.lblBTUH.Caption());
+    const HeatingMbh mbh = SetBtuhFromEntries(f.txtCFM.Text(), f.txtTempRise.Text());
     const std::string addedPressure = FormatNumberShowingZero(AccessoryISP, "##.##");
 
     DrawSheetRows({

@@ -35,7 +35,7 @@ void DrawDFDataSheetTables() {
     else if (e.optFuelPropane.Value())
         fuel = "Propane/" + pressure;
     // The burner is 100% efficient, so the input cell shows the output as well.
-    const std::optional<std::string> mbh = SetBtuhFromHeatingCaption(e.lblBTUH.Caption()).output;
+    const std::optional<std::string> mbh = SetBtuhFromEntries(e.txtCFM.Text(), e.txtTempRise.Text()).output;
 
     const std::vector<SheetRow> rows = {
         {"Description:",

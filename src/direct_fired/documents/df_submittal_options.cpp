@@ -12,6 +12,7 @@
 #include "documents/document_state.h"
 #include "documents/job_readers.h"
 #include "documents/submittal_sheet.h"
+#include "navigation/frm_main.h"
 #include "order/frm_specials.h"
 #include "platform/pdf_kit.h"
 #include "platform/runtime.h"

@@ -11,6 +11,7 @@
 #include "documents/document_state.h"
 #include "documents/job_readers.h"
 #include "documents/option_list.h"
+#include "navigation/frm_main.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
 #include "state/choice_table.h"

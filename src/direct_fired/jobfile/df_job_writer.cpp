@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,15 +146,6 @@ private:
     std::string out_;
 };
 
-// The index of the set choice button, the last one found when more are set; 0 when none is.
-int chosenRow() {
-    auto& main = form<frmMain>();
-    int row = 0;
-    for (int i = 1; i <= 10; ++i)
-        if (main.optSelect(i).Value()) row = i;
-    return row;
-}
-
 std::string recordOfJob() {
     auto& main = form<frmMain>();
     auto& eng = form<frmDFEngineering>();
@@ -161,7 +153,7 @@ std::string recordOfJob() {
     auto& ctl = form<frmControls>();
     auto& shp = form<frmShipping>();
     auto& specials = form<frmSpecials>();
-    const int row = chosenRow();
+    const int row = GetSelectedRow();
 
     RecordWriter w;
     w.text("DF");
@@ -204,8 +196,10 @@ std::string recordOfJob() {
         // A row without a description holds no item, whatever its other boxes show.
         const bool holdsItem = !item.description.Text().empty();
         w.description(holdsItem ? item.description.Text() : std::string());
-        for (const TextBox* box : {&item.listPrice, &item.addedIsp, &item.weight})
-            w.text(holdsItem ? box->Text() : std::string());
+        // A price or weight still being typed is written as the box leaves it.
+        for (const std::string& text : {SupplementalAmountText(item.listPrice), item.addedIsp.Text(),
+                                        SupplementalAmountText(item.weight)})
+            w.text(holdsItem ? text : std::string());
     }
     w.option(ProjectStatusField);
     w.texts(ProjectTexts);

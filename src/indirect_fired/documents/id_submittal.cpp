@@ -41,7 +41,7 @@ void DrawIDDataSheetTables() {
     const std::optional<std::string> arrangement = GetIDArrangement();
     const std::string voltage = GetIDVoltage();
     const std::optional<std::string> fuel = fuelAndPressure(e);
-    const HeatingMbh mbh = SetBtuhFromHeatingCaption(e.lblBTUH.Caption());
+    const HeatingMbh mbh = SetBtuhFromEntries(e.txtCFM.Text(), e.txtTempRise.Text());
     // A coil housing's pressure is part of the total.
     const auto& h = form<frmIDHousing>();
     const std::optional<std::string> coilEsp =

@@ -136,14 +136,16 @@ TEST_F(ATSubmittalTest, AmperageAndMcaByModelAndSupply) {
 
 TEST_F(ATSubmittalTest, HeatingCells) {
     freshJob();
-    form<frmAT>().lblBTUH.setCaption("162,000");
+    form<frmAT>().txtCFM.setText("3000");
+    ASSERT_EQ(form<frmAT>().lblBTUH.Caption(), "162,000");
     CreateATSubmittal();
     EXPECT_EQ(valueUnder("Output\r\nMBH"), "162.");
     EXPECT_EQ(valueUnder("Input\r\nMBH"), "202.5");
     EXPECT_EQ(BtuhOutput, 162000);
     EXPECT_EQ(BtuhInput, 202500);
 
-    form<frmAT>().lblBTUH.setCaption(" ");
+    form<frmAT>().txtTempRise.setText("0");
+    ASSERT_EQ(form<frmAT>().lblBTUH.Caption(), " ");
     CreateATSubmittal();
     EXPECT_EQ(valueUnder("Output\r\nMBH"), std::nullopt);
     EXPECT_EQ(valueUnder("Input\r\nMBH"), std::nullopt);

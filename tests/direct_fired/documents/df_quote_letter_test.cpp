@@ -14,7 +14,9 @@
 #include "shell/new_selection.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
+#include "support/system_errors.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -581,7 +583,7 @@ TEST_F(DFQuoteLetterFailureTest, ALetterThatCannotBeWrittenNamesTheFileAndTheRea
     setWordKit(&kit);
     event(CreateDFQuoteLetter);
     setWordKit(&word);
-    expectOneCriticalMessage({(missing / "KorvaneQuote-").string(), ".docx", "No such file or directory"});
+    expectOneCriticalMessage({(missing / "KorvaneQuote-").string(), ".docx", SystemErrorText(ENOENT)});
     EXPECT_TRUE(services.shell.opened.empty());
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_EQ(snapshot(), before);

@@ -58,8 +58,10 @@ protected:
         chooseRow(2, {{1, "T-350"}, {3, 0.3}, {4, 0.8}, {7, 2}, {199, 1900}}, fields);
     }
 
-    static void heatingCaption(const std::string& caption) {
-        form<frmDFEngineering>().lblBTUH.setCaption(caption);
+    // The air volume and the temperature rise the heating figures come from.
+    static void airAndRise(const char* cfm, const char* rise) {
+        form<frmDFEngineering>().txtCFM.setText(cfm);
+        form<frmDFEngineering>().txtTempRise.setText(rise);
     }
 
     // A whole direct-fired job, entered in the order the screens' own rules allow.
@@ -70,7 +72,6 @@ protected:
         auto& e = form<frmDFEngineering>();
         e.txtCFM.setText("5000");
         e.txtTempRise.setText("90");
-        heatingCaption("486,000");
         e.txtAltitude.setText("");
         e.txtESP.setText("0.5");
         e.optVol2083.setValue(true);
@@ -446,12 +447,21 @@ TEST_F(DFSubmittalTest, TheDataSheetReadsTheScreensAndSetsTheHeatingFigures) {
     };
     const Case cases[] = {
         {"an output in thousands with a fraction",
-         [] { heatingCaption("453,600"); },
+         [] { airAndRise("4200", "100"); },
+         {{"Output\r\nMBH", "453.6"}, {"Input\r\nMBH", "453.6"}},
+         453600,
+         567000},
+        // A caption a job file restored is only shown: the figures are the CFM's and the rise's.
+        {"a restored caption",
+         [] {
+             airAndRise("4200", "100");
+             engineering().lblBTUH.setCaption("540");
+         },
          {{"Output\r\nMBH", "453.6"}, {"Input\r\nMBH", "453.6"}},
          453600,
          567000},
         {"no output",
-         [] { heatingCaption(" "); },
+         [] { airAndRise("4200", ""); },
          {{"Output\r\nMBH", std::nullopt}, {"Input\r\nMBH", std::nullopt}},
          0,
          0},
@@ -520,7 +530,6 @@ TEST_F(DFSubmittalTest, TheDataSheetReadsTheScreensAndSetsTheHeatingFigures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshJob();
-        heatingCaption(" ");
         c.setup();
         CreateDFSubmittal();
         EXPECT_TRUE(services.messages.shown.empty()) << services.messages.texts().front();
@@ -615,7 +624,7 @@ TEST_F(DFSubmittalTest, ALongOptionsListGoesOnToAFurtherPageUnderTheSameHeader) 
 TEST_F(DFSubmittalTest, AFileThatCannotBeWrittenShowsTheAlreadyOpenMessageAndKeepsTheSideEffects) {
     freshJob();
     form<frmDFEngineering>().txtAltitude.setText("");
-    heatingCaption("453,600");
+    airAndRise("4200", "100");
     kit.pdf.drawFailure = "The PDF file could not be written: Permission denied";
     event(CreateDFSubmittal);
     EXPECT_FALSE(Runtime::instance().ended());

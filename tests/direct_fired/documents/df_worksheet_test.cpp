@@ -16,6 +16,7 @@
 #include "state/choice_table.h"
 #include "state/job_state.h"
 #include "support/pdf_tools.h"
+#include "support/system_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -691,7 +692,7 @@ TEST_F(DFWorksheetCasesTest, AListThatOverflowsPageTwoPutsTheNotesOnTheContinuat
 // A file held by another program, as a viewer holds the earlier worksheet, gives the message that asks the
 // rep to close it; a disk that refuses the file gives its cause, which no closing would mend.
 TEST_F(DFWorksheetCasesTest, AFileThatCannotBeWrittenShowsTheAlreadyOpenMessageOrTheDisksCause) {
-    const auto named = [](const char* cause) {
+    const auto named = [](const std::string& cause) {
         return std::string("The PDF file \"KorvaneOutput.pdf\" could not be written: ") + cause;
     };
     struct Case {
@@ -701,10 +702,10 @@ TEST_F(DFWorksheetCasesTest, AFileThatCannotBeWrittenShowsTheAlreadyOpenMessageO
     for (const Case& c : std::vector<Case>{{std::nullopt, AlreadyOpen},
                                            {EACCES, AlreadyOpen},
                                            {EBUSY, AlreadyOpen},
-                                           {ENOSPC, named("No space left on device")},
-                                           {EDQUOT, named("Disk quota exceeded")},
-                                           {EROFS, named("Read-only file system")},
-                                           {EIO, named("Input/output error")}}) {
+                                           {ENOSPC, named(SystemErrorText(ENOSPC))},
+                                           {EDQUOT, named(SystemErrorText(EDQUOT))},
+                                           {EROFS, named(SystemErrorText(EROFS))},
+                                           {EIO, named(SystemErrorText(EIO))}}) {
         SCOPED_TRACE(c.message);
         freshJob();
         services.messages.shown.clear();

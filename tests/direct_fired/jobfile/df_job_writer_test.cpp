@@ -5,8 +5,10 @@
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "state/choice_table.h"
+#include "support/system_errors.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
@@ -187,6 +189,22 @@ TEST_F(JobFileWriter, SupplementalRowsWithoutADescriptionHoldNoItem) {
     EXPECT_EQ(lines[146 - 1], "\"Last\"");
 }
 
+// A credit the rep is still typing ("-" so far) is saved as the box leaves it, so the file reads back to
+// the job the screens show once the focus leaves the box.
+TEST_F(JobFileWriter, APriceStillBeingTypedIsWrittenAsTheBoxLeavesIt) {
+    event([] {
+        const auto item = form<frmSpecials>().itemRow(1);
+        item.description.setText("Trade-in allowance");
+        item.weight.setText("85");
+        item.listPrice.SetFocus();
+        item.listPrice.typeKey('-');
+    });
+    ASSERT_EQ(form<frmSpecials>().txtAddPr01.Text(), "-");
+    const Lines lines = save();
+    EXPECT_EQ(Lines(lines.begin() + 69, lines.begin() + 73),
+              (Lines{"\"Trade-in allowance\"", "\"\"", "\"\"", "\"85\""}));
+}
+
 TEST_F(JobFileWriter, RelaysTermsAndHorsepowers) {
     struct Relay {
         const char* box;
@@ -302,7 +320,8 @@ TEST_F(JobFileWriter, AFailedSaveKeepsTheEarlierFile) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previous);
 
-    EXPECT_EQ(failure, "The job file \"" + pathOf("job.KVN") + "\" could not be written: File too large");
+    EXPECT_EQ(failure,
+              "The job file \"" + pathOf("job.KVN") + "\" could not be written: " + SystemErrorText(EFBIG));
     EXPECT_EQ(bytesOf(pathOf("job.KVN")), "an earlier job");
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);

@@ -94,7 +94,6 @@ protected:
         auto& e = engineering();
         e.txtCFM.setText("12000");
         e.txtTempRise.setText("100");
-        e.lblBTUH.setCaption("1,296,000");
         e.txtAltitude.setText("");
         e.txtESP.setText("0.5");
         e.optVol2083.setValue(true);
@@ -374,6 +373,16 @@ TEST_F(IDSubmittalTest, TheDataSheetReadsTheScreensAndSetsTheHeatingFigures) {
           {"Voltage", "460/3/60"}},
          270000,
          337500},
+        // The screen keeps showing its last figure, but a job with no rise was checked and sized with no
+        // heating output: the data sheet gives none either.
+        {"a rise made 0",
+         [] {
+             engineering().txtTempRise.setText("0");
+             ASSERT_EQ(engineering().lblBTUH.Caption(), "270,000");
+         },
+         {{"Output\r\nMBH", std::nullopt}, {"Input\r\nMBH", std::nullopt}},
+         0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
