@@ -1,7 +1,7 @@
 // Saving and opening a direct-fired job file whose notes hold 1 to 7 MB of text (a job file holds at most
 // 8 MB): the bytes per second stay the same when the cost grows with the size of the file.
-#include "jobfile/df_job_reader.h"
-#include "jobfile/df_job_writer.h"
+#include "direct_fired/jobfile/df_job_reader.h"
+#include "direct_fired/jobfile/df_job_writer.h"
 #include "order/frm_shipping.h"
 #include "platform/runtime.h"
 #include "shell/startup.h"

@@ -2,8 +2,8 @@
 // with no customers and with 100,000, and a job file with notes of 1 to 7 MB opened and saved while that
 // screen shows them (the bytes per second stay the same when the cost grows with the size of the file).
 #include "customer_folder.h"
-#include "jobfile/df_job_reader.h"
-#include "jobfile/df_job_writer.h"
+#include "direct_fired/jobfile/df_job_reader.h"
+#include "direct_fired/jobfile/df_job_writer.h"
 #include "order/frm_shipping.h"
 #include "order_screen.h"
 

@@ -2,7 +2,7 @@
 
 #include "indirect_fired/frm_id_airflow.h"
 #include "indirect_fired/id_models.h"
-#include "platform/errors.h"
+#include "navigation/product_line.h"
 #include "platform/runtime.h"
 
 namespace korvane {
@@ -70,8 +70,6 @@ double tmaSeriesISP(std::int16_t index, std::int32_t cfm, const PressureDropOpti
     return isp;
 }
 
-DirectFiredOptionsReader directFiredOptionsReader = nullptr;
-
 // The filter media of the first filter button set, in the order the pressure drop tests them.
 IDFilterMedia filterMediaOf(const frmIDAirflow& air) {
     if (air.optFiltPerm.Value() || air.optFiltPleat.Value() || air.optFiltPoly.Value())
@@ -135,12 +133,13 @@ double CalcIDInternalSP(std::int16_t index, std::int32_t cfm, const PressureDrop
 double CalcIDInternalSP(std::int16_t index, std::int32_t cfm) {
     if (!IsDirectFiredIndex(index).value_or(false))
         return CalcIDInternalSP(index, cfm, indirectFiredOptions());
-    if (!directFiredOptionsReader) throw RuntimeFailure("No reader of the direct-fired options is installed");
+    const CabinetChoices cabinet = SharedCabinetChoices();
     PressureDropOptions options;
-    directFiredOptionsReader(options);
+    options.gasFuel = cabinet.gasFuel;
+    options.dfDischargeDamperNotRequired = cabinet.dischargeDamperNotRequired;
+    options.dfFilterSectionNotRequired = cabinet.filterSectionNotRequired;
+    options.dfInletDamperNotRequired = cabinet.inletDamperNotRequired;
     return CalcIDInternalSP(index, cfm, options);
 }
-
-void InstallDirectFiredOptionsReader(DirectFiredOptionsReader reader) { directFiredOptionsReader = reader; }
 
 } // namespace korvane

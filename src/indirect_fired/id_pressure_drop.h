@@ -63,12 +63,8 @@ double PDDFBurner();
 double CalcIDInternalSP(std::int16_t index, std::int32_t cfm, const PressureDropOptions& options);
 
 // The same with the option states the screens hold now: the indirect-fired airflow screen's for the
-// TMA-Series, the direct-fired engineering and airflow screens' for the older series.
+// TMA-Series; for the older series, built on the direct-fired cabinet, the direct-fired engineering and
+// airflow screens', which the direct-fired line hands over as its cabinet choices (SharedCabinetChoices).
 double CalcIDInternalSP(std::int16_t index, std::int32_t cfm);
-
-// Sets the direct-fired screens' fuel and "not required" states in the options. The lines do not see each
-// other's screens, so the program installs the reader at start-up; only the older series need it.
-using DirectFiredOptionsReader = void (*)(PressureDropOptions& options);
-void InstallDirectFiredOptionsReader(DirectFiredOptionsReader reader);
 
 } // namespace korvane

@@ -1,6 +1,6 @@
 #include "jobfile/dialog_save.h"
 
-#include "jobfile/df_job_reader.h"
+#include "jobfile/job_file.h"
 #include "navigation/frm_main.h"
 #include "platform/errors.h"
 #include "platform/file_contents.h"

@@ -82,23 +82,40 @@ ControlDesign<TextBox> frmMain::entryBox(std::string name, Rect place) {
         .back(Palette::HighlightGrey);
 }
 
+std::vector<CommandButton*> frmMain::startPageButtons() {
+    std::vector<CommandButton*> buttons;
+    for (const ProductLine* line : productLines()) {
+        const StartPageEntry& entry = line->startPage;
+        buttons.push_back(
+            &lineButton(entry.button, entry.place, entry.picture).visible(entry.offered).control());
+    }
+    return buttons;
+}
+
+CommandButton& frmMain::startButton(const ProductLine& line) const {
+    auto* button = dynamic_cast<CommandButton*>(findControl(line.startPage.button));
+    if (!button) throw RuntimeFailure(std::string("The start page has no button ") + line.startPage.button);
+    return *button;
+}
+
 Rules frmMain::rules() {
-    return {
-        on(cmdDF).click(&frmMain::StartLine, cmdDF),
-        on(cmdIF).click(&frmMain::StartLine, cmdIF),
-        on(cmdAT).click(&frmMain::StartLine, cmdAT),
-        on(optSelect).click(&frmMain::optSelect_Click),
-        on(cboLargerHP).click(&frmMain::cboLargerHP_Click),
-        on(txtQty).keyPress(&frmMain::txtQty_KeyPress),
-        on(txtQty).change(&frmMain::txtQty_Change),
-        on(txtMultiplier).keyPress(&frmMain::txtMultiplier_KeyPress),
-        on(txtMultiplier).change(&frmMain::txtMultiplier_Change),
-        on(txtMultiplier).lostFocus(&frmMain::txtMultiplier_LostFocus),
-        on(txtFreight).keyPress(&frmMain::txtFreight_KeyPress),
-        on(txtFreight).change(&frmMain::txtFreight_Change),
-        on(txtFreight).lostFocus(&frmMain::txtFreight_LostFocus),
-        on(cmdEliminatedModels).click(&frmMain::cmdEliminatedModels_Click),
-    };
+    Rules rules;
+    for (CommandButton* button : lineButtons)
+        rules.push_back(on(*button).click(&frmMain::StartLine, *button));
+    rules.insert(rules.end(), {
+                                  on(optSelect).click(&frmMain::optSelect_Click),
+                                  on(cboLargerHP).click(&frmMain::cboLargerHP_Click),
+                                  on(txtQty).keyPress(&frmMain::txtQty_KeyPress),
+                                  on(txtQty).change(&frmMain::txtQty_Change),
+                                  on(txtMultiplier).keyPress(&frmMain::txtMultiplier_KeyPress),
+                                  on(txtMultiplier).change(&frmMain::txtMultiplier_Change),
+                                  on(txtMultiplier).lostFocus(&frmMain::txtMultiplier_LostFocus),
+                                  on(txtFreight).keyPress(&frmMain::txtFreight_KeyPress),
+                                  on(txtFreight).change(&frmMain::txtFreight_Change),
+                                  on(txtFreight).lostFocus(&frmMain::txtFreight_LostFocus),
+                                  on(cmdEliminatedModels).click(&frmMain::cmdEliminatedModels_Click),
+                              });
+    return rules;
 }
 
 // The bar of the main window jumps into the line of the screen shown.

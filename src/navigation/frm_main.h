@@ -29,25 +29,18 @@ public:
     Frame& fraMainSelect = frame("fraMainSelect", {0, 840, 8190, 7200}).borderless().back(Palette::PageYellow);
     Label& lblpage = label("lblpage", {7200, 60, 975, 255}).caption("Menu").hidden();
 
-    // Start page: one button and two headings per product line; only Direct-Fired is offered.
-    CommandButton& cmdDF = lineButton("cmdDF", {600, 1050, 990, 555}, "pictures/line_df.png").visible(true);
-    CommandButton& cmdIF = lineButton("cmdIF", {585, 2250, 990, 570}, "pictures/line_id.png").visible(false);
-    CommandButton& cmdAT = lineButton("cmdAT", {600, 3405, 990, 570}, "pictures/line_at.png").visible(false);
+    // Start page: one button and two headings per product line, named, placed, pictured and shown as the
+    // line's descriptor says (ProductLine::startPage), in the order of the table.
+    std::vector<CommandButton*> lineButtons = startPageButtons();
     ControlArray<Label> lblHeader2 = controlArray<Label>("lblHeader2", [&](auto& add) {
-        auto heading = [&](int i, Rect place, const char* caption, bool offered) {
-            add(i, place).in(fraMainBegin).transparent().caption(caption).font("Tahoma", 20.25, true)
-                .fore(Palette::HeadingRed).visible(offered);
-        };
-        auto subheading = [&](int i, Rect place, bool offered) {
-            add(i, place).in(fraMainBegin).transparent().caption("Selection Program").font("Tahoma", 11.25, true)
-                .fore(Palette::MidGrey).visible(offered);
-        };
-        heading(2, {1650, 990, 3600, 495}, "Direct-Fired", true);
-        subheading(5, {1665, 1380, 3000, 300}, true);
-        heading(7, {1650, 2145, 3600, 495}, "Indirect-Fired", false);
-        subheading(6, {1665, 2550, 3000, 300}, false);
-        heading(3, {1665, 3300, 3600, 495}, "Air Turnover", false);
-        subheading(4, {1680, 3705, 3000, 300}, false);
+        for (const ProductLine* line : productLines()) {
+            const StartPageEntry& entry = line->startPage;
+            add(entry.headingIndex, entry.headingPlace).in(fraMainBegin).transparent().caption(entry.heading)
+                .font("Tahoma", 20.25, true).fore(Palette::HeadingRed).visible(entry.offered);
+            add(entry.subheadingIndex, entry.subheadingPlace).in(fraMainBegin).transparent()
+                .caption("Selection Program").font("Tahoma", 11.25, true).fore(Palette::MidGrey)
+                .visible(entry.offered);
+        }
         add(1, {2835, 165, 5130, 315}).in(fraMainBegin).transparent().caption("Korvane Air-Handling Solutions")
             .font("Tahoma", 12, true, true).fore(Palette::DarkRed).alignRight();
     });
@@ -108,6 +101,9 @@ public:
     // sizes it offers. The larger-motor rule takes only a size the list offers, or the size it shows.
     void ListLargerMotors(const std::string& shown, const std::vector<std::string>& sizes);
 
+    // A line's start-page button.
+    CommandButton& startButton(const ProductLine& line) const;
+
     // Rules of the start page and the choice page.
     // A line's start-page button opens the line on its first screen.
     Reaction StartLine(CommandButton& button);
@@ -133,6 +129,7 @@ private:
 
     std::string listedLargerHP_;
 
+    std::vector<CommandButton*> startPageButtons();
     ControlDesign<CommandButton> lineButton(std::string name, Rect place, const char* picture);
     ControlDesign<TextBox> entryBox(std::string name, Rect place);
 };

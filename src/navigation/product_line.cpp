@@ -1,9 +1,11 @@
 #include "navigation/product_line.h"
 
+#include "navigation/frm_main.h"
 #include "state/job_state.h"
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 namespace korvane {
 
@@ -35,7 +37,61 @@ const LineScreen* ProductLine::screen(Screen number) const {
     return nullptr;
 }
 
-void installProductLines(std::vector<const ProductLine*> lines) { installedLines = std::move(lines); }
+CommandButton& ProductLine::startButton() const { return form<frmMain>().startButton(*this); }
+
+namespace {
+// A line's block of numbers: its screens, with the number before the first and the one after the last.
+struct Block {
+    int low;
+    int high;
+};
+Block blockOf(const ProductLine& line) {
+    return {screenNumber(line.first().number) - 1, screenNumber(line.last().number) + 1};
+}
+
+std::string screensFault(const ProductLine& line) {
+    const std::string name = line.unitType;
+    if (line.screens.empty()) return "The product line " + name + " has no screens";
+    if (line.first().number <= StartPage)
+        return "The screens of the product line " + name + " do not lie above the start page";
+    for (std::size_t i = 1; i < line.screens.size(); ++i)
+        if (line.screens[i].number != stepped(line.screens[i - 1].number, 1))
+            return "The screens of the product line " + name + " do not follow one another";
+    return {};
+}
+} // namespace
+
+std::string ProductLineTableFault(const std::vector<const ProductLine*>& lines) {
+    std::set<std::string> unitTypes;
+    const ProductLine* cabinet = nullptr;
+    for (const ProductLine* line : lines) {
+        if (std::string fault = screensFault(*line); !fault.empty()) return fault;
+        if (!unitTypes.insert(line->unitType).second)
+            return std::string("Two product lines have the unit type ") + line->unitType;
+        if (line->cabinetChoices) {
+            if (cabinet)
+                return std::string("The product lines ") + cabinet->unitType + " and " + line->unitType +
+                       " both have cabinet choices";
+            cabinet = line;
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            const Block a = blockOf(*lines[i]);
+            const Block b = blockOf(*lines[j]);
+            if (a.low <= b.high && b.low <= a.high)
+                return std::string("The blocks of screen numbers of the product lines ") +
+                       lines[i]->unitType + " and " + lines[j]->unitType +
+                       " meet: a line's screens, the number before its first and the one after its last are "
+                       "no other line's";
+        }
+    return {};
+}
+
+void installProductLines(std::vector<const ProductLine*> lines) {
+    if (std::string fault = ProductLineTableFault(lines); !fault.empty()) throw RuntimeFailure(fault);
+    installedLines = std::move(lines);
+}
 
 const std::vector<const ProductLine*>& productLines() { return installedLines; }
 
@@ -59,11 +115,16 @@ const ProductLine* lineOfChoiceScreen(Screen number) {
 }
 
 const ProductLine* lineOfStartButton(const Control& button) {
-    for (const ProductLine* line : installedLines) {
-        const ControlName& name = line->startButton.name();
-        if (name.form && &button == &line->startButton()) return line;
-    }
+    const frmMain& main = form<frmMain>();
+    for (const ProductLine* line : installedLines)
+        if (main.findControl(line->startPage.button) == &button) return line;
     return nullptr;
+}
+
+CabinetChoices SharedCabinetChoices() {
+    for (const ProductLine* line : installedLines)
+        if (line->cabinetChoices) return line->cabinetChoices();
+    throw RuntimeFailure("No product line of the table has cabinet choices");
 }
 
 const ProductLine* onlyLineShowing(const std::string& formName) {

@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/geometry.h"
 #include "platform/runtime.h"
 
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,13 +11,11 @@ namespace korvane {
 
 class ScreenForm;
 
-// A screen's number, the value CurrentScreen holds. The numbers are written out in one table: the start page
-// here, each line's screens in its descriptor row (shell/product_lines.cpp). Everything else reaches a screen
+// A screen's number, the value CurrentScreen holds. The numbers are written out once: the start page here,
+// each line's screens in its descriptor (<line>/<prefix>_product_line.cpp). Everything else reaches a screen
 // through its line and its kind; a Screen is no integer, so comparing it with a number does not compile.
 enum class Screen : std::int16_t {};
 inline constexpr Screen StartPage{0};
-inline constexpr Screen LowestScreen{std::numeric_limits<std::int16_t>::min()};
-inline constexpr Screen HighestScreen{std::numeric_limits<std::int16_t>::max()};
 
 constexpr std::int16_t screenNumber(Screen screen) { return static_cast<std::int16_t>(screen); }
 // The screen one step forward (+1) or back (-1), as the bar's Forward and Back count.
@@ -83,23 +81,54 @@ struct ChoicePriceRows {
     int finalPrice;
 };
 
-// Everything the shell, the bar, the menu and the main window know of a product line, in one row of the
-// product-line table that the shell installs at start-up. Nothing outside that table names a line: the
-// dispatcher, the bar, the menu, the main window and the job-file dialog find a line here, by its unit type,
-// by a screen number or by a form, and do what its row says.
+// A line's place on the start page, which the main window builds from the table in its order: the button
+// that opens the line on its first screen, and beside it the line's heading with "Selection Program" below
+// it, two members of the page's heading array (lblHeader2). Places are on the start page's frame.
+struct StartPageEntry {
+    // The button's name on the main window ("cmdDF"), its place and its picture (in the data folder).
+    const char* button;
+    Rect place;
+    const char* picture;
+    // The heading's caption, its index in the heading array and its place; the index and the place of the
+    // line below it.
+    const char* heading;
+    int headingIndex;
+    Rect headingPlace;
+    int subheadingIndex;
+    Rect subheadingPlace;
+    // Whether the start page offers the line: a line not offered keeps its button and headings, hidden.
+    bool offered;
+};
+
+// What the rep chose on a line's screens of the burner's fuel and the cabinet's inlet damper, filter section
+// and discharge damper, each "not required" flag the state of that one button. A line whose older models are
+// built on another line's cabinet rates their pressure drop with that line's choices (the indirect-fired
+// series on the direct-fired cabinet); the lines never see each other's screens, so the choices pass through
+// the table.
+struct CabinetChoices {
+    bool gasFuel = false;
+    bool dischargeDamperNotRequired = false;
+    bool filterSectionNotRequired = false;
+    bool inletDamperNotRequired = false;
+};
+
+// Everything the shell, the bar, the menu and the main window know of a product line, in one descriptor that
+// the line defines in its own folder (<line>/<prefix>_product_line.h) and the shell lists and installs at
+// start-up. Nothing outside the line's folder and that list names a line: the dispatcher, the bar, the menu,
+// the main window and the job-file dialog find a line here, by its unit type, by a screen number or by a
+// form, and do what its descriptor says.
 struct ProductLine {
     // The job's UnitType while the line is chosen, and a job file's unit type.
     const char* unitType;
-    // The start-page button that opens the line on its first screen.
-    ControlRef<CommandButton> startButton;
-    // The screen numbers that count as the line's, its screens among them: the main window's bar jumps into
-    // the line of CurrentScreen and the dispatcher sets the main window's bar by it, whatever number it
-    // holds.
-    Screen lowest;
-    Screen highest;
-    // The line's screens, first to last: Back from the first leads to the start page, Forward from the last
-    // stays on it. Bar button k jumps to the line's screen of kind k; a kind the line lacks leaves the button
-    // idle, and the forms that show the line's screens disable it.
+    // The line's button and headings on the start page.
+    StartPageEntry startPage;
+    // The line's screens, first to last, numbered one after another in a block of numbers of their own: the
+    // numbers from the first to the last are the line's (the main window's bar jumps into the line of
+    // CurrentScreen and the dispatcher sets the main window's bar by it), and the number before the first
+    // and the one after the last, which Back and Forward reach and the dispatcher folds back (to the start
+    // page, to the last screen), belong to no other line. Installing the table checks it. Bar button k jumps
+    // to the line's screen of kind k; a kind the line lacks leaves the button idle, and the forms that show
+    // the line's screens disable it.
     std::span<const LineScreen> screens;
 
     // The choice run of the choice screen: the input checks (0 when the run may go on), the selection, the
@@ -142,18 +171,28 @@ struct ProductLine {
     // Whether a form of the line, shown now, keeps the program running when the main window is closed.
     // nullptr: never.
     bool (*keepsProgramOpen)();
+    // The line's cabinet choices, for another line's models built on the line's cabinet; nullptr when no
+    // other line's models are. At most one line of the table has them.
+    CabinetChoices (*cabinetChoices)();
 
     // The line's screen of a kind, or of a number; nullptr when it has none.
     const LineScreen* screen(ScreenKind kind) const;
     const LineScreen* screen(Screen number) const;
     const LineScreen& first() const { return screens.front(); }
     const LineScreen& last() const { return screens.back(); }
-    bool owns(Screen number) const { return number >= lowest && number <= highest; }
+    bool owns(Screen number) const { return number >= first().number && number <= last().number; }
+    // The line's start-page button on the main window.
+    CommandButton& startButton() const;
 };
 
 // The table the shell installs at start-up (the program's lines, in the order they are looked through).
+// Lines whose screens do not follow one another above the start page, or whose blocks of numbers (from the
+// number before the first screen to the one after the last) meet, a second unit type or a second line with
+// cabinet choices: a RuntimeFailure naming them, and the table stays as it was.
 void installProductLines(std::vector<const ProductLine*> lines);
 const std::vector<const ProductLine*>& productLines();
+// What is wrong with a table of lines as installProductLines checks it; empty when nothing is.
+std::string ProductLineTableFault(const std::vector<const ProductLine*>& lines);
 
 // The line of a UnitType text ("DF"); nullptr for any other.
 const ProductLine* lineOfUnitType(const std::string& unitType);
@@ -163,6 +202,8 @@ const ProductLine* lineOfScreen(Screen number);
 const ProductLine* lineOfChoiceScreen(Screen number);
 // The line whose start-page button a control is; nullptr for any other.
 const ProductLine* lineOfStartButton(const Control& button);
+// The cabinet choices of the line that has them (CabinetChoices); a RuntimeFailure when no line has them.
+CabinetChoices SharedCabinetChoices();
 // The only line whose screens a form shows; nullptr for a form of no line or of several.
 const ProductLine* onlyLineShowing(const std::string& formName);
 // Every form that shows a screen of a line, each once, line by line and screen by screen.

@@ -1,13 +1,13 @@
 // The air-turnover choice page: the job summary, the choice grid and its buttons, from the shipped database
 // through the screen's choice run or from candidate rows priced by hand.
+#include "air_turnover/at_passing_job.h"
 #include "air_turnover/at_pricing_fixture.h"
+#include "direct_fired/df_passing_job.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "navigation/frm_main.h"
 #include "order/frm_specials.h"
 #include "platform/values.h"
 #include "shell/screen_dispatcher.h"
-#include "support/air_turnover_job.h"
-#include "support/direct_fired_job.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The larger-motor list of the air-turnover choice page, and a pick from it repricing the row.
 #include "air_turnover/at_larger_motors.h"
+#include "air_turnover/at_passing_job.h"
 #include "air_turnover/at_pricing_fixture.h"
 #include "air_turnover/at_selection.h"
 #include "navigation/frm_main.h"
 #include "platform/values.h"
 #include "shell/screen_dispatcher.h"
-#include "support/air_turnover_job.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The direct-fired choice page: the choice grid and buttons from the priced candidates, and the whole road
 // from a job typed on the engineering screen to a chosen model whose price rows follow the rep's entries.
+#include "direct_fired/df_passing_job.h"
 #include "direct_fired/df_pricing.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "navigation/frm_main.h"
@@ -9,7 +10,6 @@
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "support/direct_fired_job.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "direct_fired/df_input_checks.h"
+#include "direct_fired/df_passing_job.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
@@ -6,7 +7,6 @@
 #include "direct_fired/frm_housing.h"
 #include "platform/runtime.h"
 #include "state/job_state.h"
-#include "support/direct_fired_job.h"
 #include "support/input_checks_fixture.h"
 #include "support/korvane_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
-#include "jobfile/df_job_reader.h"
+#include "direct_fired/jobfile/df_job_reader.h"
 #include "navigation/frm_elimination.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"

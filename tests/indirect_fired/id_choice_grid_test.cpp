@@ -5,6 +5,7 @@
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_fields.h"
+#include "indirect_fired/id_passing_job.h"
 #include "indirect_fired/id_pricing.h"
 #include "navigation/frm_main.h"
 #include "order/frm_specials.h"
@@ -14,7 +15,6 @@
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "support/indirect_fired_job.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>

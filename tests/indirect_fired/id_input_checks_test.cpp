@@ -4,10 +4,10 @@
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_input_checks.h"
+#include "indirect_fired/id_passing_job.h"
 #include "order/frm_specials.h"
 #include "platform/runtime.h"
 #include "state/job_state.h"
-#include "support/indirect_fired_job.h"
 #include "support/input_checks_fixture.h"
 #include "support/korvane_fixture.h"
 

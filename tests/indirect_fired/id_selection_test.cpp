@@ -3,6 +3,7 @@
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_fields.h"
 #include "indirect_fired/id_input_checks.h"
+#include "indirect_fired/id_passing_job.h"
 #include "indirect_fired/id_selection.h"
 #include "navigation/frm_elimination.h"
 #include "navigation/frm_main.h"
@@ -11,7 +12,6 @@
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "support/indirect_fired_job.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>

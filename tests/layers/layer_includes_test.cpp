@@ -1,3 +1,5 @@
+#include "support/source_files.h"
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -105,24 +107,7 @@ const LayerTable& buildTable() {
 }
 
 // The product lines as the build marks them: "product lines: folders".
-const std::vector<std::string>& productLines() {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> read;
-        std::ifstream in(KORVANE_LAYER_TABLE);
-        static const std::regex row(R"(product lines:((?: \w+)*)\s*)");
-        static const std::regex word(R"(\w+)");
-        for (std::string line; std::getline(in, line);) {
-            std::smatch m;
-            if (!std::regex_match(line, m, row)) continue;
-            const std::string list = m[1];
-            for (auto w = std::sregex_iterator(list.begin(), list.end(), word); w != std::sregex_iterator();
-                 ++w)
-                read.push_back(w->str());
-        }
-        return read;
-    }();
-    return lines;
-}
+const std::vector<std::string>& productLines() { return testing::ProductLineFolders(); }
 
 TEST(Layers, EveryIncludeOfTheTreeIsOfALayerItsFolderMayUse) {
     ASSERT_TRUE(buildTable().count("platform") && buildTable().count("shell")) << "no layer table";

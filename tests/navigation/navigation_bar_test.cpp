@@ -1,4 +1,7 @@
+#include "air_turnover/at_passing_job.h"
 #include "air_turnover/frm_at.h"
+#include "direct_fired/df_passing_job.h"
+#include "indirect_fired/id_passing_job.h"
 #include "navigation/frm_main.h"
 #include "navigation/screen_form.h"
 #include "order/frm_shipping.h"
@@ -6,9 +9,6 @@
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "support/air_turnover_job.h"
-#include "support/direct_fired_job.h"
-#include "support/indirect_fired_job.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "air_turnover/frm_at.h"
+#include "indirect_fired/id_passing_job.h"
 #include "jobfile/dialog_save.h"
 #include "navigation/frm_main.h"
 #include "navigation/screen_form.h"
@@ -7,7 +8,6 @@
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "support/indirect_fired_job.h"
 #include "support/korvane_fixture.h"
 #include "support/recording_pdf_kit.h"
 #include "support/recording_word_kit.h"

@@ -24,6 +24,10 @@ protected:
     void SetUp() override { startAndAccept(); }
 
     static frmMain& main() { return form<frmMain>(); }
+    // A line's start-page button, by the name the scenarios know it by.
+    static CommandButton& startButton(const char* name) {
+        return dynamic_cast<CommandButton&>(main().control(name));
+    }
 
     // The rep tabs into the box, which selects its whole text, and types the keys ('\b' is Backspace).
     void typeInto(TextBox& box, const std::string& keys) {
@@ -81,25 +85,71 @@ protected:
 using Cells = std::vector<std::string>;
 
 TEST_F(ShellChoicePageTest, StartPageOffersOnlyTheDirectFiredLine) {
+    // Each line's button and its two headings on the start page, as the lines' descriptors build them: the
+    // names, places, pictures and captions the scenarios and the rep know.
+    struct Entry {
+        const char* button;
+        Rect place;
+        const char* picture;
+        int heading;
+        const char* caption;
+        Rect headingPlace;
+        int subheading;
+        Rect subheadingPlace;
+        bool offered;
+    };
+    const Entry entries[] = {{"cmdDF",
+                              {600, 1050, 990, 555},
+                              "pictures/line_df.png",
+                              2,
+                              "Direct-Fired",
+                              {1650, 990, 3600, 495},
+                              5,
+                              {1665, 1380, 3000, 300},
+                              true},
+                             {"cmdIF",
+                              {585, 2250, 990, 570},
+                              "pictures/line_id.png",
+                              7,
+                              "Indirect-Fired",
+                              {1650, 2145, 3600, 495},
+                              6,
+                              {1665, 2550, 3000, 300},
+                              false},
+                             {"cmdAT",
+                              {600, 3405, 990, 570},
+                              "pictures/line_at.png",
+                              3,
+                              "Air Turnover",
+                              {1665, 3300, 3600, 495},
+                              4,
+                              {1680, 3705, 3000, 300},
+                              false}};
     auto& m = main();
-    EXPECT_TRUE(m.cmdDF.Visible());
-    EXPECT_TRUE(m.lblHeader2(2).Visible());
-    EXPECT_TRUE(m.lblHeader2(5).Visible());
-    for (int heading : {3, 4, 6, 7})
-        EXPECT_FALSE(m.lblHeader2(heading).Visible()) << heading;
-    EXPECT_FALSE(m.cmdIF.Visible());
-    EXPECT_FALSE(m.cmdAT.Visible());
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.button);
+        const CommandButton& button = startButton(e.button);
+        EXPECT_EQ(button.rect(), e.place);
+        EXPECT_EQ(button.Picture(), e.picture);
+        EXPECT_EQ(button.container(), &m.fraMainBegin);
+        EXPECT_EQ(button.Visible(), e.offered);
+        EXPECT_EQ(m.lblHeader2(e.heading).Caption(), e.caption);
+        EXPECT_EQ(m.lblHeader2(e.heading).rect(), e.headingPlace);
+        EXPECT_EQ(m.lblHeader2(e.heading).Visible(), e.offered);
+        EXPECT_EQ(m.lblHeader2(e.subheading).Caption(), "Selection Program");
+        EXPECT_EQ(m.lblHeader2(e.subheading).rect(), e.subheadingPlace);
+        EXPECT_EQ(m.lblHeader2(e.subheading).Visible(), e.offered);
+    }
 
     struct Case {
-        CommandButton& (*button)();
+        const char* button;
         const char* line;
         int screen;
         const char* form;
     };
-    const std::vector<Case> cases = {
-        {[]() -> CommandButton& { return main().cmdDF; }, "DF", 1, "frmConfiguration"},
-        {[]() -> CommandButton& { return main().cmdIF; }, "ID", 30, "frmIDConfiguration"},
-        {[]() -> CommandButton& { return main().cmdAT; }, "AT", 50, "frmAT"}};
+    const std::vector<Case> cases = {{"cmdDF", "DF", 1, "frmConfiguration"},
+                                     {"cmdIF", "ID", 30, "frmIDConfiguration"},
+                                     {"cmdAT", "AT", 50, "frmAT"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         event([] {
@@ -107,7 +157,7 @@ TEST_F(ShellChoicePageTest, StartPageOffersOnlyTheDirectFiredLine) {
             ShowScreen();
         });
         // The rule each button's click runs, as program code runs it: two of the buttons are hidden.
-        event([&] { main().StartLine(c.button()); });
+        event([&] { main().StartLine(startButton(c.button)); });
         EXPECT_EQ(UnitType, c.line);
         EXPECT_EQ(CurrentScreen, c.screen);
         EXPECT_TRUE(Runtime::instance().form(c.form).Visible());
@@ -439,7 +489,7 @@ TEST_F(ShellChoicePageTest, LargerMotorGoesIntoTheChosenModel) {
 }
 
 TEST_F(ShellChoicePageTest, NewSelectionPutsEveryScreenBackToItsDesign) {
-    event([] { main().StartLine(main().cmdDF); });
+    event([] { main().StartLine(startButton("cmdDF")); });
     event([] {
         form<frmConfiguration>().Move(3000, 2500);
         form<frmDFEngineering>().txtCFM.setText("5000");
@@ -487,7 +537,7 @@ TEST_F(ShellChoicePageTest, NewSelectionPutsEveryScreenBackToItsDesign) {
     EXPECT_EQ(ChosenColumn, 0);
 
     // The next screen stands where the reset put the main window.
-    event([] { main().StartLine(main().cmdDF); });
+    event([] { main().StartLine(startButton("cmdDF")); });
     EXPECT_EQ(form<frmConfiguration>().Left(), 720);
     EXPECT_EQ(form<frmConfiguration>().Top(), 720);
 }

@@ -1,7 +1,11 @@
 // The three documents of a job of every line, priced from the product database with many options, written
 // with the real PDF and word-processor kits and read back as the customer reads them: the worksheet adds up
 // to its list price, and every option it prices is named on the submittal and in the letter.
+#include "air_turnover/at_passing_job.h"
+#include "air_turnover/at_product_line.h"
 #include "air_turnover/frm_at.h"
+#include "direct_fired/df_passing_job.h"
+#include "direct_fired/df_product_line.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_controls.h"
@@ -13,6 +17,8 @@
 #include "indirect_fired/frm_id_controls.h"
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
+#include "indirect_fired/id_passing_job.h"
+#include "indirect_fired/id_product_line.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
@@ -22,9 +28,6 @@
 #include "platform/values.h"
 #include "shell/new_selection.h"
 #include "state/job_state.h"
-#include "support/air_turnover_job.h"
-#include "support/direct_fired_job.h"
-#include "support/indirect_fired_job.h"
 #include "support/pdf_tools.h"
 #include "support/pricing_fixture.h"
 
@@ -623,7 +626,7 @@ TEST_F(JobDocumentsTest, IndirectFiredJobsAddUpAndAgree) {
     const Job jobs[] = {
         {"natural gas, every screen full, a 16-inch curb",
          [] {
-             form<frmMain>().StartLine(form<frmMain>().cmdIF);
+             form<frmMain>().StartLine(IndirectFiredLine.startButton());
              testing::EnterIndirectFiredJob("12000", "70");
              indirectFiredOptions(false);
              supplementalItems();
@@ -632,7 +635,7 @@ TEST_F(JobDocumentsTest, IndirectFiredJobsAddUpAndAgree) {
          IndirectFiredNames},
         {"combination fuel, cartridge filters, a 24-inch curb",
          [] {
-             form<frmMain>().StartLine(form<frmMain>().cmdIF);
+             form<frmMain>().StartLine(IndirectFiredLine.startButton());
              testing::EnterIndirectFiredJob("9000", "60");
              indirectFiredOptions(true);
              supplementalItems();
@@ -641,7 +644,7 @@ TEST_F(JobDocumentsTest, IndirectFiredJobsAddUpAndAgree) {
          IndirectFiredNames, true},
         {"LP gas, the other choice of every option",
          [] {
-             form<frmMain>().StartLine(form<frmMain>().cmdIF);
+             form<frmMain>().StartLine(IndirectFiredLine.startButton());
              testing::EnterIndirectFiredJob("12000", "70");
              indirectFiredOtherOptions();
              supplementalItems();
@@ -650,7 +653,7 @@ TEST_F(JobDocumentsTest, IndirectFiredJobsAddUpAndAgree) {
          IndirectFiredOtherNames},
         {"every screen full and a coil housing at 3,000 feet, its pressure beside the others",
          [] {
-             form<frmMain>().StartLine(form<frmMain>().cmdIF);
+             form<frmMain>().StartLine(IndirectFiredLine.startButton());
              testing::EnterIndirectFiredJob("12000", "70");
              indirectFiredOptions(false);
              auto& e = form<frmIDEngineering>();
@@ -665,7 +668,7 @@ TEST_F(JobDocumentsTest, IndirectFiredJobsAddUpAndAgree) {
          withNames(IndirectFiredNames, {{"Coil Housing", "- Coil Housing ONLY"}})},
         {"the smallest model, outdoors with a pitched roof, standard on it; \"Other:\" at column 1's foot",
          [] {
-             form<frmMain>().StartLine(form<frmMain>().cmdIF);
+             form<frmMain>().StartLine(IndirectFiredLine.startButton());
              testing::EnterIndirectFiredJob("4000", "80");
              form<frmIDEngineering>().optLocateOut.userClick();
              form<frmIDHousing>().optRoofPitched.userClick();
@@ -727,7 +730,7 @@ const std::vector<Named> AirTurnoverNames = withSupplementalItems({
 // The air-turnover screen full: every control option, a filter section, extensions; with `largerMotor`
 // the first larger motor of the choice page.
 void airTurnoverJob(const std::string& cfm, bool combination, OptionButton& (*filter)(frmAT&)) {
-    form<frmMain>().StartLine(form<frmMain>().cmdAT);
+    form<frmMain>().StartLine(AirTurnoverLine.startButton());
     testing::EnterAirTurnoverJob(cfm);
     auto& f = form<frmAT>();
     (combination ? f.optGasLPOil : f.optGasNat).userClick();
@@ -750,7 +753,7 @@ void airTurnoverJob(const std::string& cfm, bool combination, OptionButton& (*fi
 
 // The other choice of each air-turnover option.
 void airTurnoverOtherJob() {
-    form<frmMain>().StartLine(form<frmMain>().cmdAT);
+    form<frmMain>().StartLine(AirTurnoverLine.startButton());
     testing::EnterAirTurnoverJob("5000");
     auto& f = form<frmAT>();
     for (OptionButton* b : {&f.optGasNat, &f.optGasTrainFM, &f.optBurnFull81, &f.optInletHighRegOther,
@@ -893,7 +896,7 @@ TEST_F(JobDocumentsTest, DirectFiredJobsAddUpAndAgree) {
     const Job jobs[] = {
         {"every screen full",
          [] {
-             form<frmMain>().StartLine(form<frmMain>().cmdDF);
+             form<frmMain>().StartLine(DirectFiredLine.startButton());
              testing::EnterDirectFiredJob("9000", "60");
              auto& e = form<frmDFEngineering>();
              e.optGasTrainFM.userClick();
@@ -916,7 +919,7 @@ TEST_F(JobDocumentsTest, DirectFiredJobsAddUpAndAgree) {
          DirectFiredNames},
         {"the other choice of every option, bound for Canada",
          [] {
-             form<frmMain>().StartLine(form<frmMain>().cmdDF);
+             form<frmMain>().StartLine(DirectFiredLine.startButton());
              testing::EnterDirectFiredJob("50000", "25");
              auto& e = form<frmDFEngineering>();
              for (OptionButton* b : {&e.optAM, &e.optGasTrainIRI, &e.optInletHighReg, &e.optInletPSI,
@@ -949,7 +952,7 @@ TEST_F(JobDocumentsTest, DirectFiredJobsAddUpAndAgree) {
         {"variable air volume, propane, horizontal, the options an upright unit cannot have; \"Other:\" at "
          "column 1's foot",
          [] {
-             form<frmMain>().StartLine(form<frmMain>().cmdDF);
+             form<frmMain>().StartLine(DirectFiredLine.startButton());
              testing::EnterDirectFiredJob("9000", "60");
              auto& e = form<frmDFEngineering>();
              for (OptionButton* b : {&e.optVAV, &e.optFuelPropane, &e.optGasTrainStd, &e.optInletHighRegOther,
@@ -976,7 +979,7 @@ TEST_F(JobDocumentsTest, DirectFiredJobsAddUpAndAgree) {
                                             "VFD for Exhaust/Pwr by Unit (1 HP)"}})},
         {"variable air volume on the largest model, its own drive",
          [] {
-             form<frmMain>().StartLine(form<frmMain>().cmdDF);
+             form<frmMain>().StartLine(DirectFiredLine.startButton());
              testing::EnterDirectFiredJob("50000", "25");
              form<frmDFEngineering>().optVAV.userClick();
              auto& k = form<frmControls>();

@@ -1,8 +1,12 @@
+#include "air_turnover/at_passing_job.h"
 #include "air_turnover/frm_at.h"
+#include "direct_fired/df_passing_job.h"
+#include "direct_fired/df_product_line.h"
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "indirect_fired/frm_id_engineering.h"
+#include "indirect_fired/id_passing_job.h"
 #include "navigation/frm_elimination.h"
 #include "navigation/frm_main.h"
 #include "navigation/screen_form.h"
@@ -11,9 +15,6 @@
 #include "shell/new_selection.h"
 #include "shell/screen_dispatcher.h"
 #include "state/choice_table.h"
-#include "support/air_turnover_job.h"
-#include "support/direct_fired_job.h"
-#include "support/indirect_fired_job.h"
 #include "support/korvane_fixture.h"
 
 #include <gtest/gtest.h>
@@ -218,7 +219,7 @@ TEST_F(ShellDispatcherTest, EveryScreenShowsItsFormPageCaptionAndMarkers) {
 }
 
 TEST_F(ShellDispatcherTest, ArrangementToEngineering) {
-    event([] { form<frmMain>().cmdDF.userClick(); });
+    event([] { DirectFiredLine.startButton().userClick(); });
     event([] { form<frmConfiguration>().Move(2100, 1815); });
     go(2);
     auto& engineering = form<frmDFEngineering>();

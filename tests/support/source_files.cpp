@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 namespace korvane::testing {
 
@@ -44,6 +45,30 @@ const std::map<std::string, std::string>& SourceFiles() {
         return read;
     }();
     return files;
+}
+
+std::string RepositoryFile(const std::string& path) {
+    std::ifstream in(fs::path(KORVANE_SOURCE_DIR) / path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const std::vector<std::string>& ProductLineFolders() {
+    static const std::vector<std::string> folders = [] {
+        std::vector<std::string> read;
+        std::ifstream in(KORVANE_LAYER_TABLE);
+        static const std::regex row(R"(product lines:((?: \w+)*)\s*)");
+        static const std::regex word(R"(\w+)");
+        for (std::string line; std::getline(in, line);) {
+            std::smatch m;
+            if (!std::regex_match(line, m, row)) continue;
+            const std::string list = m[1];
+            for (auto w = std::sregex_iterator(list.begin(), list.end(), word); w != std::sregex_iterator();
+                 ++w)
+                read.push_back(w->str());
+        }
+        return read;
+    }();
+    return folders;
 }
 
 std::string Block(const std::string& text, std::size_t open) {

@@ -1,4 +1,5 @@
 #include "air_turnover/at_fields.h"
+#include "air_turnover/at_passing_job.h"
 #include "air_turnover/documents/at_documents.h"
 #include "air_turnover/frm_at.h"
 #include "documents/quote_letter.h"
@@ -9,7 +10,6 @@
 #include "shell/new_selection.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "support/air_turnover_job.h"
 
 #include <gtest/gtest.h>
 

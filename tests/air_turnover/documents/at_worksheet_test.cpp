@@ -1,4 +1,5 @@
 #include "air_turnover/at_fields.h"
+#include "air_turnover/at_passing_job.h"
 #include "air_turnover/documents/at_documents.h"
 #include "air_turnover/documents/at_worksheet.h"
 #include "air_turnover/frm_at.h"
@@ -12,7 +13,6 @@
 #include "shell/new_selection.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "support/air_turnover_job.h"
 #include "support/pdf_tools.h"
 
 #include <gtest/gtest.h>

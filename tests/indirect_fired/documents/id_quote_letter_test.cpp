@@ -7,6 +7,7 @@
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_fields.h"
+#include "indirect_fired/id_passing_job.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
@@ -15,7 +16,6 @@
 #include "shell/new_selection.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "support/indirect_fired_job.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "indirect_fired/frm_id_engineering.h"
 #include "indirect_fired/frm_id_housing.h"
 #include "indirect_fired/id_fields.h"
+#include "indirect_fired/id_passing_job.h"
 #include "navigation/screen_form.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
@@ -17,7 +18,6 @@
 #include "shell/new_selection.h"
 #include "state/choice_table.h"
 #include "state/job_state.h"
-#include "support/indirect_fired_job.h"
 #include "support/pdf_tools.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #pragma once
-#include "jobfile/df_job_reader.h"
-#include "jobfile/df_job_writer.h"
+#include "direct_fired/df_product_line.h"
+#include "direct_fired/jobfile/df_job_reader.h"
+#include "direct_fired/jobfile/df_job_writer.h"
 #include "navigation/frm_main.h"
 #include "platform/runtime.h"
 #include "support/korvane_fixture.h"
@@ -23,7 +24,7 @@ protected:
 
     void SetUp() override {
         startAndAccept();
-        event([] { form<frmMain>().cmdDF.userClick(); });
+        event([] { DirectFiredLine.startButton().userClick(); });
         std::string pattern = (std::filesystem::temp_directory_path() / "korvane-jobfile-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;

@@ -3,7 +3,7 @@
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "direct_fired/frm_housing.h"
-#include "jobfile/job_file_fixture.h"
+#include "direct_fired/jobfile/job_file_fixture.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "state/choice_table.h"
@@ -42,15 +42,6 @@ protected:
     }
     Lines design;
 };
-
-TEST(JobFileFields, UnquoteFieldTakesOffTheFirstAndLastCharacter) {
-    EXPECT_EQ(UnquoteField("\"abc\""), "abc");
-    EXPECT_EQ(UnquoteField("\"\""), "");
-    EXPECT_EQ(UnquoteField("\"12\" duct\""), "12\" duct");
-    EXPECT_EQ(UnquoteField("xabcx"), "abc");
-    EXPECT_THROW(UnquoteField("\""), JobFileError);
-    EXPECT_THROW(UnquoteField(""), JobFileError);
-}
 
 // Descriptions come back with doubled double quotes made single; the scan keeps the bound of the line as it
 // was read, so a description's last double quote pairs with the line's closing one.

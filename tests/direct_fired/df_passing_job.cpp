@@ -1,8 +1,10 @@
-#include "support/direct_fired_job.h"
+#include "direct_fired/df_passing_job.h"
 
+#include "direct_fired/df_product_line.h"
 #include "direct_fired/frm_df_engineering.h"
 #include "platform/runtime.h"
 #include "platform/values.h"
+#include "support/passing_jobs.h"
 
 namespace korvane::testing {
 
@@ -21,5 +23,9 @@ void EnterDirectFiredJob(const std::string& cfm, const std::string& rise) {
     // The screen's own rule writes the same caption once it runs on every change of the two boxes.
     eng.lblBTUH.setCaption(EngineeringBtuhCaption(cfm, rise));
 }
+
+namespace {
+const PassingJob registered{DirectFiredLine, [](const std::string& cfm) { EnterDirectFiredJob(cfm); }};
+} // namespace
 
 } // namespace korvane::testing

@@ -1,4 +1,4 @@
-#include "jobfile/df_job_tokens.h"
+#include "direct_fired/jobfile/df_job_tokens.h"
 
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_configuration.h"

@@ -4,19 +4,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace korvane {
 
-// Reads the direct-fired job file at path back into the screens, in one pass in file order. Each value
-// goes into its control the way the rep's entry does, so the screens' own rules run as the file is read;
-// then the selection, the compaction of the candidates, the pricing and the totals run again on the
-// restored job. A file that cannot be read to its end keeps what was restored up to there, reruns nothing
-// and tells the rep once: "The job file could not be read completely." A failure of the selection or
-// pricing after a complete reading ends the load without a message.
-void LoadDFJob(const std::string& path);
+// What every line's job files share: the size limit, the header the job-file dialog reads (the product
+// line and the version), the lines of the file and the single-line fields, and the failures of a reading.
 
 // The largest job file the program reads or writes. A job with the longest notes a rep writes stays far
 // below it; a larger file is no job file, and is refused before it is read, whatever memory it would take.
@@ -24,9 +18,9 @@ inline constexpr std::uintmax_t LargestJobFileBytes = 8u << 20;
 inline constexpr const char* LargestJobFileText = "8 MB";
 
 // The first two fields of a job file (its product line and its version), which the job-file dialog checks
-// before it hands the file to LoadDFJob. Empty when the file cannot be read or either line is missing or
-// shorter than its two quote marks; when the file itself is refused (a folder, a pipe, a file that may not
-// be read, one too large), `why` (when given) says so in a few words, else it is left empty.
+// before it hands the file to its line's reader. Empty when the file cannot be read or either line is
+// missing or shorter than its two quote marks; when the file itself is refused (a folder, a pipe, a file
+// that may not be read, one too large), `why` (when given) says so in a few words, else it is left empty.
 struct JobFileHeader {
     std::string unitType;
     std::string version;
@@ -66,19 +60,5 @@ private:
 // The value of a single-line field: the line without its first and its last character, whatever they are.
 // JobFileError for a line of fewer than two characters.
 std::string UnquoteField(std::string_view line);
-
-// The lines of a multi-line text (the notes, the freight bill-to address, the special shipping
-// instructions) run up to the first line whose characters inside its first and its last one are one of
-// the text's terminators (a fuel token after the notes, ";;;" after the others); the terminator line is
-// not part of the text.
-bool EndsMultiLineText(std::string_view line, std::span<const std::string_view> terminators);
-// What a line of a multi-line text gives the text: the line without a double quote that opens it and one
-// that closes it. A line of a single double quote gives nothing.
-std::string_view MultiLineTextPart(std::string_view line);
-
-// A description line of the supplemental items with doubled double quotes made single: scanning from its
-// second to its last-but-one position as the line first stood, a double quote followed by another loses
-// the second one.
-std::string CollapseDoubledQuotes(std::string_view line);
 
 } // namespace korvane

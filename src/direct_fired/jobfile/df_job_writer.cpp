@@ -1,10 +1,10 @@
-#include "jobfile/df_job_writer.h"
+#include "direct_fired/jobfile/df_job_writer.h"
 
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
-#include "jobfile/df_job_reader.h"
-#include "jobfile/df_job_tokens.h"
+#include "direct_fired/jobfile/df_job_reader.h"
+#include "direct_fired/jobfile/df_job_tokens.h"
 #include "navigation/frm_main.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"

@@ -1,7 +1,7 @@
 #include "direct_fired/frm_airflow.h"
 #include "direct_fired/frm_controls.h"
 #include "direct_fired/frm_df_engineering.h"
-#include "jobfile/job_file_fixture.h"
+#include "direct_fired/jobfile/job_file_fixture.h"
 #include "order/frm_shipping.h"
 #include "order/frm_specials.h"
 #include "state/choice_table.h"

@@ -1,5 +1,5 @@
 #include "direct_fired/frm_controls.h"
-#include "jobfile/job_file_fixture.h"
+#include "direct_fired/jobfile/job_file_fixture.h"
 
 namespace korvane {
 namespace {
