@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,6 +60,26 @@ protected:
             setCurrentScreen(screen);
             ShowScreen();
         });
+    }
+
+    // Shows the start page and then each line's screens in the order a rep walks them, the start page again
+    // after each line, and visits each as it stands: the index is the screen's place in that order, the
+    // start page's 0.
+    void walkEveryScreen(const std::function<void(std::size_t)>& visit) {
+        activate(form<frmMain>());
+        visit(0);
+        std::size_t at = 1;
+        for (const ProductLine* l : productLines()) {
+            openLine(*l);
+            for (const LineScreen& s : l->screens) {
+                go(s.number);
+                ASSERT_EQ(visibleScreen(), s.number) << s.caption;
+                visit(at++);
+            }
+            go(StartPage);
+            activate(form<frmMain>());
+            visit(0);
+        }
     }
 
     // The window of the form made the active one, so that the keyboard works in it.

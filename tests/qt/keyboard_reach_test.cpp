@@ -116,18 +116,7 @@ TEST_F(KeyboardReachTest, EveryScreenTakesOnlyWhatTheRepSeesAndTheBarLast) {
     ASSERT_NE(offered, nullptr);
     activate(main);
     EXPECT_EQ(focusedControl(main), &offered->startButton());
-    check(screens.front());
-    std::size_t at = 1;
-    for (const ProductLine* l : productLines()) {
-        openLine(*l);
-        for (const LineScreen& s : l->screens) {
-            go(s.number);
-            ASSERT_EQ(visibleScreen(), s.number) << s.caption;
-            check(screens[at++]);
-        }
-        go(StartPage);
-        check(screens.front());
-    }
+    walkEveryScreen([&](std::size_t at) { check(screens[at]); });
 }
 
 TEST_F(KeyboardReachTest, WithTheMenuOpenNoKeyReachesWhatItCovers) {
@@ -168,19 +157,7 @@ TEST_F(KeyboardReachTest, WithTheMenuOpenNoKeyReachesWhatItCovers) {
         EXPECT_NE(ringOn(f.cmdM(0)), nullptr);
     };
 
-    auto& main = form<frmMain>();
-    check(screens.front());
-    std::size_t at = 1;
-    for (const ProductLine* l : productLines()) {
-        openLine(*l);
-        for (const LineScreen& s : l->screens) {
-            go(s.number);
-            ASSERT_EQ(visibleScreen(), s.number) << s.caption;
-            check(screens[at++]);
-        }
-        go(StartPage);
-        activate(main);
-    }
+    walkEveryScreen([&](std::size_t at) { check(screens[at]); });
 }
 
 TEST_F(KeyboardReachTest, EachLinesJobReachesItsDocumentsByKeys) {
