@@ -34,11 +34,6 @@ constexpr const char* FreightRule =
     "Your Freight must be a number of dollars above 0 and at most 100,000, with commas only between "
     "thousands.";
 
-// An empty freight, or a 0 the rep may be typing on to ("0", "0."), is no freight.
-bool typedZeroFreight(const std::string& text) {
-    return EntryValue(text) == 0 && TypedEntryFits(text, FreightBounds);
-}
-
 void refuseEntry(const std::string& message) { MsgBox(message, vbCritical, "Korvane Message"); }
 
 // A text the one rule reads as a whole number, whatever its size.
@@ -294,7 +289,7 @@ void frmMain::txtFreight_LostFocus() {
 }
 
 void frmMain::settleFreight() {
-    if (typedZeroFreight(txtFreight.Text())) txtFreight.setText("");
+    if (ZeroStillBeingTyped(txtFreight.Text(), FreightBounds)) txtFreight.setText("");
     if (ChoiceFreight()) return;
     txtFreight.setText("");
     refuseEntry(std::string(FreightRule) + "  It has been emptied.");
@@ -339,7 +334,8 @@ std::optional<double> ChoiceMultiplier() {
 
 std::optional<double> ChoiceFreight() {
     const std::string& text = form<frmMain>().txtFreight.Text();
-    if (typedZeroFreight(text)) return 0.0;
+    // An empty freight, or a 0 the rep may be typing on to ("0", "0."), is no freight.
+    if (ZeroStillBeingTyped(text, FreightBounds)) return 0.0;
     return BoundedEntry(text, FreightBounds);
 }
 

@@ -94,7 +94,7 @@ void frmSpecials::EmptyOutOfBounds(TextBox& box, Amount amount) {
     // Emptied while the rep types, a "-" or "0." would turn the next keys into another number: "-50" into
     // 50, "0.5" into 5. A paste of one lands where the rep is typing and stays the same way, as does what
     // Backspace or Delete leaves of "-5".
-    const bool typing = ActiveControl() == &box && value == 0 && TypedEntryFits(text, bounds);
+    const bool typing = ActiveControl() == &box && ZeroStillBeingTyped(text, bounds);
     if (!typing) box.setText("");
 }
 

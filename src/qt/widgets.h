@@ -65,7 +65,7 @@ QFont fittedFont(const QFont& font, const std::function<bool(const QFontMetrics&
 // Values the rep reads (a grid's cells, an entry box's text) are never drawn smaller than this.
 inline constexpr double SmallestReadableSize = 8;
 // Save for a short value that the narrow face at that size still misses by a few pixels: it is drawn whole
-// down to this, since a fuel or a model cut to "Comb Nat…" says less than the same letters a size smaller.
+// down to this, since a short value cut to its first word and "…" says less than all of it a size smaller.
 inline constexpr double SmallestWholeValueSize = 7;
 // The air an edit field leaves on either side of its text.
 inline constexpr int LineEditMargin = 2;

@@ -50,6 +50,10 @@ bool TypedEntryFits(std::string_view text, const EntryBounds& bounds) {
     return value >= 0 || value > bounds.lowest || (value == bounds.lowest && bounds.lowestTaken);
 }
 
+bool ZeroStillBeingTyped(std::string_view text, const EntryBounds& bounds) {
+    return EntryValue(text) == 0 && TypedEntryFits(text, bounds);
+}
+
 void RefuseUntakenKey(const TextBox& box, const EntryBounds& bounds, const std::string& rule, int& keyAscii) {
     if (keyAscii < ' ' && keyAscii != '\t') return;
     std::string typed = box.Text();

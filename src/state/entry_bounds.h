@@ -57,6 +57,10 @@ std::optional<double> BoundedEntry(std::string_view text, const EntryBounds& bou
 // fits, and so does a "-" on its way to "-50".
 bool TypedEntryFits(std::string_view text, const EntryBounds& bounds);
 
+// A text that reads as no figure yet ("", "-", "0", "0.") but may still become an entry of the box as the
+// rep types on: emptied or judged now, it would turn the next keys into another number.
+bool ZeroStillBeingTyped(std::string_view text, const EntryBounds& bounds);
+
 // The rep types a key into a number box (keyAscii as its KeyPress gets it): a printable character that
 // would leave a text the box cannot take (TypedEntryFits, where the caret puts it) is refused with the
 // box's rule as a critical message, and the text stays as it was: a reset would turn the rep's next keys
